@@ -1,0 +1,49 @@
+#include "app/CaixaMensagem.h"
+
+#include "app/LayoutCaixa.h"
+#include "platform/FlatImageButton.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <memory>
+
+void TfrmCaixaMensagem::MostrarMensagem(const QString& titulo, const QString& mensagem) {
+    // Each call owns its own box: a box opened by a timer while another is shown lives and dies
+    // independently of it.
+    auto caixa = std::make_unique<TfrmCaixaMensagem>();
+    caixa->lblTitulo->setText(titulo);
+    caixa->lblMensagem->setText(mensagem);
+    layoutCaixa::centrarNaTela(*caixa);
+    caixa->exec();
+}
+
+TfrmCaixaMensagem::TfrmCaixaMensagem(QWidget* parent) : QDialog(parent) {
+    setObjectName("TfrmCaixaMensagem");
+    layoutCaixa::prepararJanela(*this);
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, Qt::white);
+    setPalette(paleta);
+    lblTitulo = layoutCaixa::criarTitulo(*this, QRect(30, 54, 322, 14));
+    lblMensagem = layoutCaixa::criarMensagem(*this, QRect(30, 84, 322, 50));
+
+    btnFechar = new FlatImageButton(this, ":/resources/botao_ok.svg");
+    btnFechar->setObjectName("btnFechar");
+    btnFechar->setGeometry(159, 175, 53, 30);
+    btnFechar->setToolTip("Fechar");
+
+    btnFecharPrincipal = new FlatImageButton(this, ":/resources/botao_fechar.svg");
+    btnFecharPrincipal->setObjectName("btnFecharPrincipal");
+    btnFecharPrincipal->setGeometry(336, 10, 29, 23);
+    btnFecharPrincipal->setToolTip("Fechar");
+
+    connect(btnFechar, &QAbstractButton::clicked, this, &QDialog::reject);
+    connect(btnFecharPrincipal, &QAbstractButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmCaixaMensagem::keyPressEvent(QKeyEvent* event) {
+    // Escape closes; Enter and every other key do nothing here.
+    if (event->key() == Qt::Key_Escape)
+        reject();
+    else
+        event->ignore();
+}

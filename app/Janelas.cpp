@@ -1,0 +1,5 @@
+#include "app/Janelas.h"
+
+TfrmClienteQuarixAlerta* frmClienteQuarixAlerta = nullptr;
+TfrmPrimeiroAcesso* frmPrimeiroAcesso = nullptr;
+TfrmCaixaAlerta* frmCaixaAlerta = nullptr;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "service/Registros.h"
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+// What went wrong in a call, so that support tools can say it precisely.
+enum class FalhaServico { Conexao, TempoEsgotado, StatusHttp, RespostaGrande, NaoEnvelope, Fault };
+
+class ErroServico : public std::runtime_error {
+public:
+    ErroServico(FalhaServico tipo, const std::string& descricao)
+        : std::runtime_error(descricao), tipo_(tipo) {}
+    FalhaServico tipo() const { return tipo_; }
+
+private:
+    FalhaServico tipo_;
+};
+
+// Proxy of the publisher's SOAP service. Each operation is one synchronous exchange: it returns a
+// record, returns no record (std::nullopt), or throws ErroServico.
+class quarixAlerta_getQuantidadePublicacaoPortType {
+public:
+    virtual ~quarixAlerta_getQuantidadePublicacaoPortType() = default;
+
+    virtual std::optional<RetornoValidaLogin>
+    ValidaLogin(const std::string& Usuario, const std::string& Senha, const std::string& Uf) = 0;
+    virtual std::optional<RetornoGetQuantidadePublicacao>
+    getQuantidadePublicacao(const std::string& Plano, const std::string& Usuario,
+                            const std::string& Senha, const std::string& Uf,
+                            const std::string& TipoLogin, const std::string& mostrarNenhuma) = 0;
+    virtual std::optional<RetornoGetVersao> getVersao(const std::string& Versao) = 0;
+};
+
+// The endpoint in force: SENTINAX_SERVICE_URL when set, else the build's default.
+std::string EnderecoPadrao();
+
+// A fresh proxy for one call. An empty address means EnderecoPadrao().
+std::unique_ptr<quarixAlerta_getQuantidadePublicacaoPortType>
+ObterServico(const std::string& endereco = {});

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+class IniWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The settings file: an INI text in Windows-1252 with CR LF line ends. Every operation goes to the
+// file at once; nothing is cached between calls, so each call sees the latest writes of everyone.
+// Texts are UTF-8 in the program.
+class IniFile {
+public:
+    explicit IniFile(std::string path);
+
+    // Blanks at both ends and one pair of enclosing quotes removed, cut at 2047 characters.
+    // A missing file, section or key gives the default.
+    std::string read(const std::string& section, const std::string& key,
+                     const std::string& defaultValue = {}) const;
+
+    // Replaces the key in place, or adds it at the end of its section, or adds the section at the
+    // end of the file, creating the file when needed. Every other line is kept byte for byte.
+    // The file is replaced atomically, so a crash never leaves it half written.
+    // Throws IniWriteError (read-only file or folder, a character Windows-1252 cannot hold...).
+    void write(const std::string& section, const std::string& key, const std::string& value);
+
+    // Removes the key's line; a missing file or key is no failure. Throws IniWriteError when the
+    // file cannot be rewritten.
+    void remove(const std::string& section, const std::string& key);
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};

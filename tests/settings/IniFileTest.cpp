@@ -1,0 +1,197 @@
+#include "settings/IniFile.h"
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace {
+
+class IniFileTest : public ::testing::Test {
+protected:
+    std::string path() const { return dir.filePath("Sentinax.dat").toStdString(); }
+
+    void put(const std::string& bytes) const { std::ofstream(path(), std::ios::binary) << bytes; }
+    std::string contents() const {
+        std::ifstream in(path(), std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+
+    QTemporaryDir dir;
+};
+
+struct ReadCase {
+    const char* name;
+    const char* file;
+    const char* section;
+    const char* key;
+    const char* expected;
+};
+
+const ReadCase readCases[] = {
+    {"plain", "[Acesso]\r\nPlano=1\r\n", "Acesso", "Plano", "1"},
+    {"blanks trimmed", "[Acesso]\r\nLogin=   ABC  \t\r\n", "Acesso", "Login", "ABC"},
+    {"double quotes removed", "[A]\r\nk=\"x y\"\r\n", "A", "k", "x y"},
+    {"single quotes removed", "[A]\r\nk='x'\r\n", "A", "k", "x"},
+    {"only one pair removed", "[A]\r\nk=\"\"x\"\"\r\n", "A", "k", "\"x\""},
+    {"unmatched quote kept", "[A]\r\nk=\"x'\r\n", "A", "k", "\"x'"},
+    {"case of names ignored", "[aCESSO]\r\nuf=sp\r\n", "Acesso", "UF", "sp"},
+    {"blanks around names", "[ Acesso ]\r\n  Plano = 2\r\n", "Acesso", "Plano", "2"},
+    {"LF-only lines", "[A]\nx=1\ny=2\n", "A", "y", "2"},
+    {"CR-only lines", "[A]\rx=1\ry=2\r", "A", "y", "2"},
+    {"comments and blank lines", "; note\r\n\r\n[A]\r\n; x=9\r\n\r\nx=1\r\n", "A", "x", "1"},
+    {"missing key", "[A]\r\nx=1\r\n", "A", "y", ""},
+    {"missing section", "[A]\r\nx=1\r\n", "B", "x", ""},
+    {"key of another section", "[A]\r\nx=1\r\n[B]\r\ny=2\r\n", "B", "x", ""},
+    {"first section wins", "[A]\r\nx=1\r\n[A]\r\nx=2\r\n", "A", "x", "1"},
+    {"windows-1252 byte", "[A]\r\nk=Lil\xE1s\r\n", "A", "k", "Lilás"},
+    {"UTF-8 file with BOM", "\xEF\xBB\xBF[A]\r\nk=Lilás\r\n", "A", "k", "Lilás"},
+    {"no final line end", "[A]\r\nk=v", "A", "k", "v"},
+    {"equals inside value", "[A]\r\nk=a=b\r\n", "A", "k", "a=b"},
+};
+
+TEST_F(IniFileTest, ReadsByTheFileRules) {
+    for (const ReadCase& c : readCases) {
+        put(c.file);
+        EXPECT_EQ(IniFile(path()).read(c.section, c.key, ""), c.expected) << c.name;
+    }
+}
+
+TEST_F(IniFileTest, MissingFileGivesTheDefaultAndCreatesNothing) {
+    EXPECT_EQ(IniFile(path()).read("Acesso", "Plano", "padrão"), "padrão");
+    EXPECT_FALSE(std::filesystem::exists(path()));
+}
+
+TEST_F(IniFileTest, LongValuesAreCutAt2047Characters) {
+    put("[A]\r\nk=" + std::string(3000, 'x') + "\r\nm=" + std::string(3000, '\xE9') + "\r\n");
+    EXPECT_EQ(IniFile(path()).read("A", "k"), std::string(2047, 'x'));
+    // Characters, not bytes: each é is two bytes in the program.
+    std::string accented;
+    for (int i = 0; i < 2047; ++i)
+        accented += "é";
+    EXPECT_EQ(IniFile(path()).read("A", "m"), accented);
+}
+
+struct WriteCase {
+    const char* name;
+    const char* before; // nullptr: no file
+    const char* section;
+    const char* key;
+    const char* value;
+    const char* after;
+};
+
+const WriteCase writeCases[] = {
+    {"creates the file", nullptr, "Acesso", "Plano", "1", "[Acesso]\r\nPlano=1\r\n"},
+    {"replaces in place", "[A]\r\nx=1\r\ny=2\r\n", "A", "x", "9", "[A]\r\nx=9\r\ny=2\r\n"},
+    {"keeps the file's key spelling", "[A]\r\nuf=sp\r\n", "a", "UF", "SP", "[A]\r\nuf=SP\r\n"},
+    {"adds at the end of its section", "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n", "A", "z", "3",
+     "[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n"},
+    {"adds a missing section at the end", "[A]\r\nx=1\r\n", "B", "y", "2",
+     "[A]\r\nx=1\r\n[B]\r\ny=2\r\n"},
+    {"ends an unterminated last line", "[A]\r\nx=1", "A", "y", "2", "[A]\r\nx=1\r\ny=2\r\n"},
+    {"keeps LF-only lines as they are", "[A]\nx=1\n[B]\ny=2\n", "A", "x", "5",
+     "[A]\nx=5\n[B]\ny=2\n"},
+    {"stores Windows-1252", nullptr, "Personalizar", "Cor", "Lilás",
+     "[Personalizar]\r\nCor=Lil\xE1s\r\n"},
+    {"keeps other bytes untouched", "[A]\r\nk=\xE1\x81  \r\n;c\r\n", "A", "n", "1",
+     "[A]\r\nk=\xE1\x81  \r\n;c\r\nn=1\r\n"},
+    {"rewrites a UTF-8 file with BOM as Windows-1252", "\xEF\xBB\xBF[A]\nk=Lilás\n", "A", "x", "1",
+     "[A]\r\nk=Lil\xE1s\r\nx=1\r\n"},
+};
+
+TEST_F(IniFileTest, WritesByTheFileRules) {
+    for (const WriteCase& c : writeCases) {
+        std::filesystem::remove(path());
+        if (c.before)
+            put(c.before);
+        IniFile(path()).write(c.section, c.key, c.value);
+        EXPECT_EQ(contents(), c.after) << c.name;
+    }
+}
+
+TEST_F(IniFileTest, ClockTimesWithGapsAreRewrittenInOrder) {
+    put("[Horario]\r\nIntervalo=Personalizado\r\nHorario0=08:00\r\nHorario2=12:00\r\nHorario5="
+        "\r\n");
+    IniFile ini(path());
+    std::vector<std::string> listed;
+    for (int i = 0; i < 12; ++i)
+        if (auto v = ini.read("Horario", "Horario" + std::to_string(i)); !v.empty())
+            listed.push_back(v);
+    for (int i = 0; i < 12; ++i)
+        ini.remove("Horario", "Horario" + std::to_string(i));
+    for (size_t i = 0; i < listed.size(); ++i)
+        ini.write("Horario", "Horario" + std::to_string(i), listed[i]);
+    EXPECT_EQ(contents(),
+              "[Horario]\r\nIntervalo=Personalizado\r\nHorario0=08:00\r\nHorario1=12:00\r\n");
+}
+
+TEST_F(IniFileTest, RemovingMissingKeysOrFileIsNoFailure) {
+    IniFile ini(path());
+    EXPECT_NO_THROW(ini.remove("A", "x"));
+    EXPECT_FALSE(std::filesystem::exists(path()));
+    put("[A]\r\nx=1\r\n");
+    EXPECT_NO_THROW(ini.remove("A", "y"));
+    ini.remove("a", "X");
+    EXPECT_EQ(contents(), "[A]\r\n");
+}
+
+TEST_F(IniFileTest, RefusesCharactersWindows1252CannotHold) {
+    put("[A]\r\nx=1\r\n");
+    EXPECT_THROW(IniFile(path()).write("A", "x", "senha€✓"), IniWriteError);
+    EXPECT_EQ(contents(), "[A]\r\nx=1\r\n");
+    IniFile(path()).write("A", "x", "€"); // the euro sign is in Windows-1252
+    EXPECT_EQ(contents(), "[A]\r\nx=\x80\r\n");
+}
+
+TEST_F(IniFileTest, RefusesLineBreaksThatWouldAddKeys) {
+    put("[Acesso]\r\nLogin=a\r\n");
+    EXPECT_THROW(IniFile(path()).write("Acesso", "Login", "x\r\nPlano=1"), IniWriteError);
+    EXPECT_EQ(IniFile(path()).read("Acesso", "Plano"), "");
+}
+
+TEST_F(IniFileTest, ReadOnlyFileOrFolderFailsTheWriteAndKeepsTheFile) {
+    put("[A]\r\nx=1\r\n");
+    std::filesystem::permissions(path(), std::filesystem::perms::owner_read);
+    EXPECT_THROW(IniFile(path()).write("A", "x", "2"), IniWriteError);
+    EXPECT_THROW(IniFile(path()).remove("A", "x"), IniWriteError);
+    std::filesystem::permissions(path(), std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::owner_write);
+    EXPECT_EQ(contents(), "[A]\r\nx=1\r\n");
+
+    const std::string folder = dir.filePath("locked").toStdString();
+    std::filesystem::create_directory(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::owner_exec);
+    EXPECT_THROW(IniFile(folder + "/Sentinax.dat").write("A", "x", "1"), IniWriteError);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/Sentinax.dat"));
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+}
+
+TEST_F(IniFileTest, AFailedWriteLeavesTheOriginalAndNoTemporaryFile) {
+    put("[A]\r\nx=1\r\n");
+    EXPECT_THROW(IniFile(path()).write("A", "x", "✓"), IniWriteError);
+    EXPECT_EQ(contents(), "[A]\r\nx=1\r\n");
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry :
+         std::filesystem::directory_iterator(dir.path().toStdString()))
+        ++files;
+    EXPECT_EQ(files, 1u);
+}
+
+TEST_F(IniFileTest, AWriteKeepsThePermissionsAndCreatesPrivateFiles) {
+    IniFile(path()).write("A", "x", "1");
+    struct stat info {};
+    ASSERT_EQ(::stat(path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ::chmod(path().c_str(), 0640);
+    IniFile(path()).write("A", "x", "2");
+    ASSERT_EQ(::stat(path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+} // namespace
