@@ -1,0 +1,5 @@
+#include "app/TfrmClienteQuarixAlerta.h"
+
+// Placeholder until the publication check is built.
+void TfrmClienteQuarixAlerta::MensagemRead() {}
+void TfrmClienteQuarixAlerta::LerAcesso() {}

@@ -1,0 +1,4 @@
+#include "app/TfrmClienteQuarixAlerta.h"
+
+// Placeholder until the update check is built.
+void TfrmClienteQuarixAlerta::VerificarAtualizacao() {}
