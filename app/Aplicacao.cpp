@@ -46,16 +46,18 @@ bool Aplicacao::notify(QObject* receiver, QEvent* event) {
     return resultado;
 }
 
+bool PrimeiroAcessoNecessario() {
+    return IniFile(settingsFilePath()).read("Acesso", "Plano", "").empty();
+}
+
 int ExecutarSentinax(int argc, char** argv) {
     preferirX11();
     if (OutraInstanciaEmExecucao())
         return recusarSegundaInstancia(argc, argv);
 
     Aplicacao app(argc, argv);
-    const std::string plano = IniFile(settingsFilePath()).read("Acesso", "Plano", "");
-
     std::unique_ptr<QWidget> janelaPrincipal;
-    if (plano.empty()) {
+    if (PrimeiroAcessoNecessario()) {
         frmPrimeiroAcesso = new TfrmPrimeiroAcesso();
         janelaPrincipal.reset(frmPrimeiroAcesso);
     } else {

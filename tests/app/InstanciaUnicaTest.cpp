@@ -1,0 +1,63 @@
+#include "platform/SingleInstance.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A second, real process that takes the lock and keeps it until killed.
+pid_t startHolder() {
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        SingleInstanceLock lock;
+        const char answer = lock.acquire() ? 'y' : 'n';
+        ::write(ready[1], &answer, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char answer = 0;
+    ::read(ready[0], &answer, 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    return answer == 'y' ? pid : -1;
+}
+
+TEST(InstanciaUnica, AnotherProcessHoldingTheLockIsFoundUntilItDies) {
+    EXPECT_FALSE(SingleInstanceLock::heldElsewhere());
+    const pid_t holder = startHolder();
+    ASSERT_GT(holder, 0);
+    EXPECT_TRUE(SingleInstanceLock::heldElsewhere());
+    SingleInstanceLock mine;
+    EXPECT_FALSE(mine.acquire());
+
+    // A crash must not leave a stale lock behind.
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_FALSE(SingleInstanceLock::heldElsewhere());
+    EXPECT_TRUE(mine.acquire());
+}
+
+TEST(InstanciaUnica, TestingDoesNotTakeTheLock) {
+    EXPECT_FALSE(SingleInstanceLock::heldElsewhere());
+    EXPECT_FALSE(SingleInstanceLock::heldElsewhere());
+    SingleInstanceLock lock;
+    EXPECT_TRUE(lock.acquire());
+}
+
+TEST(InstanciaUnica, EachDisplayHasItsOwnLock) {
+    const std::string original = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    ::setenv("DISPLAY", ":91", 1);
+    const std::string first = SingleInstanceLock::lockPath();
+    ::setenv("DISPLAY", ":92", 1);
+    EXPECT_NE(SingleInstanceLock::lockPath(), first);
+    ::setenv("DISPLAY", "../../etc/x", 1);
+    EXPECT_EQ(SingleInstanceLock::lockPath().find("/../"), std::string::npos);
+    ::setenv("DISPLAY", original.c_str(), 1);
+}
+
+} // namespace

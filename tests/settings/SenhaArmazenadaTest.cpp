@@ -1,0 +1,76 @@
+#include "settings/SenhaArmazenada.h"
+#include "platform/DataProtection.h"
+#include "platform/UserFolders.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const std::string keyFile() {
+    return userDataFolder() + "/Sentinax/chave";
+}
+
+TEST(SenhaArmazenada, RoundTripsWithoutStoringThePlainText) {
+    const std::string senha = "Açaí&<pass> 1";
+    const std::string armazenada = senhaParaArquivo(senha);
+    EXPECT_EQ(armazenada.rfind("v1:", 0), 0u);
+    EXPECT_EQ(armazenada.find(senha), std::string::npos);
+    EXPECT_EQ(senhaDoArquivo(armazenada), senha);
+    // A fresh nonce each time: equal passwords do not give equal blobs.
+    EXPECT_NE(senhaParaArquivo(senha), armazenada);
+}
+
+TEST(SenhaArmazenada, TheKeyIsPrivateToTheUser) {
+    senhaParaArquivo("x");
+    struct stat info {};
+    ASSERT_EQ(::stat(keyFile().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST(SenhaArmazenada, WhatCannotBeUnprotectedIsTakenAsThePassword) {
+    const std::string valid = senhaParaArquivo("segredo");
+    std::string tampered = valid;
+    tampered[tampered.size() - 3] = tampered[tampered.size() - 3] == 'A' ? 'B' : 'A';
+    const std::string cases[] = {
+        "senhaAntiga", "", "v1:", "v1:não é base64!", tampered, "v1:" + std::string(40, 'A')};
+    for (const std::string& stored : cases)
+        EXPECT_EQ(senhaDoArquivo(stored), stored) << stored;
+}
+
+TEST(SenhaArmazenada, AnotherUsersKeyCannotReadIt) {
+    const std::string stored = senhaParaArquivo("segredo");
+    std::filesystem::remove(keyFile());
+    EXPECT_EQ(senhaDoArquivo(stored), stored);
+    EXPECT_EQ(senhaDoArquivo(senhaParaArquivo("novo")), "novo");
+}
+
+TEST(SenhaArmazenada, ProcessesStartingTogetherAgreeOnOneKey) {
+    std::filesystem::remove(keyFile());
+    constexpr int children = 6;
+    int pipes[children][2];
+    for (auto& p : pipes) {
+        ASSERT_EQ(::pipe(p), 0);
+        if (::fork() == 0) {
+            const std::string blob = protectData("mesma");
+            ::write(p[1], blob.data(), blob.size());
+            ::_exit(0);
+        }
+        ::close(p[1]);
+    }
+    for (auto& p : pipes) {
+        std::string blob;
+        char buffer[256];
+        for (ssize_t n; (n = ::read(p[0], buffer, sizeof buffer)) > 0;)
+            blob.append(buffer, static_cast<size_t>(n));
+        ::close(p[0]);
+        EXPECT_EQ(unprotectData(blob).value_or("<unreadable>"), "mesma");
+    }
+    while (::wait(nullptr) > 0) {
+    }
+}
+
+} // namespace
