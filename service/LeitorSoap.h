@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// An element of a SOAP message as far as the service's messages go: its local name, its text
+// content and its element children.
+struct ElementoSoap {
+    std::string nome;
+    std::string texto;
+    std::vector<ElementoSoap> filhos;
+
+    // The first child with exactly this local name.
+    const ElementoSoap* Filho(std::string_view nomeLocal) const;
+};
+
+// Parses a SOAP envelope, in whatever encoding its XML declaration names, and returns the first
+// element child of its Body, read three levels deep; nothing when there is no Body or it holds no
+// element. Throws ErroServico(NaoEnvelope) for anything that is not a well-formed envelope in the
+// SOAP 1.1 namespace with children, for a second Body, and for a document type declaration
+// (entities are never expanded, nor anything loaded from the network).
+std::optional<ElementoSoap> LerCorpoSoap(std::string_view xml);

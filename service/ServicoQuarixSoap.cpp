@@ -1,0 +1,82 @@
+#include "service/ServicoQuarixSoap.h"
+
+#include "platform/HttpError.h"
+#include "platform/HttpTransport.h"
+#include "service/RespostaSoap.h"
+
+namespace {
+
+FalhaServico FalhaDe(HttpFailure falha) {
+    switch (falha) {
+    case HttpFailure::Timeout:
+        return FalhaServico::TempoEsgotado;
+    case HttpFailure::TooLarge:
+        return FalhaServico::RespostaGrande;
+    case HttpFailure::Status:
+        return FalhaServico::StatusHttp;
+    default:
+        return FalhaServico::Conexao;
+    }
+}
+
+std::string DescricaoDe(HttpFailure falha, const std::string& detalhe) {
+    switch (falha) {
+    case HttpFailure::Timeout:
+        return "tempo esgotado: " + detalhe;
+    case HttpFailure::TooLarge:
+        return "resposta grande demais: " + detalhe;
+    default:
+        return "falha de conexão: " + detalhe;
+    }
+}
+
+// Fault answers come with status 500; every other status from 300 on fails unread.
+bool CorpoInteressa(long status) {
+    return status < 300 || status == 500;
+}
+
+} // namespace
+
+ServicoQuarixSoap::ServicoQuarixSoap(std::string endereco, HttpLimits limites)
+    : endereco_(std::move(endereco)), limites_(limites) {}
+
+std::string ServicoQuarixSoap::Trocar(Operacao operacao,
+                                      const std::vector<ParametroSoap>& parametros) {
+    const HttpPostRequest requisicao{
+        endereco_,
+        {"SOAPAction: \"" + AcaoSoap(operacao) + "\"", "Content-Type: text/xml"},
+        MontarRequisicao(operacao, parametros)};
+    HttpResponse resposta;
+    try {
+        resposta = httpPost(requisicao, limites_, CorpoInteressa);
+    } catch (const HttpError& erro) {
+        throw ErroServico(FalhaDe(erro.failure()), DescricaoDe(erro.failure(), erro.what()));
+    }
+    if (!CorpoInteressa(resposta.status))
+        throw ErroServico(FalhaServico::StatusHttp,
+                          "o servidor respondeu HTTP " + std::to_string(resposta.status));
+    return std::move(resposta.body);
+}
+
+std::optional<RetornoValidaLogin> ServicoQuarixSoap::ValidaLogin(const std::string& Usuario,
+                                                                 const std::string& Senha,
+                                                                 const std::string& Uf) {
+    return LerRespostaSoap<RetornoValidaLogin>(
+        Trocar(Operacao::ValidaLogin, {{"Usuario", Usuario}, {"Senha", Senha}, {"Uf", Uf}}));
+}
+
+std::optional<RetornoGetQuantidadePublicacao> ServicoQuarixSoap::getQuantidadePublicacao(
+    const std::string& Plano, const std::string& Usuario, const std::string& Senha,
+    const std::string& Uf, const std::string& TipoLogin, const std::string& mostrarNenhuma) {
+    return LerRespostaSoap<RetornoGetQuantidadePublicacao>(
+        Trocar(Operacao::getQuantidadePublicacao, {{"Plano", Plano},
+                                                   {"Usuario", Usuario},
+                                                   {"Senha", Senha},
+                                                   {"Uf", Uf},
+                                                   {"TipoLogin", TipoLogin},
+                                                   {"mostrarNenhuma", mostrarNenhuma}}));
+}
+
+std::optional<RetornoGetVersao> ServicoQuarixSoap::getVersao(const std::string& Versao) {
+    return LerRespostaSoap<RetornoGetVersao>(Trocar(Operacao::getVersao, {{"Versao", Versao}}));
+}
