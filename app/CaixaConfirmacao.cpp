@@ -11,6 +11,8 @@ bool TfrmCaixaConfirmacao::MostrarConfirmacao(const QString& titulo, const QStri
     auto caixa = std::make_unique<TfrmCaixaConfirmacao>();
     caixa->lblTitulo->setText(titulo);
     caixa->lblMensagem->setText(mensagem);
+    // Frameless, so the title shows only where the desktop lists windows (and to UI automation).
+    caixa->setWindowTitle(titulo);
     layoutCaixa::centrarNaTela(*caixa);
     return caixa->exec() == QDialog::Accepted;
 }

@@ -13,6 +13,8 @@ void TfrmCaixaMensagem::MostrarMensagem(const QString& titulo, const QString& me
     auto caixa = std::make_unique<TfrmCaixaMensagem>();
     caixa->lblTitulo->setText(titulo);
     caixa->lblMensagem->setText(mensagem);
+    // Frameless, so the title shows only where the desktop lists windows (and to UI automation).
+    caixa->setWindowTitle(titulo);
     layoutCaixa::centrarNaTela(*caixa);
     caixa->exec();
 }
