@@ -2,11 +2,11 @@
 
 #include "account/AcessoArmazenado.h"
 #include "account/ControlesAcesso.h"
-#include "account/RotuloClicavel.h"
 #include "account/TfrmPrimeiroAcesso.h"
 #include "app/AbortoSilencioso.h"
 #include "app/CaixaConfirmacao.h"
 #include "app/CaixaMensagem.h"
+#include "platform/ClickableLabel.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
 #include "settings/IniFile.h"
@@ -74,8 +74,9 @@ QRadioButton* criarRadio(QWidget* pai, const EscolhaDeTipo& escolha) {
     return radio;
 }
 
-RotuloClicavel* criarRotuloDeTipo(QWidget* pai, const EscolhaDeTipo& escolha) {
-    auto* rotulo = new RotuloClicavel(escolha.texto, pai);
+ClickableLabel* criarRotuloDeTipo(QWidget* pai, const EscolhaDeTipo& escolha) {
+    auto* rotulo = new ClickableLabel(pai);
+    rotulo->setText(escolha.texto);
     rotulo->setObjectName(escolha.rotulo);
     rotulo->setTextFormat(Qt::PlainText);
     rotulo->setFont(controlesAcesso::fonteRotulo());
@@ -127,16 +128,16 @@ TframeAcesso::TframeAcesso(QWidget* parent)
 
 void TframeAcesso::criarEscolhasDeTipo() {
     QRadioButton** radios[] = {&rdbIndividual, &rdbEmGrupo, &rdbContrato};
-    RotuloClicavel** rotulos[] = {&lblIndividual, &lblEmGrupo, &lblContrato};
+    ClickableLabel** rotulos[] = {&lblIndividual, &lblEmGrupo, &lblContrato};
     QLabel** descricoes[] = {&lblDescIndividual, &lblDescGrupo, &lblDescContrato};
     for (int i = 0; i < 3; ++i) {
         *radios[i] = criarRadio(this, escolhasDeTipo[i]);
         *rotulos[i] = criarRotuloDeTipo(this, escolhasDeTipo[i]);
         *descricoes[i] = criarDescricao(this, escolhasDeTipo[i]);
     }
-    connect(lblIndividual, &RotuloClicavel::clicado, this, [this] { lblIndividualClick(); });
-    connect(lblEmGrupo, &RotuloClicavel::clicado, this, [this] { lblEmGrupoClick(); });
-    connect(lblContrato, &RotuloClicavel::clicado, this, [this] { lblContratoClick(); });
+    connect(lblIndividual, &ClickableLabel::clicked, this, [this] { lblIndividualClick(); });
+    connect(lblEmGrupo, &ClickableLabel::clicked, this, [this] { lblEmGrupoClick(); });
+    connect(lblContrato, &ClickableLabel::clicked, this, [this] { lblContratoClick(); });
 }
 
 void TframeAcesso::criarCredenciais() {

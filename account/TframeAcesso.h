@@ -9,7 +9,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class PictureBox;
-class RotuloClicavel;
+class ClickableLabel;
 
 // Access page: the account's access type and credentials.
 class TframeAcesso : public QWidget {
@@ -39,9 +39,9 @@ public:
     QRadioButton* rdbIndividual;
     QRadioButton* rdbEmGrupo;
     QRadioButton* rdbContrato;
-    RotuloClicavel* lblIndividual;
-    RotuloClicavel* lblEmGrupo;
-    RotuloClicavel* lblContrato;
+    ClickableLabel* lblIndividual;
+    ClickableLabel* lblEmGrupo;
+    ClickableLabel* lblContrato;
     QLabel* lblDescIndividual;
     QLabel* lblDescGrupo;
     QLabel* lblDescContrato;
