@@ -14,9 +14,11 @@ class TframeNotificacoes : public QWidget {
 public:
     explicit TframeNotificacoes(QWidget* parent = nullptr);
 
+    // "Alerta" with the alert box chosen, otherwise "Navegador".
     QString ModoEscolhido() const;
     void VerificarAlteracoes();
 
+    // Also run when a mode radio button becomes selected, by a click or by setChecked from code.
     void rdbAvisoCantoInferiorClick();
     void rdbAbrirPubNavegadorClick();
     void lblAvisoSemPublicacaoClick();
@@ -25,4 +27,7 @@ public:
     QRadioButton* rdbAbrirPubNavegador;
     QComboBox* cbxAvisoVisivelDurante;
     QCheckBox* chkAvisoSemPublicacao;
+
+private:
+    void escolherModo(QRadioButton* escolhido, bool comAvisoNaTela);
 };

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -11,16 +13,27 @@ class QListWidget;
 class FlatImageButton;
 
 // Schedule page: check every 30 minutes to 4 hours, or at up to twelve clock times.
+// The page binds its own add, remove and clear buttons; a window that wants its own reaction to
+// add or remove disconnects the button from the page (disconnect(btnAdicionar, nullptr, page,
+// nullptr)) and calls btnAdicionarClick or btnRemoverClick from its handler.
 class TframeHorarios : public QWidget {
     Q_OBJECT
 public:
     explicit TframeHorarios(QWidget* parent = nullptr);
 
+    // Adding may end the action with a silent abort when a listed entry is no time of day.
     void btnAdicionarClick();
     void btnRemoverClick();
     void btnLimparClick();
+    // The input focus came into the page from elsewhere in its window.
+    void FrameEnter();
     void VerificarAlteracoes();
     static std::int64_t NewMinutesBetween(double a, double b);
+
+    // The time field's value: always five characters, the colon included, unfilled positions as
+    // blanks ("  :  " when empty).
+    QString ValorHorario() const;
+    std::vector<std::string> Entradas() const;
 
     QComboBox* cbxIntervalo;
     QLineEdit* edtHorario;
@@ -33,4 +46,14 @@ public:
 Q_SIGNALS:
     // The interval choice changed by the user, or the page was entered.
     void cbxIntervaloChange();
+
+protected:
+    bool eventFilter(QObject* observado, QEvent* evento) override;
+
+private:
+    void focoMudou(QWidget* agora);
+    void atualizarContagem();
+    void focarCampo();
+
+    bool focoNaPagina_ = false;
 };
