@@ -1,5 +1,7 @@
 #pragma once
 
+#include "schedule/HorarioAgendado.h"
+
 #include <QTime>
 #include <QWidget>
 #include <functional>
@@ -77,6 +79,8 @@ public:
 
     // The time of day the clock-time timer compares with; replaceable in tests.
     std::function<QTime()> Relogio = [] { return QTime::currentTime(); };
+    // Which ticks of the clock-time timer start a check.
+    DisparoHorarios disparoHorarios;
 
     // The account as the settings file last stored it, refreshed by LerAcesso.
     struct Acesso {

@@ -1,5 +1,75 @@
+#include "app/CaixaMensagem.h"
 #include "app/TfrmClienteQuarixAlerta.h"
+#include "appearance/TframeNotificacoes.h"
+#include "appearance/TframePersonalizar.h"
+#include "check/DivisaoMensagem.h"
+#include "check/DuracaoAviso.h"
+#include "check/TfrmCaixaAlerta.h"
+#include "service/ServicoQuarix.h"
+#include "settings/IniFile.h"
+#include "settings/SenhaArmazenada.h"
+#include "settings/SettingsPath.h"
 
-// Placeholder until the publication check is built.
-void TfrmClienteQuarixAlerta::MensagemRead() {}
-void TfrmClienteQuarixAlerta::LerAcesso() {}
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <exception>
+#include <optional>
+
+void TfrmClienteQuarixAlerta::LerAcesso() {
+    const IniFile arquivo(settingsFilePath());
+    acesso.plano = arquivo.read("Acesso", "Plano");
+    acesso.login = arquivo.read("Acesso", "Login");
+    acesso.senha = senhaDoArquivo(arquivo.read("Acesso", "Senha"));
+    acesso.uf = arquivo.read("Acesso", "UF");
+    acesso.tipo = arquivo.read("Acesso", "Tipo");
+    acesso.semPub = arquivo.read("Aviso", "SemPub");
+}
+
+void TfrmClienteQuarixAlerta::MensagemRead() {
+    LerAcesso();
+    std::optional<RetornoGetQuantidadePublicacao> retorno;
+    try {
+        // The service is told the saved choice; whether to show an empty result follows the page.
+        retorno = ObterServico("")->getQuantidadePublicacao(
+            acesso.plano, acesso.login, acesso.senha, acesso.uf, acesso.tipo, acesso.semPub);
+    } catch (const std::exception&) {
+        TfrmCaixaMensagem::MostrarMensagem("Problema na conexão",
+                                           "Erro ao conectar com o servidor");
+        return;
+    }
+    if (!retorno)
+        return;
+    // Read before anything on screen changes, so that an unusable time leaves it all as it was.
+    const std::optional<int> duracao =
+        duracaoAvisoEmMs(frameNotificacoes1->cbxAvisoVisivelDurante->currentText());
+    if (!duracao)
+        return;
+
+    const bool nadaNovo = retorno->Codigo == "02";
+    const bool avisarMesmoAssim = frameNotificacoes1->chkAvisoSemPublicacao->isChecked();
+    const bool navegador = frameNotificacoes1->rdbAbrirPubNavegador->isChecked();
+    const bool comLink = retorno->Codigo == "01";
+
+    lblAbrirSiteQuarix->setVisible(comLink);
+    QString contagem;
+    if (avisarMesmoAssim || !nadaNovo) {
+        const MensagemDividida mensagem =
+            dividirMensagem(QString::fromStdString(retorno->Mensagem));
+        contagem = mensagem.contagem;
+        lblPubNaoVisualizadas->setText(mensagem.contagem);
+        lblPubNaoVisualizadas->adjustSize();
+        lblDataPub->setText(mensagem.data);
+        lblDataPub->adjustSize();
+        lblAbrirSiteQuarix->move(lblPubNaoVisualizadas->x() + lblPubNaoVisualizadas->width() + 5,
+                                 lblAbrirSiteQuarix->y());
+        pnlDescricao->show();
+        repaint();
+    }
+
+    TfrmCaixaAlerta::Criar(
+        contagem, framePersonalizar1->CorEscolhida(), QString::fromStdString(acesso.login),
+        QString::fromStdString(acesso.senha), QString::fromStdString(acesso.uf), *duracao,
+        framePersonalizar1->EfeitoEscolhido(), nadaNovo, avisarMesmoAssim, comLink, navegador);
+}
