@@ -1,69 +1,158 @@
 #include "app/TfrmClienteQuarixAlerta.h"
 
 #include "account/TframeAcesso.h"
+#include "app/CaixaConfirmacao.h"
 #include "app/InstanciaUnica.h"
 #include "app/Janelas.h"
+#include "app/RegraFalhas.h"
 #include "appearance/TframeNotificacoes.h"
 #include "appearance/TframePersonalizar.h"
 #include "platform/FlatImageButton.h"
 #include "platform/Pictures.h"
 #include "schedule/TframeHorarios.h"
 
-#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
+#include <QMouseEvent>
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
-#include <QTimer>
+#include <QWindow>
 
-// Placeholder until the main window is built: creates every control others use.
-TfrmClienteQuarixAlerta::TfrmClienteQuarixAlerta(QWidget* parent)
-    : QWidget(parent), imgFundo(new PictureBox(this)), imgLogo(new QLabel(this)),
-      btnFechar(new FlatImageButton(this)), btnSalvar(new FlatImageButton(this)),
-      btnVerificar(new FlatImageButton(this)), lblVersao(new QLabel(this)),
-      imgBotoesAcesso(new PictureBox(this)), imgBotoesNotificacoes(new PictureBox(this)),
-      imgBotoesHorarios(new PictureBox(this)), imgBotoesPersonalizar(new PictureBox(this)),
-      btnAcesso(new FlatImageButton(this)), btnNotificacoes(new FlatImageButton(this)),
-      btnHorarios(new FlatImageButton(this)), btnPersonalizar(new FlatImageButton(this)),
-      Notebook1(new QStackedWidget(this)), frameAcesso1(new TframeAcesso(Notebook1)),
-      frameNotificacoes1(new TframeNotificacoes(Notebook1)),
-      frameHorarios1(new TframeHorarios(Notebook1)),
-      framePersonalizar1(new TframePersonalizar(Notebook1)), pnlDescricao(new QWidget(this)),
-      JvImage1(new PictureBox(pnlDescricao)), lblPubNaoVisualizadas(new QLabel(pnlDescricao)),
-      lblAbrirSiteQuarix(new QLabel(pnlDescricao)), lblDataPub(new QLabel(pnlDescricao)),
-      JvTrayIcon(new QSystemTrayIcon(this)), PopupMenu(new QMenu(this)),
-      Visualizar(PopupMenu->addAction("&Visualizar Publicações")),
-      VerificarAgora1(PopupMenu->addAction("Verificar &Agora")),
-      Restaurar(PopupMenu->addAction("&Restaurar")), N1(PopupMenu->addSeparator()),
-      Sair(PopupMenu->addAction("&Sair do Sentinax")), Horarios(new QTimer(this)),
-      Intervalo(new QTimer(this)), BotaoVerificar(new QTimer(this)) {
+std::function<bool()> TfrmClienteQuarixAlerta::BandejaDisponivel = [] {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+};
+
+TfrmClienteQuarixAlerta::TfrmClienteQuarixAlerta(QWidget* parent) : QWidget(parent) {
     frmClienteQuarixAlerta = this;
     RegistrarJanelaPrincipal();
-    Notebook1->addWidget(frameAcesso1);
-    Notebook1->addWidget(frameNotificacoes1);
-    Notebook1->addWidget(frameHorarios1);
-    Notebook1->addWidget(framePersonalizar1);
-    Visualizar->setEnabled(false);
+    montarJanela();
+    ligarEventos();
+    SinalPendencia::Registrar(this);
+    executarProtegido([this] { FormCreate(); });
 }
 
-TfrmClienteQuarixAlerta::~TfrmClienteQuarixAlerta() = default;
+TfrmClienteQuarixAlerta::~TfrmClienteQuarixAlerta() {
+    SinalPendencia::Remover(this);
+    if (frmClienteQuarixAlerta == this)
+        frmClienteQuarixAlerta = nullptr;
+}
+
+void TfrmClienteQuarixAlerta::FormCreate() {
+    CarregarConfiguracoes();
+    ProgramarTimers();
+    VerificarAtualizacao();
+    if (!BandejaDisponivel()) {
+        // Without a notification area a withdrawn window could never be reached again.
+        avisarFaltaDeBandeja();
+        setWindowState(Qt::WindowNoState);
+        return;
+    }
+    hide();
+    setWindowState(frmPrimeiroAcesso ? Qt::WindowNoState : Qt::WindowMinimized);
+}
 
 void TfrmClienteQuarixAlerta::mudarAba(int indice) {
+    const std::array<PictureBox*, 4> faixas{imgBotoesAcesso, imgBotoesNotificacoes,
+                                            imgBotoesHorarios, imgBotoesPersonalizar};
+    PictureBox* faixa = faixas.at(static_cast<std::size_t>(indice));
+    verificarPaginaMostrada();
+    faixa->raise();
     Notebook1->setCurrentIndex(indice);
+    for (FlatImageButton* botao : {btnAcesso, btnNotificacoes, btnHorarios, btnPersonalizar})
+        botao->raise();
 }
-void TfrmClienteQuarixAlerta::DefinirIconeBandeja(int indice) {
-    indiceIconeBandeja = indice;
+
+// A silent abort from the page's check leaves the page shown.
+void TfrmClienteQuarixAlerta::verificarPaginaMostrada() {
+    switch (Notebook1->currentIndex()) {
+    case 0:
+        frameAcesso1->VerificarAlteracoes();
+        break;
+    case 1:
+        frameNotificacoes1->VerificarAlteracoes();
+        break;
+    case 2:
+        frameHorarios1->VerificarAlteracoes();
+        break;
+    case 3:
+        framePersonalizar1->VerificarAlteracoes();
+        break;
+    }
 }
-void TfrmClienteQuarixAlerta::FormCreate() {}
-void TfrmClienteQuarixAlerta::btnSalvarClick() {}
-void TfrmClienteQuarixAlerta::btnFecharClick() {}
-void TfrmClienteQuarixAlerta::JvTrayIconDblClick() {}
-void TfrmClienteQuarixAlerta::RestaurarClick() {}
-void TfrmClienteQuarixAlerta::SairClick() {}
-void TfrmClienteQuarixAlerta::VisualizarClick() {}
-void TfrmClienteQuarixAlerta::lblAbrirSiteQuarixClick() {}
-void TfrmClienteQuarixAlerta::lblAbrirSiteQuarixMouseEnter() {}
-void TfrmClienteQuarixAlerta::lblAbrirSiteQuarixMouseLeave() {}
-bool TfrmClienteQuarixAlerta::NaFaixaDeArrasto(const QPoint&, int) {
+
+void TfrmClienteQuarixAlerta::btnSalvarClick() {
+    frameAcesso1->VerificarAlteracoes();
+    GravarConfiguracoes();
+    CarregarConfiguracoes();
+}
+
+void TfrmClienteQuarixAlerta::btnFecharClick() {
+    if (TfrmCaixaConfirmacao::MostrarConfirmacao(
+            "Você alterou as configurações do programa.",
+            "Deseja gravar essas alterações agora? Se clicar em \"Não\", as mudanças serão "
+            "descartadas e voltarão ao estado anterior."))
+        GravarConfiguracoes();
+    else
+        CarregarConfiguracoes();
+    close();
+}
+
+void TfrmClienteQuarixAlerta::FormClose(QCloseEvent* event) {
+    event->ignore();
+    if (semBandeja)
+        showMinimized();
+    else
+        hide();
+}
+
+void TfrmClienteQuarixAlerta::FormKeyDown(QObject* destino, const QKeyEvent& tecla) {
+    if (tecla.key() != Qt::Key_Return && tecla.key() != Qt::Key_Enter)
+        return;
+    // Only the first delivery: the key then goes on to the control it was meant for, and when
+    // that control passes it up to its parents the focus must not move again.
+    QWidget* foco = QApplication::focusWidget();
+    if (destino == foco || (!foco && destino == this))
+        focusNextChild();
+}
+
+bool TfrmClienteQuarixAlerta::NaFaixaDeArrasto(const QPoint& posicaoNaJanela, int larguraJanela) {
+    return posicaoNaJanela.y() < 42 && posicaoNaJanela.x() > 42 &&
+           posicaoNaJanela.x() < larguraJanela - 80;
+}
+
+void TfrmClienteQuarixAlerta::closeEvent(QCloseEvent* event) {
+    executarProtegido([&] { FormClose(event); });
+}
+
+void TfrmClienteQuarixAlerta::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    executarProtegido([&] {
+        if (event->type() == QEvent::WindowStateChange && isMinimized())
+            recolherNaBandeja();
+    });
+}
+
+void TfrmClienteQuarixAlerta::mousePressEvent(QMouseEvent* event) {
+    executarProtegido([&] {
+        if (event->button() == Qt::LeftButton &&
+            NaFaixaDeArrasto(event->position().toPoint(), width()) && windowHandle())
+            windowHandle()->startSystemMove();
+    });
+}
+
+bool TfrmClienteQuarixAlerta::eventFilter(QObject* objeto, QEvent* evento) {
+    const auto* controle = qobject_cast<QWidget*>(objeto);
+    if (!controle || controle->window() != this)
+        return false;
+    executarProtegido([&] {
+        if (evento->type() == QEvent::KeyPress)
+            FormKeyDown(objeto, static_cast<QKeyEvent&>(*evento));
+        else if (objeto == lblAbrirSiteQuarix && evento->type() == QEvent::Enter)
+            lblAbrirSiteQuarixMouseEnter();
+        else if (objeto == lblAbrirSiteQuarix && evento->type() == QEvent::Leave)
+            lblAbrirSiteQuarixMouseLeave();
+    });
     return false;
 }

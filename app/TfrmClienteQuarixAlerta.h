@@ -1,13 +1,19 @@
 #pragma once
 
+#include "check/SinalPendencia.h"
 #include "schedule/HorarioAgendado.h"
 
+#include <QIcon>
 #include <QTime>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <string>
 
 class QAction;
+class QCloseEvent;
+class QKeyEvent;
+class QMouseEvent;
 class QLabel;
 class QMenu;
 class QStackedWidget;
@@ -23,7 +29,7 @@ class TframePersonalizar;
 // The client's main window: the settings pages, the header buttons, the description panel of the
 // last check, the tray icon with its menu, and the check timers. Closing it only hides it.
 // Its operations live beside the subsystem they belong to (check/, schedule/, settings/, update/).
-class TfrmClienteQuarixAlerta : public QWidget {
+class TfrmClienteQuarixAlerta : public QWidget, public SinalPendencia {
     Q_OBJECT
 public:
     explicit TfrmClienteQuarixAlerta(QWidget* parent = nullptr);
@@ -74,8 +80,18 @@ public:
     void frameHorarios1btnRemoverClick();
     void frameHorarios1cbxIntervaloChange();
 
+    // Publications waiting (set by an alert) and their end (the site was opened).
+    void MarcarPendencia() override;
+    void EncerrarPendencia() override;
+
     // The caption band: a press here drags the borderless window.
     static bool NaFaixaDeArrasto(const QPoint& posicaoNaJanela, int larguraJanela);
+
+    // Whether the desktop offers a notification area; replaceable in tests (the offscreen platform
+    // has none). Read when the window is created and, while there is none, every few seconds.
+    static std::function<bool()> BandejaDisponivel;
+
+    static const QString avisoSemBandeja;
 
     // The time of day the clock-time timer compares with; replaceable in tests.
     std::function<QTime()> Relogio = [] { return QTime::currentTime(); };
@@ -122,6 +138,33 @@ public:
     QTimer* Intervalo;
     QTimer* BotaoVerificar;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
+    void montarJanela();
+    void montarCabecalho();
+    void montarAbas();
+    void montarPaginas();
+    void montarPainelDescricao();
+    void montarBandeja();
+    void montarTimers();
+    void empilharControles();
+    void ligarEventos();
+    void ligarPaginaHorarios();
+
+    void FormClose(QCloseEvent* event);
+    void FormKeyDown(QObject* destino, const QKeyEvent& tecla);
+    void recolherNaBandeja();
+    void avisarFaltaDeBandeja();
+    void EsperaBandejaTimer();
+    void verificarPaginaMostrada();
+
     int indiceIconeBandeja = 0;
+    std::array<QIcon, 2> iconesBandeja;
+    bool semBandeja = false;
+    QTimer* esperaBandeja = nullptr;
 };

@@ -1,0 +1,85 @@
+#include "account/TframeAcesso.h"
+#include "app/RegraFalhas.h"
+#include "app/TfrmClienteQuarixAlerta.h"
+#include "platform/ClickableLabel.h"
+#include "platform/FlatImageButton.h"
+#include "schedule/TframeHorarios.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+// Connects the controls, menu items and timers to the window's handlers, each run under the
+// failure rule.
+
+namespace {
+
+using Manipulador = void (TfrmClienteQuarixAlerta::*)();
+
+auto protegido(TfrmClienteQuarixAlerta* janela, Manipulador manipulador) {
+    return [janela, manipulador] { executarProtegido([=] { (janela->*manipulador)(); }); };
+}
+
+} // namespace
+
+void TfrmClienteQuarixAlerta::ligarEventos() {
+    using T = TfrmClienteQuarixAlerta;
+    const auto clique = [this](QAbstractButton* botao, Manipulador manipulador) {
+        connect(botao, &QAbstractButton::clicked, this, protegido(this, manipulador));
+    };
+    clique(btnAcesso, &T::btnAcessoClick);
+    clique(btnNotificacoes, &T::btnNotificacoesClick);
+    clique(btnHorarios, &T::btnHorariosClick);
+    clique(btnPersonalizar, &T::btnPersonalizarClick);
+    clique(btnSalvar, &T::btnSalvarClick);
+    clique(btnFechar, &T::btnFecharClick);
+    clique(btnVerificar, &T::btnVerificarClick);
+
+    const auto item = [this](QAction* acao, Manipulador manipulador) {
+        connect(acao, &QAction::triggered, this, protegido(this, manipulador));
+    };
+    item(Visualizar, &T::VisualizarClick);
+    item(VerificarAgora1, &T::VerificarAgora1Click);
+    item(Restaurar, &T::RestaurarClick);
+    item(Sair, &T::SairClick);
+
+    const auto disparo = [this](QTimer* timer, Manipulador manipulador) {
+        connect(timer, &QTimer::timeout, this, protegido(this, manipulador));
+    };
+    disparo(Intervalo, &T::IntervaloTimer);
+    disparo(Horarios, &T::HorariosTimer);
+    disparo(BotaoVerificar, &T::BotaoVerificarTimer);
+    disparo(esperaBandeja, &T::EsperaBandejaTimer);
+
+    connect(static_cast<ClickableLabel*>(lblAbrirSiteQuarix), &ClickableLabel::clicked, this,
+            protegido(this, &T::lblAbrirSiteQuarixClick));
+
+    // Trays that report only single clicks restore the window as well.
+    connect(JvTrayIcon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason motivo) {
+                if (motivo == QSystemTrayIcon::DoubleClick || motivo == QSystemTrayIcon::Trigger)
+                    protegido(this, &T::JvTrayIconDblClick)();
+            });
+    JvTrayIcon->show();
+
+    ligarPaginaHorarios();
+    frameAcesso1->BaixarLogo = [this] { BaixarLogo(); };
+    // Key preview (the window sees every key before the focused control does) and the link's
+    // hover.
+    qApp->installEventFilter(this);
+}
+
+void TfrmClienteQuarixAlerta::ligarPaginaHorarios() {
+    using T = TfrmClienteQuarixAlerta;
+    // The window's handlers take the place of the page's own add and remove reactions.
+    for (QAbstractButton* botao : {static_cast<QAbstractButton*>(frameHorarios1->btnAdicionar),
+                                   static_cast<QAbstractButton*>(frameHorarios1->btnRemover)})
+        disconnect(botao, &QAbstractButton::clicked, nullptr, nullptr);
+    connect(frameHorarios1->btnAdicionar, &QAbstractButton::clicked, this,
+            protegido(this, &T::frameHorarios1btnAdicionarClick));
+    connect(frameHorarios1->btnRemover, &QAbstractButton::clicked, this,
+            protegido(this, &T::frameHorarios1btnRemoverClick));
+    connect(frameHorarios1, &TframeHorarios::cbxIntervaloChange, this,
+            protegido(this, &T::frameHorarios1cbxIntervaloChange));
+}

@@ -1,0 +1,203 @@
+#include "account/TframeAcesso.h"
+#include "app/TfrmClienteQuarixAlerta.h"
+#include "appearance/TframeNotificacoes.h"
+#include "appearance/TframePersonalizar.h"
+#include "platform/ClickableLabel.h"
+#include "platform/FlatImageButton.h"
+#include "platform/Fonts.h"
+#include "platform/Pictures.h"
+#include "schedule/TframeHorarios.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+// Builds the main window's controls at their places; the behaviour is wired elsewhere.
+
+namespace {
+
+constexpr int largura = 761;
+constexpr int altura = 477;
+
+template <class Controle, class... Argumentos>
+Controle* criar(QWidget* pai, const char* nome, const QRect& lugar, Argumentos&&... argumentos) {
+    auto* controle = new Controle(pai, std::forward<Argumentos>(argumentos)...);
+    controle->setObjectName(nome);
+    controle->setGeometry(lugar);
+    return controle;
+}
+
+void pintarTexto(QLabel* rotulo, const QColor& cor) {
+    QPalette paleta = rotulo->palette();
+    paleta.setColor(QPalette::WindowText, cor);
+    rotulo->setPalette(paleta);
+}
+
+// Labels fed with outside texts never interpret them as markup.
+QLabel* criarRotulo(QLabel* rotulo, const QFont& fonte, const QString& texto) {
+    rotulo->setFont(fonte);
+    rotulo->setTextFormat(Qt::PlainText);
+    rotulo->setText(texto);
+    pintarTexto(rotulo, darkTextColour());
+    return rotulo;
+}
+
+} // namespace
+
+void TfrmClienteQuarixAlerta::montarJanela() {
+    setObjectName("TfrmClienteQuarixAlerta");
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setFixedSize(largura, altura);
+    setWindowTitle("Sentinax - Módulo Cliente");
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, Qt::white);
+    setPalette(paleta);
+    setAutoFillBackground(true);
+    setFont(pixelFont("Tahoma", 11));
+    if (const QScreen* tela = QGuiApplication::primaryScreen()) {
+        QRect area(QPoint(0, 0), size());
+        area.moveCenter(tela->availableGeometry().center());
+        move(area.topLeft());
+    }
+
+    montarCabecalho();
+    montarAbas();
+    montarPaginas();
+    montarPainelDescricao();
+    montarBandeja();
+    montarTimers();
+    empilharControles();
+}
+
+void TfrmClienteQuarixAlerta::montarCabecalho() {
+    imgFundo = criar<PictureBox>(this, "imgFundo", QRect(0, 0, largura, altura),
+                                 ":/resources/principal_fundo.svg");
+    imgLogo = criar<QLabel>(this, "imgLogo", QRect(1, 0, 759, 43));
+    imgLogo->setAlignment(Qt::AlignCenter);
+    imgLogo->setScaledContents(false);
+    // The header belongs to the caption band: presses on it drag the window.
+    imgLogo->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    btnFechar = criar<FlatImageButton>(this, "btnFechar", QRect(724, 10, 29, 23),
+                                       ":/resources/botao_fechar.svg");
+    btnFechar->setToolTip("Fechar Sentinax");
+    btnSalvar = criar<FlatImageButton>(this, "btnSalvar", QRect(15, 49, 33, 30),
+                                       ":/resources/principal_salvar.svg");
+    btnSalvar->setToolTip("Salvar configurações");
+    btnVerificar = criar<FlatImageButton>(this, "btnVerificar", QRect(65, 49, 34, 31),
+                                          ":/resources/principal_verificar.svg",
+                                          ":/resources/principal_verificar_inativo.svg");
+    btnVerificar->setToolTip("Verificar publicações agora (Intervalo de 15 minutos)");
+
+    lblVersao = criarRotulo(criar<QLabel>(this, "lblVersao", QRect(644, 57, 97, 16)),
+                            pixelFont("Tahoma", 11), "Versão 0.0.0");
+    lblVersao->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void TfrmClienteQuarixAlerta::montarAbas() {
+    const QRect faixa(17, 145, 464, 24);
+    imgBotoesAcesso =
+        criar<PictureBox>(this, "imgBotoesAcesso", faixa, ":/resources/abas_acesso.svg");
+    imgBotoesNotificacoes = criar<PictureBox>(this, "imgBotoesNotificacoes", faixa,
+                                              ":/resources/abas_notificacoes.svg");
+    imgBotoesHorarios =
+        criar<PictureBox>(this, "imgBotoesHorarios", faixa, ":/resources/abas_horarios.svg");
+    imgBotoesPersonalizar = criar<PictureBox>(this, "imgBotoesPersonalizar", faixa,
+                                              ":/resources/abas_personalizar.svg");
+
+    btnAcesso = criar<FlatImageButton>(this, "btnAcesso", QRect(18, 146, 115, 23));
+    btnNotificacoes = criar<FlatImageButton>(this, "btnNotificacoes", QRect(134, 146, 114, 23));
+    btnHorarios = criar<FlatImageButton>(this, "btnHorarios", QRect(250, 146, 114, 23));
+    btnPersonalizar = criar<FlatImageButton>(this, "btnPersonalizar", QRect(366, 146, 114, 23));
+}
+
+void TfrmClienteQuarixAlerta::montarPaginas() {
+    Notebook1 = criar<QStackedWidget>(this, "Notebook1", QRect(17, 168, 725, 233));
+    frameAcesso1 = new TframeAcesso(Notebook1);
+    frameAcesso1->setObjectName("frameAcesso1");
+    frameNotificacoes1 = new TframeNotificacoes(Notebook1);
+    frameNotificacoes1->setObjectName("frameNotificacoes1");
+    frameHorarios1 = new TframeHorarios(Notebook1);
+    frameHorarios1->setObjectName("frameHorarios1");
+    framePersonalizar1 = new TframePersonalizar(Notebook1);
+    framePersonalizar1->setObjectName("framePersonalizar1");
+    for (QWidget* pagina : std::initializer_list<QWidget*>{frameAcesso1, frameNotificacoes1,
+                                                           frameHorarios1, framePersonalizar1})
+        Notebook1->addWidget(pagina);
+    Notebook1->setCurrentIndex(0);
+}
+
+void TfrmClienteQuarixAlerta::montarPainelDescricao() {
+    pnlDescricao = criar<QWidget>(this, "pnlDescricao", QRect(17, 411, 725, 50));
+    pnlDescricao->hide();
+    JvImage1 = criar<PictureBox>(pnlDescricao, "JvImage1", QRect(1, 1, 723, 48),
+                                 ":/resources/principal_descricao.svg");
+
+    lblPubNaoVisualizadas =
+        criarRotulo(criar<QLabel>(pnlDescricao, "lblPubNaoVisualizadas", QRect(61, 7, 298, 18)),
+                    pixelFont("Calibri", 15), "Você possui 10.000 publicações não visualizadas.");
+    lblAbrirSiteQuarix = criarRotulo(
+        criar<ClickableLabel>(pnlDescricao, "lblAbrirSiteQuarix", QRect(371, 7, 208, 18)),
+        pixelFont("Calibri", 15), "Clique aqui para abri-la(s) no site.");
+    pintarTexto(lblAbrirSiteQuarix, QColor(34, 66, 160));
+    lblDataPub = criarRotulo(criar<QLabel>(pnlDescricao, "lblDataPub", QRect(61, 29, 184, 14)),
+                             pixelFont("Calibri", 12), "Última em 03/09/2009, ás 14:25:00.");
+    for (QLabel* rotulo : {lblPubNaoVisualizadas, lblAbrirSiteQuarix, lblDataPub})
+        rotulo->adjustSize();
+}
+
+void TfrmClienteQuarixAlerta::montarBandeja() {
+    iconesBandeja = {QIcon(":/resources/bandeja_normal.svg"),
+                     QIcon(":/resources/bandeja_pendente.svg")};
+    setWindowIcon(iconesBandeja[0]);
+
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName("PopupMenu");
+    const auto item = [this](const char* nome, const QString& texto) {
+        QAction* acao = PopupMenu->addAction(texto);
+        acao->setObjectName(nome);
+        return acao;
+    };
+    Visualizar = item("Visualizar", "&Visualizar Publicações");
+    Visualizar->setEnabled(false);
+    VerificarAgora1 = item("VerificarAgora1", "Verificar &Agora");
+    Restaurar = item("Restaurar", "&Restaurar");
+    N1 = PopupMenu->addSeparator();
+    N1->setObjectName("N1");
+    Sair = item("Sair", "&Sair do Sentinax");
+
+    JvTrayIcon = new QSystemTrayIcon(iconesBandeja[0], this);
+    JvTrayIcon->setObjectName("JvTrayIcon");
+    JvTrayIcon->setToolTip("Sentinax");
+    JvTrayIcon->setContextMenu(PopupMenu);
+}
+
+void TfrmClienteQuarixAlerta::montarTimers() {
+    const auto timer = [this](const char* nome, int intervalo) {
+        auto* relogio = new QTimer(this);
+        relogio->setObjectName(nome);
+        relogio->setInterval(intervalo);
+        return relogio;
+    };
+    Horarios = timer("Horarios", 1000);
+    // Ticks must not drift past the one second of a listed minute.
+    Horarios->setTimerType(Qt::PreciseTimer);
+    Intervalo = timer("Intervalo", 0);
+    BotaoVerificar = timer("BotaoVerificar", 900000);
+    esperaBandeja = timer("esperaBandeja", 5000);
+}
+
+void TfrmClienteQuarixAlerta::empilharControles() {
+    // From bottom to top: the background hides the logo and the strips of the other tabs until
+    // one of them is brought to the front.
+    for (QWidget* controle : std::initializer_list<QWidget*>{
+             imgLogo, imgBotoesNotificacoes, imgBotoesHorarios, imgBotoesPersonalizar, imgFundo,
+             btnSalvar, btnFechar, imgBotoesAcesso, btnAcesso, btnNotificacoes, btnHorarios,
+             btnPersonalizar, btnVerificar, lblVersao, Notebook1, pnlDescricao})
+        controle->raise();
+}

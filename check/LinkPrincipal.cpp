@@ -1,0 +1,46 @@
+#include "account/TframeAcesso.h"
+#include "app/TfrmClienteQuarixAlerta.h"
+#include "check/TfrmCaixaAlerta.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSystemTrayIcon>
+
+// The main window's ways to the publications on the site: the panel's link and the tray menu.
+
+void TfrmClienteQuarixAlerta::VisualizarClick() {
+    if (IndiceIconeBandeja() == 1)
+        lblAbrirSiteQuarixClick();
+}
+
+void TfrmClienteQuarixAlerta::lblAbrirSiteQuarixClick() {
+    if (TfrmCaixaAlerta::AbrirSite(frameAcesso1->edtUsuario->text(),
+                                   frameAcesso1->cbxUF->currentText(),
+                                   frameAcesso1->edtSenha->text()))
+        Visualizar->setEnabled(false);
+}
+
+void TfrmClienteQuarixAlerta::lblAbrirSiteQuarixMouseEnter() {
+    QPalette paleta = lblAbrirSiteQuarix->palette();
+    paleta.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    lblAbrirSiteQuarix->setPalette(paleta);
+    QFont fonte = lblAbrirSiteQuarix->font();
+    fonte.setUnderline(true);
+    lblAbrirSiteQuarix->setFont(fonte);
+    lblAbrirSiteQuarix->setCursor(Qt::PointingHandCursor);
+}
+
+void TfrmClienteQuarixAlerta::lblAbrirSiteQuarixMouseLeave() {
+    QPalette paleta = lblAbrirSiteQuarix->palette();
+    paleta.setColor(QPalette::WindowText, QColor(34, 66, 160));
+    lblAbrirSiteQuarix->setPalette(paleta);
+    QFont fonte = lblAbrirSiteQuarix->font();
+    fonte.setUnderline(false);
+    fonte.setBold(false);
+    fonte.setItalic(false);
+    fonte.setStrikeOut(false);
+    lblAbrirSiteQuarix->setFont(fonte);
+    lblAbrirSiteQuarix->unsetCursor();
+}
