@@ -1,0 +1,93 @@
+#include "ContaDeTeste.h"
+
+#include "account/AcessoArmazenado.h"
+#include "account/Maiusculas.h"
+#include "account/ValidadorWindows1252.h"
+#include "settings/IniFile.h"
+#include "settings/SenhaArmazenada.h"
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Maiusculas, UpperCasesOnlyIntoStorableCharactersOfTheSameLength) {
+    const struct {
+        const char* texto;
+        const char* esperado;
+    } casos[] = {
+        {"abc 123", "ABC 123"},
+        {"joão ção", "JOÃO ÇÃO"},
+        {"ÿ", "Ÿ"},
+        {"µ", "µ"},
+        {"ß", "ß"},
+        {"š", "Š"},
+        {"", ""},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(maiusculasWindows1252(QString::fromUtf8(caso.texto)),
+                  QString::fromUtf8(caso.esperado))
+            << caso.texto;
+}
+
+TEST(AcessoArmazenado, ThePageIsComparedExactlyExceptForTheLoginsCase) {
+    const CredenciaisAcesso pagina{"1", "ABC", "Senha", "SP"};
+    const struct {
+        const char* nome;
+        CredenciaisAcesso armazenado;
+        bool inalterado;
+    } casos[] = {
+        {"identical", {"1", "ABC", "Senha", "SP"}, true},
+        {"stored login in lower case", {"1", "abc", "Senha", "SP"}, true},
+        {"password differs in case", {"1", "ABC", "senha", "SP"}, false},
+        {"stored UF in lower case", {"1", "ABC", "Senha", "sp"}, false},
+        {"other type", {"0", "ABC", "Senha", "SP"}, false},
+        {"other login", {"1", "ABD", "Senha", "SP"}, false},
+        {"login with a blank", {"1", "ABC ", "Senha", "SP"}, false},
+        {"empty file", {}, false},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(acessoInalterado(pagina, caso.armazenado), caso.inalterado) << caso.nome;
+}
+
+TEST(AcessoArmazenado, AnUnknownStoredTypeNeverMatchesThePagesContractChoice) {
+    for (const char* tipo : {"", "3", "2 "})
+        EXPECT_FALSE(acessoInalterado({"2", "A", "B", "SP"}, {tipo, "A", "B", "SP"})) << tipo;
+}
+
+TEST(AcessoArmazenado, ReadsTheKeysWithThePasswordUnprotected) {
+    QTemporaryDir pasta;
+    IniFile arquivo(pasta.filePath("Sentinax.dat").toStdString());
+    EXPECT_EQ(lerAcessoArmazenado(arquivo).login, "");
+
+    arquivo.write("Acesso", "Tipo", "0");
+    arquivo.write("Acesso", "Login", "abc");
+    arquivo.write("Acesso", "Senha", senhaParaArquivo("Segredo"));
+    arquivo.write("Acesso", "UF", "MG");
+    const CredenciaisAcesso lidas = lerAcessoArmazenado(arquivo);
+    EXPECT_EQ(lidas.tipo, "0");
+    EXPECT_EQ(lidas.login, "abc");
+    EXPECT_EQ(lidas.senha, "Segredo");
+    EXPECT_EQ(lidas.uf, "MG");
+}
+
+TEST(ValidadorWindows1252, TypedCharactersTheFileCannotHoldAreRefused) {
+    QLineEdit campo;
+    campo.setValidator(new ValidadorWindows1252(ValidadorWindows1252::Caixa::ComoDigitada, &campo));
+    digitar(&campo, QString::fromUtf8("aΩ€bő😀Ç"));
+    EXPECT_EQ(campo.text(), QString::fromUtf8("a€bÇ"));
+}
+
+TEST(ValidadorWindows1252, InCapitalsEveryTypedOrSetCharacterIsShownAndReadInCapitals) {
+    QLineEdit campo;
+    campo.setMaxLength(30);
+    campo.setValidator(new ValidadorWindows1252(ValidadorWindows1252::Caixa::Maiusculas, &campo));
+    digitar(&campo, QString::fromUtf8("joão"));
+    EXPECT_EQ(campo.text(), QString::fromUtf8("JOÃO"));
+
+    campo.setText(QString::fromUtf8("maria µ"));
+    EXPECT_EQ(campo.text(), QString::fromUtf8("MARIA µ"));
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "service/Registros.h"
+#include "support/ModalAnswerer.h"
+#include "support/RecordingServer.h"
+#include "support/ScopedEnvironment.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <string>
+
+// A ValidaLogin answer as the publisher's service sends it.
+std::string respostaValidaLogin(const RetornoValidaLogin& retorno);
+
+// An accepted login with distinct values in every field.
+RetornoValidaLogin loginAceito();
+
+// The raw bytes of a file; empty when it does not exist.
+std::string conteudoDe(const std::string& caminho);
+void gravarArquivo(const std::string& caminho, const std::string& bytes);
+
+class QWidget;
+// Types the text into the widget one character at a time, as a keyboard with those keys would.
+void digitar(QWidget* alvo, const QString& texto);
+
+// The end request is a queued quit: lets an application loop take it, as the program's own loop
+// would, so that later modal boxes of this test process run normally. True when a pending end
+// request ended the loop.
+bool consumirPedidoDeFim();
+
+// Every account test talks to a real service on 127.0.0.1 and keeps its settings in a folder of
+// its own; the program's boxes are answered (closed, unless told otherwise) and recorded.
+class ContaDeTeste : public ::testing::Test {
+protected:
+    ContaDeTeste();
+
+    // Answers ValidaLogin with this record; every other request gets a 404.
+    void responder(const RetornoValidaLogin& retorno);
+
+    std::string caminhoConfiguracoes() const;
+    std::string configuracoes() const { return conteudoDe(caminhoConfiguracoes()); }
+    void escreverConfiguracoes(const std::string& bytes) const {
+        gravarArquivo(caminhoConfiguracoes(), bytes);
+    }
+
+    // The number of ValidaLogin requests the service received.
+    int pedidosDeLogin() const;
+
+    RecordingServer servidor;
+    QTemporaryDir pasta;
+    ScopedEnvironment ambiente;
+    ModalAnswerer caixas;
+};
