@@ -52,8 +52,11 @@ void TfrmClienteQuarixAlerta::ligarEventos() {
     disparo(BotaoVerificar, &T::BotaoVerificarTimer);
     disparo(esperaBandeja, &T::EsperaBandejaTimer);
 
-    connect(static_cast<ClickableLabel*>(lblAbrirSiteQuarix), &ClickableLabel::clicked, this,
-            protegido(this, &T::lblAbrirSiteQuarixClick));
+    auto* link = static_cast<ClickableLabel*>(lblAbrirSiteQuarix);
+    connect(link, &ClickableLabel::clicked, this, protegido(this, &T::lblAbrirSiteQuarixClick));
+    connect(link, &ClickableLabel::entered, this,
+            protegido(this, &T::lblAbrirSiteQuarixMouseEnter));
+    connect(link, &ClickableLabel::left, this, protegido(this, &T::lblAbrirSiteQuarixMouseLeave));
 
     // Trays that report only single clicks restore the window as well.
     connect(JvTrayIcon, &QSystemTrayIcon::activated, this,
@@ -65,8 +68,7 @@ void TfrmClienteQuarixAlerta::ligarEventos() {
 
     ligarPaginaHorarios();
     frameAcesso1->BaixarLogo = [this] { BaixarLogo(); };
-    // Key preview (the window sees every key before the focused control does) and the link's
-    // hover.
+    // Key preview: the window sees every key before the focused control does.
     qApp->installEventFilter(this);
 }
 

@@ -143,16 +143,10 @@ void TfrmClienteQuarixAlerta::mousePressEvent(QMouseEvent* event) {
 }
 
 bool TfrmClienteQuarixAlerta::eventFilter(QObject* objeto, QEvent* evento) {
-    const auto* controle = qobject_cast<QWidget*>(objeto);
-    if (!controle || controle->window() != this)
-        return false;
-    executarProtegido([&] {
-        if (evento->type() == QEvent::KeyPress)
-            FormKeyDown(objeto, static_cast<QKeyEvent&>(*evento));
-        else if (objeto == lblAbrirSiteQuarix && evento->type() == QEvent::Enter)
-            lblAbrirSiteQuarixMouseEnter();
-        else if (objeto == lblAbrirSiteQuarix && evento->type() == QEvent::Leave)
-            lblAbrirSiteQuarixMouseLeave();
-    });
+    if (evento->type() == QEvent::KeyPress) {
+        const auto* controle = qobject_cast<QWidget*>(objeto);
+        if (controle && controle->window() == this)
+            executarProtegido([&] { FormKeyDown(objeto, static_cast<QKeyEvent&>(*evento)); });
+    }
     return false;
 }
