@@ -63,13 +63,13 @@ TframeNotificacoes::TframeNotificacoes(QWidget* parent)
 
     nomear(*rdbAbrirPubNavegador, "rdbAbrirPubNavegador",
            "Veja suas publicações diretamente no site da Quarix");
-    rdbAbrirPubNavegador->setGeometry(margemMarcador, 124, ladoMarcador, ladoMarcador);
+    rdbAbrirPubNavegador->setGeometry(margemMarcador, 114, ladoMarcador, ladoMarcador);
     criarLegenda(
         *rdbAbrirPubNavegador, "lblAbrirPubNavegador", "Abrir publicações diretamente no navegador",
         "Veja suas publicações diretamente no site", [this] { rdbAbrirPubNavegadorClick(); });
 
     nomear(*chkAvisoSemPublicacao, "chkAvisoSemPublicacao", dicaAvisoSemPublicacao);
-    chkAvisoSemPublicacao->setGeometry(margemMarcador, 164, ladoMarcador, ladoMarcador);
+    chkAvisoSemPublicacao->setGeometry(margemMarcador, 166, ladoMarcador, ladoMarcador);
     criarLegenda(*chkAvisoSemPublicacao, "lblAvisoSemPublicacao",
                  "Notificar mesmo quando não houver nenhuma publicação", dicaAvisoSemPublicacao,
                  [this] { lblAvisoSemPublicacaoClick(); });

@@ -97,7 +97,7 @@ TframeHorarios::TframeHorarios(QWidget* parent)
 
     nomear(*lbxHorarios, "lbxHorarios", "Lista dos horários que você cadastrou");
     lbxHorarios->setSelectionMode(QAbstractItemView::SingleSelection);
-    lbxHorarios->setGeometry(410, 50, 120, 150);
+    lbxHorarios->setGeometry(410, 50, 120, 140);
     lbxHorarios->setEnabled(false);
 
     ligar(btnAdicionar, &FlatImageButton::clicked, this, [this] { btnAdicionarClick(); });
