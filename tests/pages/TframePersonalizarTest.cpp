@@ -1,12 +1,17 @@
 #include "appearance/TframePersonalizar.h"
 #include "ArquivoConfiguracao.h"
 #include "appearance/TabelasAlerta.h"
+#include "check/SinalPendencia.h"
+#include "check/TfrmCaixaAlerta.h"
 #include "platform/FlatImageButton.h"
 #include "support/ModalAnswerer.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPropertyAnimation>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -156,6 +161,47 @@ TEST_F(TframePersonalizarTest, ThePreviewButton) {
     EXPECT_EQ(pagina.btnTestar->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(pagina.btnTestar->toolTip(),
               "Exibe um aviso de exemplo com as configurações que você escolheu");
+}
+
+class PendenciaRegistrada : public SinalPendencia {
+public:
+    PendenciaRegistrada() { Registrar(this); }
+    ~PendenciaRegistrada() { Remover(this); }
+    void MarcarPendencia() override { ++marcadas; }
+    void EncerrarPendencia() override {}
+    int marcadas = 0;
+};
+
+QList<TfrmCaixaAlerta*> alertasVisiveis() {
+    QList<TfrmCaixaAlerta*> alertas;
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+        if (auto* alerta = qobject_cast<TfrmCaixaAlerta*>(janela); alerta && alerta->isVisible())
+            alertas << alerta;
+    }
+    return alertas;
+}
+
+TEST_F(TframePersonalizarTest, ThePreviewShowsASampleAlertInTheChosenLookWithoutALink) {
+    PendenciaRegistrada pendencia;
+    pagina.SelecionarCor("Verde");
+    pagina.SelecionarEfeito("Desbotamento");
+    QTest::mouseClick(pagina.btnTestar, Qt::LeftButton);
+
+    const QList<TfrmCaixaAlerta*> alertas = alertasVisiveis();
+    ASSERT_EQ(alertas.size(), 1);
+    TfrmCaixaAlerta* alerta = alertas.first();
+    EXPECT_EQ(alerta->findChild<QLabel*>("lblMensagem")->text(),
+              "Este é um exemplo de como você verá seus avisos.");
+    EXPECT_TRUE(alerta->findChild<QWidget*>("imgFundoVerde")->isVisible());
+    EXPECT_FALSE(alerta->findChild<QWidget*>("lblLink")->isVisible());
+    EXPECT_EQ(alerta->findChild<QTimer*>("Timer")->interval(), 4000);
+    const auto* surgimento = alerta->findChild<QPropertyAnimation*>();
+    ASSERT_NE(surgimento, nullptr);
+    EXPECT_EQ(surgimento->propertyName(), "windowOpacity");
+    EXPECT_EQ(pendencia.marcadas, 0);
+
+    alerta->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(TframePersonalizarTest, LeavingAnUnchangedPageAsksNothing) {
