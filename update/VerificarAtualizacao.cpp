@@ -1,4 +1,70 @@
 #include "app/TfrmClienteQuarixAlerta.h"
 
-// Placeholder until the update check is built.
-void TfrmClienteQuarixAlerta::VerificarAtualizacao() {}
+#include "app/CaixaConfirmacao.h"
+#include "app/CaixaMensagem.h"
+#include "app/FimAplicacao.h"
+#include "platform/DesktopFolder.h"
+#include "platform/HttpDownload.h"
+#include "service/ServicoQuarix.h"
+#include "settings/IniFile.h"
+#include "settings/SettingsPath.h"
+#include "settings/TextoFirewall.h"
+#include "update/ArquivoInstalador.h"
+#include "update/DecisaoVersao.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+// Anything already under that name, a dangling link included, is left as it is.
+bool existeNaPasta(const std::string& caminho) {
+    std::error_code erro;
+    return std::filesystem::exists(std::filesystem::symlink_status(caminho, erro));
+}
+
+// Puts the offered installer on the Desktop for the user to run; the client never runs it.
+// A failed download is not reported.
+void BaixarInstalador(const std::string& linkDownload) {
+    const std::optional<std::string> nome = NomeArquivoInstalador(linkDownload);
+    if (!nome)
+        return;
+    const QString nomeExibido = QString::fromStdString(*nome);
+    const std::string destino = userDesktopFolder() + "/" + *nome;
+    if (existeNaPasta(destino)) {
+        TfrmCaixaMensagem::MostrarMensagem(
+            "Você já fez o download da atualização!",
+            "Para substituir a versão atual pela mais recente, é necessário executar o arquivo " +
+                nomeExibido + ", que foi posto em sua área de trabalho.");
+        return;
+    }
+    try {
+        downloadToFile(linkDownload, destino);
+    } catch (const std::exception&) {
+        return;
+    }
+    TfrmCaixaMensagem::MostrarMensagem("Download concluído!",
+                                       "O arquivo atualizado foi posto em sua área de trabalho. "
+                                       "Para instalar a nova versão, execute \"" +
+                                           nomeExibido + "\"");
+}
+
+} // namespace
+
+void TfrmClienteQuarixAlerta::VerificarAtualizacao() {
+    try {
+        const std::string versao = IniFile(settingsFilePath()).read("QuarixAlerta", "Versao");
+        const std::optional<RetornoGetVersao> resposta = ObterServico("")->getVersao(versao);
+        if (!resposta)
+            throw std::runtime_error("getVersao answered no record");
+        if (AtualizacaoOferecida(resposta->Codigo) &&
+            TfrmCaixaConfirmacao::MostrarConfirmacao(QString::fromStdString(resposta->Titulo),
+                                                     QString::fromStdString(resposta->Mensagem)))
+            BaixarInstalador(resposta->LinkDownload);
+        if (AtualizacaoExigida(resposta->Codigo))
+            SolicitarFim();
+    } catch (...) {
+        TfrmCaixaMensagem::MostrarMensagem("Erro ao tentar verificar a atualização do Sentinax!",
+                                           kTextoFirewall);
+    }
+}

@@ -1,0 +1,254 @@
+#include "app/FimAplicacao.h"
+#include "app/TfrmClienteQuarixAlerta.h"
+#include "platform/UserFolders.h"
+#include "settings/IniFile.h"
+#include "settings/SettingsPath.h"
+#include "support/EndRequest.h"
+#include "support/ModalAnswerer.h"
+#include "support/RecordingServer.h"
+#include "support/ScopedEnvironment.h"
+#include "support/SoapVersionAnswer.h"
+
+#include <QDir>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <mutex>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+const std::string kInstalador = "conteúdo do instalador";
+const QString kOferta = "Nova versão|Baixe a versão 2.1 do Sentinax.";
+const QString kDownloadConcluido =
+    "Download concluído!|O arquivo atualizado foi posto em sua área de trabalho. Para instalar a "
+    "nova versão, execute \"Sentinax-2.1.exe\"";
+const QString kJaBaixado = "Você já fez o download da atualização!|Para substituir a versão atual "
+                           "pela mais recente, é necessário executar o arquivo Sentinax-2.1.exe, "
+                           "que foi posto em sua área de trabalho.";
+const QString kErroVerificacao =
+    "Erro ao tentar verificar a atualização do Sentinax!|Talvez seja por causa do firewall de sua "
+    "máquina. Peça ao administrador da rede para verificar o que houve.";
+
+std::string lerArquivo(const std::filesystem::path& caminho) {
+    std::ifstream arquivo(caminho, std::ios::binary);
+    std::ostringstream conteudo;
+    conteudo << arquivo.rdbuf();
+    return conteudo.str();
+}
+
+// The publisher: getVersao answers with `resposta`, the installer is served under /instalador/.
+class VerificarAtualizacaoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::remove(settingsFilePath());
+        std::filesystem::create_directories(mesa);
+        ambiente.set("SENTINAX_SERVICE_URL", servidor.url());
+        servidor.handle([this](const httplib::Request& pedido, httplib::Response& resposta) {
+            if (pedido.method == "POST") {
+                resposta.set_content(soapVersionAnswer(respostaAtual()), "text/xml");
+            } else if (pedido.path == "/instalador/Sentinax-2.1.exe") {
+                resposta.set_content(kInstalador, "application/octet-stream");
+            } else {
+                resposta.status = 404;
+            }
+        });
+        // Without a settings file the window's start-up stops before its own update check.
+        janela = std::make_unique<TfrmClienteQuarixAlerta>();
+        IniFile(settingsFilePath()).write("QuarixAlerta", "Versao", "2.00");
+    }
+
+    void TearDown() override {
+        janela.reset();
+        std::filesystem::remove_all(mesa);
+        std::filesystem::remove(settingsFilePath());
+    }
+
+    void responder(const std::string& codigo, const std::string& link) {
+        std::lock_guard trava(mutex);
+        versao = {codigo, "Nova versão", "Baixe a versão 2.1 do Sentinax.", link, "2.1"};
+    }
+    RetornoGetVersao respostaAtual() {
+        std::lock_guard trava(mutex);
+        return versao;
+    }
+
+    std::vector<std::string> versoesEnviadas() const {
+        std::vector<std::string> versoes;
+        const std::regex elemento("<Versao[^>]*>([^<]*)</Versao>");
+        for (const RecordedRequest& pedido : servidor.requests()) {
+            std::smatch achado;
+            if (pedido.method == "POST" && std::regex_search(pedido.body, achado, elemento))
+                versoes.push_back(achado[1]);
+        }
+        return versoes;
+    }
+    int downloadsPedidos() const {
+        int downloads = 0;
+        for (const RecordedRequest& pedido : servidor.requests())
+            downloads += pedido.method == "GET";
+        return downloads;
+    }
+    std::vector<std::string> arquivosNaMesa() const {
+        std::vector<std::string> nomes;
+        for (const auto& entrada : std::filesystem::directory_iterator(mesa))
+            nomes.push_back(entrada.path().filename().string());
+        return nomes;
+    }
+
+    const std::filesystem::path mesa = userHomeFolder() + "/Desktop";
+    const std::filesystem::path instalador = mesa / "Sentinax-2.1.exe";
+    RecordingServer servidor;
+    ScopedEnvironment ambiente;
+    ModalAnswerer caixas;
+    std::unique_ptr<TfrmClienteQuarixAlerta> janela;
+
+private:
+    std::mutex mutex;
+    RetornoGetVersao versao;
+};
+
+struct CasoOferta {
+    std::string nome;
+    std::string codigo;
+    QString botao;
+    bool jaNaMesa;
+    QStringList caixasVistas;
+    bool fim;
+};
+void PrintTo(const CasoOferta& caso, std::ostream* saida) {
+    *saida << caso.nome;
+}
+
+class OfertaTest : public VerificarAtualizacaoTest,
+                   public ::testing::WithParamInterface<CasoOferta> {};
+
+TEST_P(OfertaTest, OffersDownloadsAndEndsAsTheCodeAndTheAnswerSay) {
+    const CasoOferta& caso = GetParam();
+    responder(caso.codigo, servidor.url("/instalador/Sentinax-2.1.exe"));
+    if (caso.jaNaMesa)
+        std::ofstream(instalador) << "versão anterior";
+    caixas.answer({caso.botao});
+
+    janela->VerificarAtualizacao();
+
+    EXPECT_EQ(caixas.seen(), caso.caixasVistas);
+    const bool baixado = caso.caixasVistas.contains(kDownloadConcluido);
+    EXPECT_EQ(downloadsPedidos(), baixado ? 1 : 0);
+    if (caso.jaNaMesa || baixado) {
+        EXPECT_EQ(arquivosNaMesa(), std::vector<std::string>{"Sentinax-2.1.exe"});
+        EXPECT_EQ(lerArquivo(instalador), caso.jaNaMesa ? "versão anterior" : kInstalador);
+    } else {
+        EXPECT_TRUE(arquivosNaMesa().empty());
+    }
+    if (caso.fim) {
+        EXPECT_TRUE(FimSolicitado());
+    }
+    EXPECT_EQ(endRequestPending(), caso.fim);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Respostas, OfertaTest,
+    ::testing::Values(
+        CasoOferta{"Current", "0", "", false, {}, false},
+        CasoOferta{"OfferedDeclined", "1", "btnNao", false, {kOferta}, false},
+        CasoOferta{"OfferedClosed", "1", "btnFechar", false, {kOferta}, false},
+        CasoOferta{"OfferedAccepted", "1", "btnSim", false, {kOferta, kDownloadConcluido}, false},
+        CasoOferta{
+            "OtherCodeAccepted", "00", "btnSim", false, {kOferta, kDownloadConcluido}, false},
+        CasoOferta{"OfferedAlreadyDownloaded", "1", "btnSim", true, {kOferta, kJaBaixado}, false},
+        CasoOferta{"DemandedDeclined", "2", "btnNao", false, {kOferta}, true},
+        CasoOferta{"DemandedAccepted", "2", "btnSim", false, {kOferta, kDownloadConcluido}, true},
+        CasoOferta{"DemandedAlreadyDownloaded", "2", "btnSim", true, {kOferta, kJaBaixado}, true}),
+    [](const auto& info) { return info.param.nome; });
+
+TEST_F(VerificarAtualizacaoTest, SendsTheInstalledVersionUnchangedAndEmptyWhenMissing) {
+    responder("0", "");
+    IniFile(settingsFilePath()).write("QuarixAlerta", "Versao", " 2.00 beta");
+    janela->VerificarAtualizacao();
+    IniFile(settingsFilePath()).remove("QuarixAlerta", "Versao");
+    janela->VerificarAtualizacao();
+
+    EXPECT_EQ(versoesEnviadas(), (std::vector<std::string>{"2.00 beta", ""}));
+    EXPECT_EQ(IniFile(settingsFilePath()).read("QuarixAlerta", "Versao"), "");
+    EXPECT_TRUE(caixas.seen().isEmpty());
+}
+
+TEST_F(VerificarAtualizacaoTest, AFailedDownloadIsNotReportedAndLeavesNoFile) {
+    responder("1", servidor.url("/instalador/Ausente.exe"));
+    caixas.answer({"btnSim"});
+
+    janela->VerificarAtualizacao();
+
+    EXPECT_EQ(caixas.seen(), QStringList{kOferta});
+    EXPECT_EQ(downloadsPedidos(), 1);
+    EXPECT_TRUE(arquivosNaMesa().empty());
+    EXPECT_FALSE(endRequestPending());
+}
+
+TEST_F(VerificarAtualizacaoTest, ALinkWithoutAPlainFileNameDownloadsNothing) {
+    for (const std::string caminho : {"/instalador/", "/instalador/..", "/instalador/."}) {
+        responder("1", servidor.url(caminho));
+        caixas.answer({"btnSim"});
+        janela->VerificarAtualizacao();
+    }
+
+    EXPECT_EQ(caixas.seen(), (QStringList{kOferta, kOferta, kOferta}));
+    EXPECT_EQ(downloadsPedidos(), 0);
+    EXPECT_TRUE(arquivosNaMesa().empty());
+    EXPECT_FALSE(endRequestPending());
+}
+
+struct CasoFalha {
+    std::string nome;
+    int status;
+    std::string corpo;
+};
+void PrintTo(const CasoFalha& caso, std::ostream* saida) {
+    *saida << caso.nome;
+}
+
+class FalhaServicoTest : public VerificarAtualizacaoTest,
+                         public ::testing::WithParamInterface<CasoFalha> {};
+
+TEST_P(FalhaServicoTest, ShowsTheErrorBoxAndGoesOnRunning) {
+    servidor.respond(GetParam().status, GetParam().corpo);
+
+    janela->VerificarAtualizacao();
+
+    EXPECT_EQ(caixas.seen(), QStringList{kErroVerificacao});
+    EXPECT_FALSE(endRequestPending());
+}
+
+const std::string kEnvelope = "<SOAP-ENV:Envelope "
+                              "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                              "<SOAP-ENV:Body>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Falhas, FalhaServicoTest,
+    ::testing::Values(
+        CasoFalha{"NotFound", 404, ""}, CasoFalha{"NotSoap", 200, "<html/>"},
+        CasoFalha{"NoRecord", 200, kEnvelope + "</SOAP-ENV:Body></SOAP-ENV:Envelope>"},
+        CasoFalha{"Fault", 500,
+                  kEnvelope + "<SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode>"
+                              "<faultstring>indisponível</faultstring></SOAP-ENV:Fault>"
+                              "</SOAP-ENV:Body></SOAP-ENV:Envelope>"}),
+    [](const auto& info) { return info.param.nome; });
+
+TEST_F(VerificarAtualizacaoTest, AnUnreachableServiceShowsTheErrorBoxAndGoesOnRunning) {
+    std::string enderecoFechado;
+    {
+        RecordingServer encerrado;
+        enderecoFechado = encerrado.url();
+    }
+    ambiente.set("SENTINAX_SERVICE_URL", enderecoFechado);
+
+    janela->VerificarAtualizacao();
+
+    EXPECT_EQ(caixas.seen(), QStringList{kErroVerificacao});
+    EXPECT_FALSE(endRequestPending());
+}
+
+} // namespace
