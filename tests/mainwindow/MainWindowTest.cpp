@@ -1,0 +1,361 @@
+#include "account/TframeAcesso.h"
+#include "account/TfrmPrimeiroAcesso.h"
+#include "app/Janelas.h"
+#include "appearance/TframeNotificacoes.h"
+#include "appearance/TframePersonalizar.h"
+#include "platform/FlatImageButton.h"
+#include "platform/Pictures.h"
+#include "schedule/TframeHorarios.h"
+#include "support/CheckWindowFixture.h"
+#include "support/EndRequest.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+const QString kCamposIncompletos = "Informações imcomplentas os inexistentes!";
+
+std::string settingsText() {
+    std::ifstream file(settingsFilePath(), std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The main window created over the local publication service, with the access page filled from
+// the stored account.
+class MainWindowTest : public CheckWindowFixture {
+protected:
+    MainWindowTest() { createWindow(); }
+
+    // The position of each control among the window's children: later means higher.
+    int altura(const QWidget* controle) const {
+        return int(janela->children().indexOf(const_cast<QWidget*>(controle)));
+    }
+    void mostrar() {
+        janela->RestaurarClick();
+        janela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    }
+};
+
+TEST_F(MainWindowTest, IsABorderlessWindowWithEveryControlAtItsPlace) {
+    EXPECT_EQ(janela->windowTitle(), "Sentinax - Módulo Cliente");
+    EXPECT_EQ(janela->size(), QSize(761, 477));
+    EXPECT_TRUE(janela->windowFlags().testFlag(Qt::FramelessWindowHint));
+
+    const struct {
+        QWidget* controle;
+        QRect lugar;
+        QString dica;
+    } controles[] = {
+        {janela->imgFundo, {0, 0, 761, 477}, ""},
+        {janela->imgLogo, {1, 0, 759, 43}, ""},
+        {janela->btnFechar, {724, 10, 29, 23}, "Fechar Sentinax"},
+        {janela->btnSalvar, {15, 49, 33, 30}, "Salvar configurações"},
+        {janela->btnVerificar,
+         {65, 49, 34, 31},
+         "Verificar publicações agora (Intervalo de 15 minutos)"},
+        {janela->imgBotoesAcesso, {17, 145, 464, 24}, ""},
+        {janela->imgBotoesPersonalizar, {17, 145, 464, 24}, ""},
+        {janela->btnAcesso, {18, 146, 115, 23}, ""},
+        {janela->btnNotificacoes, {134, 146, 114, 23}, ""},
+        {janela->btnHorarios, {250, 146, 114, 23}, ""},
+        {janela->btnPersonalizar, {366, 146, 114, 23}, ""},
+        {janela->Notebook1, {17, 168, 725, 233}, ""},
+        {janela->pnlDescricao, {17, 411, 725, 50}, ""},
+        {janela->JvImage1, {1, 1, 723, 48}, ""},
+    };
+    for (const auto& [controle, lugar, dica] : controles) {
+        EXPECT_EQ(controle->geometry(), lugar) << controle->objectName().toStdString();
+        EXPECT_EQ(controle->toolTip(), dica) << controle->objectName().toStdString();
+    }
+    EXPECT_EQ(janela->lblVersao->geometry().topLeft(), QPoint(644, 57));
+    EXPECT_EQ(janela->lblVersao->width(), 97);
+    EXPECT_TRUE(janela->lblVersao->alignment().testFlag(Qt::AlignRight));
+    EXPECT_EQ(janela->imgLogo->alignment(), Qt::AlignCenter);
+    EXPECT_FALSE(janela->imgLogo->hasScaledContents());
+    EXPECT_EQ(janela->lblAbrirSiteQuarix->text(), "Clique aqui para abri-la(s) no site.");
+    EXPECT_EQ(janela->lblAbrirSiteQuarix->palette().color(QPalette::WindowText),
+              QColor(34, 66, 160));
+    EXPECT_EQ(janela->lblAbrirSiteQuarix->width(), janela->lblAbrirSiteQuarix->sizeHint().width());
+    EXPECT_EQ(janela->lblPubNaoVisualizadas->font().pixelSize(), 15);
+    EXPECT_EQ(janela->lblDataPub->font().pixelSize(), 12);
+
+    const QList<QWidget*> paginas{static_cast<QWidget*>(janela->frameAcesso1),
+                                  janela->frameNotificacoes1, janela->frameHorarios1,
+                                  janela->framePersonalizar1};
+    for (int indice = 0; indice < paginas.size(); ++indice)
+        EXPECT_EQ(janela->Notebook1->widget(indice), paginas[indice]);
+}
+
+TEST_F(MainWindowTest, StartsWithdrawnWithTheAccessPageAndNothingPending) {
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_TRUE(janela->isMinimized());
+    EXPECT_EQ(janela->Notebook1->currentIndex(), 0);
+    EXPECT_TRUE(janela->pnlDescricao->isHidden());
+    EXPECT_EQ(janela->IndiceIconeBandeja(), 0);
+    EXPECT_EQ(janela->JvTrayIcon->toolTip(), "Sentinax");
+    EXPECT_EQ(janela->JvTrayIcon->contextMenu(), janela->PopupMenu);
+
+    QStringList itens;
+    for (const QAction* acao : janela->PopupMenu->actions())
+        itens << (acao->isSeparator() ? "-" : acao->text());
+    EXPECT_EQ(itens, QStringList({"&Visualizar Publicações", "Verificar &Agora", "&Restaurar", "-",
+                                  "&Sair do Sentinax"}));
+    EXPECT_FALSE(janela->Visualizar->isEnabled());
+    EXPECT_TRUE(janela->VerificarAgora1->isEnabled());
+
+    EXPECT_EQ(janela->Horarios->interval(), 1000);
+    EXPECT_EQ(janela->Horarios->timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(janela->BotaoVerificar->interval(), 900000);
+    EXPECT_FALSE(janela->BotaoVerificar->isActive());
+}
+
+TEST_F(MainWindowTest, StaysInTheNormalStateWhenCreatedAtTheEndOfAFirstLogin) {
+    janela.reset();
+    TfrmPrimeiroAcesso primeiroAcesso;
+    frmPrimeiroAcesso = &primeiroAcesso;
+    createWindow();
+    frmPrimeiroAcesso = nullptr;
+
+    EXPECT_FALSE(janela->isMinimized());
+}
+
+TEST_F(MainWindowTest, StacksPicturesAndButtonsAsTheTabStripNeeds) {
+    janela.reset();
+    // No logo this time, so that nothing lifts it from under the background.
+    IniFile(settingsFilePath()).write("Acesso", "UrlImagem", servidor.url("/sem-logo.jpg"));
+    createWindow();
+
+    const QList<QWidget*> deBaixoParaCima{janela->imgLogo,           janela->imgBotoesNotificacoes,
+                                          janela->imgBotoesHorarios, janela->imgBotoesPersonalizar,
+                                          janela->imgFundo,          janela->btnSalvar,
+                                          janela->btnFechar,         janela->imgBotoesAcesso,
+                                          janela->btnAcesso,         janela->btnNotificacoes,
+                                          janela->btnHorarios,       janela->btnPersonalizar,
+                                          janela->btnVerificar,      janela->lblVersao,
+                                          janela->Notebook1,         janela->pnlDescricao};
+    for (int i = 1; i < deBaixoParaCima.size(); ++i)
+        EXPECT_LT(altura(deBaixoParaCima[i - 1]), altura(deBaixoParaCima[i]))
+            << deBaixoParaCima[i]->objectName().toStdString();
+}
+
+TEST_F(MainWindowTest, ATabShowsItsPageWhenTheShownPageLetsGo) {
+    janela->btnHorarios->click();
+
+    EXPECT_EQ(janela->Notebook1->currentWidget(), janela->frameHorarios1);
+    EXPECT_GT(altura(janela->imgBotoesHorarios), altura(janela->imgFundo));
+    EXPECT_GT(altura(janela->imgBotoesHorarios), altura(janela->imgBotoesAcesso));
+    for (const QWidget* botao :
+         {janela->btnAcesso, janela->btnNotificacoes, janela->btnHorarios, janela->btnPersonalizar})
+        EXPECT_GT(altura(botao), altura(janela->imgBotoesHorarios));
+    EXPECT_LT(altura(janela->btnAcesso), altura(janela->btnPersonalizar));
+}
+
+TEST_F(MainWindowTest, AnIncompleteAccessPageKeepsItselfShownEvenForItsOwnTab) {
+    janela->frameAcesso1->edtSenha->clear();
+
+    for (FlatImageButton* aba : {janela->btnNotificacoes, janela->btnAcesso}) {
+        const qsizetype vistas = caixas.seen().size();
+        aba->click();
+        ASSERT_EQ(caixas.seen().size(), vistas + 1);
+        EXPECT_TRUE(caixas.seen().last().startsWith(kCamposIncompletos));
+        EXPECT_EQ(janela->Notebook1->currentIndex(), 0);
+    }
+    EXPECT_GT(altura(janela->imgBotoesAcesso), altura(janela->imgBotoesNotificacoes));
+}
+
+TEST_F(MainWindowTest, SavingWithAnIncompleteAccessPageSavesNothing) {
+    const std::string antes = settingsText();
+    janela->frameAcesso1->edtUsuario->clear();
+    janela->frameNotificacoes1->chkAvisoSemPublicacao->setChecked(true);
+
+    janela->btnSalvar->click();
+
+    EXPECT_TRUE(caixas.seen().last().startsWith(kCamposIncompletos));
+    EXPECT_EQ(settingsText(), antes);
+}
+
+TEST_F(MainWindowTest, SavingWritesThePagesAndReloadsThem) {
+    janela->frameNotificacoes1->chkAvisoSemPublicacao->setChecked(true);
+
+    janela->btnSalvar->click();
+
+    EXPECT_EQ(IniFile(settingsFilePath()).read("Aviso", "SemPub"), "1");
+    EXPECT_TRUE(janela->frameNotificacoes1->chkAvisoSemPublicacao->isChecked());
+}
+
+TEST_F(MainWindowTest, ClosingAsksThenSavesOrDiscardsAndOnlyHides) {
+    const QString pergunta =
+        "Você alterou as configurações do programa.|Deseja gravar essas alterações agora? Se "
+        "clicar em \"Não\", as mudanças serão descartadas e voltarão ao estado anterior.";
+    for (const char* resposta : {"btnSim", "btnNao"}) {
+        mostrar();
+        janela->frameNotificacoes1->chkAvisoSemPublicacao->toggle();
+        const bool marcado = janela->frameNotificacoes1->chkAvisoSemPublicacao->isChecked();
+        caixas.answer({resposta});
+
+        janela->btnFechar->click();
+
+        EXPECT_EQ(caixas.seen().last(), pergunta);
+        EXPECT_FALSE(janela->isVisible());
+        const bool gravado = IniFile(settingsFilePath()).read("Aviso", "SemPub") == "1";
+        if (QString(resposta) == "btnSim") {
+            EXPECT_EQ(gravado, marcado);
+        } else {
+            EXPECT_NE(gravado, marcado);
+            EXPECT_EQ(janela->frameNotificacoes1->chkAvisoSemPublicacao->isChecked(), gravado);
+        }
+    }
+}
+
+TEST_F(MainWindowTest, HiddenAndShownAgainKeepsThePageAndItsContents) {
+    mostrar();
+    janela->btnPersonalizar->click();
+    janela->frameAcesso1->edtUsuario->setText("DIGITADO");
+    janela->close();
+    EXPECT_FALSE(janela->isVisible());
+
+    janela->Restaurar->trigger();
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_FALSE(janela->isMinimized());
+    EXPECT_EQ(janela->Notebook1->currentWidget(), janela->framePersonalizar1);
+    EXPECT_EQ(janela->frameAcesso1->edtUsuario->text(), "DIGITADO");
+
+    janela->hide();
+    Q_EMIT janela->JvTrayIcon->activated(QSystemTrayIcon::DoubleClick);
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(janela->Notebook1->currentWidget(), janela->framePersonalizar1);
+}
+
+TEST_F(MainWindowTest, EnterMovesTheFocusAndStillReachesTheFocusedControl) {
+    mostrar();
+    QLineEdit* usuario = janela->frameAcesso1->edtUsuario;
+    usuario->setFocus();
+    QSignalSpy enter(usuario, &QLineEdit::returnPressed);
+
+    QTest::keyClick(usuario, Qt::Key_Return);
+
+    EXPECT_EQ(enter.count(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), janela->frameAcesso1->edtSenha);
+}
+
+TEST_F(MainWindowTest, TheTrayImageFollowsThePendingState) {
+    const qint64 normal = janela->JvTrayIcon->icon().cacheKey();
+    janela->MarcarPendencia();
+    EXPECT_EQ(janela->IndiceIconeBandeja(), 1);
+    EXPECT_TRUE(janela->Visualizar->isEnabled());
+    EXPECT_NE(janela->JvTrayIcon->icon().cacheKey(), normal);
+
+    janela->pnlDescricao->show();
+    janela->EncerrarPendencia();
+    EXPECT_EQ(janela->IndiceIconeBandeja(), 0);
+    EXPECT_EQ(janela->JvTrayIcon->icon().cacheKey(), normal);
+    EXPECT_TRUE(janela->pnlDescricao->isHidden());
+}
+
+TEST_F(MainWindowTest, ThePanelLinkLightsUpUnderThePointer) {
+    QLabel* link = janela->lblAbrirSiteQuarix;
+    QEnterEvent entrada(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(link, &entrada);
+    EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_TRUE(link->font().underline());
+    EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+
+    QEvent saida(QEvent::Leave);
+    QCoreApplication::sendEvent(link, &saida);
+    EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(34, 66, 160));
+    EXPECT_FALSE(link->font().underline());
+    EXPECT_EQ(link->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(MainWindowTest, TheScheduleButtonsAndChoiceRunTheWindowsHandlers) {
+    TframeHorarios* horarios = janela->frameHorarios1;
+    horarios->cbxIntervalo->setCurrentIndex(5);
+    Q_EMIT horarios->cbxIntervalo->activated(5);
+    EXPECT_TRUE(horarios->edtHorario->isEnabled());
+    EXPECT_TRUE(janela->Horarios->isActive());
+
+    janela->Horarios->stop();
+    horarios->edtHorario->setText("08:30");
+    horarios->btnAdicionar->click();
+    EXPECT_EQ(horarios->lbxHorarios->count(), 1);
+    EXPECT_TRUE(janela->Horarios->isActive());
+
+    horarios->cbxIntervalo->setCurrentIndex(0);
+    Q_EMIT horarios->cbxIntervalo->activated(0);
+    EXPECT_FALSE(janela->Horarios->isActive());
+    EXPECT_TRUE(janela->Intervalo->isActive());
+    EXPECT_FALSE(horarios->edtHorario->isEnabled());
+}
+
+TEST_F(MainWindowTest, SairEndsTheApplicationWithoutAskingOrSaving) {
+    const std::string antes = settingsText();
+    const qsizetype vistas = caixas.seen().size();
+    janela->frameNotificacoes1->chkAvisoSemPublicacao->toggle();
+
+    janela->Sair->trigger();
+
+    EXPECT_TRUE(endRequestPending());
+    EXPECT_EQ(caixas.seen().size(), vistas);
+    EXPECT_EQ(settingsText(), antes);
+}
+
+// The offscreen desktop, like some real ones, has no notification area.
+class SemBandejaTest : public CheckWindowFixture {
+protected:
+    SemBandejaTest() {
+        TfrmClienteQuarixAlerta::BandejaDisponivel = [this] { return bandeja; };
+        createWindow();
+    }
+    void bandejaAparece() {
+        bandeja = true;
+        auto* espera = janela->findChild<QTimer*>("esperaBandeja");
+        ASSERT_NE(espera, nullptr);
+        espera->setInterval(0);
+        QCoreApplication::processEvents();
+    }
+
+    bool bandeja = false;
+};
+
+TEST_F(SemBandejaTest, StaysReachableInItsWindowAndSaysWhy) {
+    EXPECT_FALSE(janela->isMinimized());
+    EXPECT_FALSE(janela->pnlDescricao->isHidden());
+    EXPECT_EQ(janela->lblPubNaoVisualizadas->text(), TfrmClienteQuarixAlerta::avisoSemBandeja);
+    EXPECT_TRUE(janela->lblAbrirSiteQuarix->isHidden());
+
+    janela->show();
+    janela->close();
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_TRUE(janela->isMinimized());
+}
+
+TEST_F(SemBandejaTest, WithdrawsIntoTheTrayOnceOneAppears) {
+    janela->show();
+    bandejaAparece();
+
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_TRUE(janela->pnlDescricao->isHidden());
+    EXPECT_FALSE(janela->findChild<QTimer*>("esperaBandeja")->isActive());
+    janela->RestaurarClick();
+    janela->close();
+    EXPECT_FALSE(janela->isVisible());
+}
+
+} // namespace
