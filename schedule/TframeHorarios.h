@@ -14,8 +14,8 @@ class FlatImageButton;
 
 // Schedule page: check every 30 minutes to 4 hours, or at up to twelve clock times.
 // The page binds its own add, remove and clear buttons; a window that wants its own reaction to
-// add or remove disconnects the button from the page (disconnect(btnAdicionar, nullptr, page,
-// nullptr)) and calls btnAdicionarClick or btnRemoverClick from its handler.
+// add or remove disconnects that button's clicked signal and calls btnAdicionarClick or
+// btnRemoverClick from its handler.
 class TframeHorarios : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +33,7 @@ public:
     // The time field's value: always five characters, the colon included, unfilled positions as
     // blanks ("  :  " when empty).
     QString ValorHorario() const;
+    // The list's entries, in list order.
     std::vector<std::string> Entradas() const;
 
     QComboBox* cbxIntervalo;
