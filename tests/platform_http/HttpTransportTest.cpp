@@ -82,7 +82,7 @@ TEST(HttpTransport, BodiesUpToTheCapArriveLargerOnesFail) {
 
 TEST(HttpTransport, AStalledTransferTimesOut) {
     RecordingServer server;
-    server.respondThenStall(200, "<partial", 100);
+    server.respondThenStall(200, "", 100);
     EXPECT_EQ(failureOf({server.url(), {}, ""}), HttpFailure::Timeout);
 }
 

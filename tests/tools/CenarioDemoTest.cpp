@@ -1,0 +1,58 @@
+#include "tools/demo/CenarioDemo.h"
+
+#include <QTemporaryDir>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CenarioDemoTest : public ::testing::Test {
+protected:
+    std::string arquivo(const std::string& json) const {
+        const std::string caminho = pasta.filePath("cenario.json").toStdString();
+        std::ofstream(caminho) << json;
+        return caminho;
+    }
+
+    QTemporaryDir pasta;
+};
+
+TEST_F(CenarioDemoTest, TheDefaultHasTheDemoAccount) {
+    const CenarioDemo cenario = CenarioPadrao();
+    ASSERT_EQ(cenario.contas.size(), 1u);
+    EXPECT_EQ(cenario.contas[0].login, "12345");
+    EXPECT_EQ(cenario.contas[0].senha, "demo");
+    EXPECT_EQ(cenario.contas[0].uf, "SP");
+    EXPECT_EQ(cenario.contas[0].plano, "2");
+    EXPECT_EQ(cenario.contas[0].tipoAcesso, "0");
+    EXPECT_EQ(cenario.publicacoes.Codigo, "01");
+}
+
+TEST_F(CenarioDemoTest, AFileReplacesWhatItNamesAndKeepsTheRest) {
+    const CenarioDemo cenario = LerCenario(arquivo(R"({
+        "contas": [ {"login": "ana.souza", "senha": "s", "uf": "RJ", "plano": "1",
+                     "tipoAcesso": "2", "urlImagem": ""},
+                    {"login": "b", "senha": "t", "uf": "AC"} ],
+        "publicacoes": {"codigo": "02", "mensagem": "Nenhuma publicação.| "},
+        "versao": {"ultima": "2.01", "codigo": "2"}
+    })"));
+    ASSERT_EQ(cenario.contas.size(), 2u);
+    EXPECT_EQ(cenario.contas[0].login, "ana.souza");
+    EXPECT_EQ(cenario.contas[0].tipoAcesso, "2");
+    EXPECT_EQ(cenario.contas[0].urlImagem, "");
+    EXPECT_EQ(cenario.contas[1].urlLogin, ContaDemo().urlLogin);
+    EXPECT_EQ(cenario.publicacoes.Codigo, "02");
+    EXPECT_EQ(cenario.publicacoes.Mensagem, "Nenhuma publicação.| ");
+    EXPECT_EQ(cenario.versao.ultima, "2.01");
+    EXPECT_EQ(cenario.versao.codigo, "2");
+    EXPECT_EQ(cenario.versao.linkDownload, VersaoDemo().linkDownload);
+}
+
+TEST_F(CenarioDemoTest, BadFilesAreRefusedWithTheReason) {
+    for (const char* json : {"{", "[]", R"({"contas": {}})", R"({"contas": [1]})",
+                             R"({"publicacoes": {"codigo": 1}})", R"({"versao": "2"})"})
+        EXPECT_THROW(LerCenario(arquivo(json)), CenarioInvalido) << json;
+    EXPECT_THROW(LerCenario(pasta.filePath("ausente.json").toStdString()), CenarioInvalido);
+}
+
+} // namespace

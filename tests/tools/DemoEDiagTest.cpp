@@ -1,0 +1,180 @@
+#include "support/RecordingServer.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Resultado {
+    int status = -1;
+    std::string saida;
+    std::string erros;
+};
+
+// Runs sentinax-diag with the arguments, giving it the password on its standard input.
+Resultado Diag(const QStringList& argumentos, const std::string& senha = {}) {
+    QProcess processo;
+    processo.start(SENTINAX_DIAG_PATH, argumentos);
+    EXPECT_TRUE(processo.waitForStarted());
+    processo.write(QByteArray::fromStdString(senha + "\n"));
+    processo.closeWriteChannel();
+    EXPECT_TRUE(processo.waitForFinished(60000));
+    return {processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1,
+            processo.readAllStandardOutput().toStdString(),
+            processo.readAllStandardError().toStdString()};
+}
+
+QJsonObject Json(const std::string& texto) {
+    QJsonParseError erro;
+    const QJsonDocument documento =
+        QJsonDocument::fromJson(QByteArray::fromStdString(texto), &erro);
+    EXPECT_TRUE(documento.isObject()) << texto << erro.errorString().toStdString();
+    return documento.object();
+}
+
+// The demo publisher as a child process, from its first output line to its end.
+class ServicoDemo {
+public:
+    explicit ServicoDemo(const QStringList& argumentos = {}) {
+        processo_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        processo_.start(SENTINAX_DEMO_SERVICE_PATH, QStringList{"--port", "0"} + argumentos);
+        EXPECT_TRUE(processo_.waitForStarted());
+        while (!processo_.canReadLine() && processo_.waitForReadyRead(30000)) {
+        }
+        endereco_ = QString::fromUtf8(processo_.readLine()).trimmed();
+    }
+    ~ServicoDemo() {
+        processo_.terminate();
+        const bool terminou = processo_.waitForFinished(30000);
+        if (!terminou)
+            processo_.kill();
+        EXPECT_TRUE(terminou && processo_.exitStatus() == QProcess::NormalExit &&
+                    processo_.exitCode() == 0)
+            << "the demo service ends cleanly on SIGTERM";
+    }
+
+    const QString& endereco() const { return endereco_; }
+
+private:
+    QProcess processo_;
+    QString endereco_;
+};
+
+TEST(DemoEDiag, TheDemoAnnouncesItsServiceOnLoopback) {
+    ServicoDemo demo;
+    EXPECT_TRUE(demo.endereco().startsWith("http://127.0.0.1:")) << demo.endereco().toStdString();
+    EXPECT_TRUE(demo.endereco().endsWith("/ws/quarixAlerta.php"));
+}
+
+TEST(DemoEDiag, DiagCallsEveryOperationOfTheDemo) {
+    ServicoDemo demo;
+    const QStringList ponto{"--endpoint", demo.endereco()};
+
+    const Resultado versao = Diag(ponto + QStringList{"versao", "1.00"});
+    EXPECT_EQ(versao.status, 0) << versao.erros;
+    EXPECT_EQ(Json(versao.saida).value("Codigo").toString(), "1");
+    EXPECT_TRUE(Json(versao.saida).value("LinkDownload").toString().endsWith(".deb"));
+    EXPECT_EQ(Json(versao.saida).keys().size(), 5);
+
+    const Resultado login = Diag(ponto + QStringList{"login", "12345", "SP"}, "demo");
+    EXPECT_EQ(login.status, 0) << login.erros;
+    EXPECT_EQ(Json(login.saida).value("Codigo").toString(), "01");
+    EXPECT_EQ(Json(login.saida).value("Plano").toString(), "2");
+
+    const Resultado recusado = Diag(ponto + QStringList{"login", "12345", "SP"}, "errada");
+    EXPECT_EQ(recusado.status, 0);
+    EXPECT_EQ(Json(recusado.saida).value("Codigo").toString(), "02");
+    EXPECT_EQ(recusado.saida.find("errada"), std::string::npos);
+
+    const Resultado publicacoes =
+        Diag(ponto + QStringList{"publicacoes", "2", "12345", "SP", "0", "0"}, "demo");
+    EXPECT_EQ(publicacoes.status, 0) << publicacoes.erros;
+    EXPECT_EQ(Json(publicacoes.saida).value("Codigo").toString(), "01");
+    EXPECT_TRUE(Json(publicacoes.saida).value("Mensagem").toString().contains("|"));
+}
+
+TEST(DemoEDiag, TheDemoAnswersFromAScenarioFile) {
+    QTemporaryDir pasta;
+    const QString cenario = pasta.filePath("cenario.json");
+    std::ofstream(cenario.toStdString())
+        << R"({"contas": [{"login": "ana", "senha": "x", "uf": "RJ", "plano": "1"}],
+               "publicacoes": {"codigo": "02", "mensagem": "Nenhuma.| "}})";
+    ServicoDemo demo({"--scenario", cenario});
+
+    const Resultado publicacoes =
+        Diag({"--endpoint", demo.endereco(), "publicacoes", "1", "ANA", "RJ", "0", "1"}, "x");
+    EXPECT_EQ(publicacoes.status, 0) << publicacoes.erros;
+    EXPECT_EQ(Json(publicacoes.saida).value("Codigo").toString(), "02");
+}
+
+TEST(DemoEDiag, DiagUsesTheEndpointInForceWithoutOption) {
+    ServicoDemo demo;
+    QProcess processo;
+    auto ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("SENTINAX_SERVICE_URL", demo.endereco());
+    processo.setProcessEnvironment(ambiente);
+    processo.start(SENTINAX_DIAG_PATH, {"versao", "2.00"});
+    ASSERT_TRUE(processo.waitForFinished(60000));
+    EXPECT_EQ(processo.exitCode(), 0);
+    EXPECT_EQ(Json(processo.readAllStandardOutput().toStdString()).value("Codigo").toString(), "0");
+}
+
+TEST(DemoEDiag, DiagExitStatusSaysWhatHappened) {
+    RecordingServer servidor;
+    struct Caso {
+        const char* nome;
+        int status;
+        std::string corpo;
+        int saida;
+        std::string erro;
+    };
+    const std::string vazio = "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/"
+                              "soap/envelope/\"><SOAP-ENV:Body/></SOAP-ENV:Envelope>";
+    const Caso casos[] = {
+        {"no record", 200, vazio, 3, ""},
+        {"HTTP failure", 404, "", 2, "HTTP 404"},
+        {"not SOAP", 200, "<html/>", 2, "envelope SOAP"},
+        {"fault", 500,
+         "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+         "<SOAP-ENV:Body><SOAP-ENV:Fault><faultstring>Servidor em manutenção</faultstring>"
+         "</SOAP-ENV:Fault></SOAP-ENV:Body></SOAP-ENV:Envelope>",
+         2, "Servidor em manutenção"},
+    };
+    for (const Caso& caso : casos) {
+        servidor.respond(caso.status, caso.corpo);
+        const Resultado r = Diag({"--endpoint", QString::fromStdString(servidor.url()),
+                                  "publicacoes", "2", "12345", "SP", "0", "0"},
+                                 "segredo");
+        EXPECT_EQ(r.status, caso.saida) << caso.nome;
+        EXPECT_EQ(r.saida, caso.saida == 3 ? "null\n" : "") << caso.nome;
+        EXPECT_NE(r.erros.find(caso.erro), std::string::npos) << caso.nome << ": " << r.erros;
+        EXPECT_EQ(std::count(r.erros.begin(), r.erros.end(), '\n'), caso.saida == 2 ? 1 : 0)
+            << caso.nome;
+        EXPECT_EQ((r.saida + r.erros).find("segredo"), std::string::npos) << caso.nome;
+    }
+
+    std::string fechado;
+    {
+        RecordingServer parado;
+        fechado = parado.url();
+    }
+    const Resultado recusado = Diag({"--endpoint", QString::fromStdString(fechado), "versao"});
+    EXPECT_EQ(recusado.status, 2);
+    EXPECT_NE(recusado.erros.find("conexão"), std::string::npos) << recusado.erros;
+}
+
+TEST(DemoEDiag, UsageErrorsExitWith64) {
+    for (const QStringList& argumentos :
+         {QStringList{}, QStringList{"login", "12345"}, QStringList{"ajuda"}}) {
+        const Resultado r = Diag(argumentos);
+        EXPECT_EQ(r.status, 64) << argumentos.join(' ').toStdString();
+        EXPECT_NE(r.erros.find("uso: sentinax-diag"), std::string::npos);
+    }
+    EXPECT_EQ(Diag({"--help"}).status, 0);
+}
+
+} // namespace

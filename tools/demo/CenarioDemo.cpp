@@ -1,0 +1,87 @@
+#include "tools/demo/CenarioDemo.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+void Ler(const QJsonObject& objeto, const char* chave, std::string& destino) {
+    const QJsonValue valor = objeto.value(QLatin1String(chave));
+    if (valor.isUndefined())
+        return;
+    if (!valor.isString())
+        throw CenarioInvalido(std::string("\"") + chave + "\" deve ser um texto");
+    destino = valor.toString().toStdString();
+}
+
+QJsonObject Objeto(const QJsonObject& pai, const char* chave) {
+    const QJsonValue valor = pai.value(QLatin1String(chave));
+    if (!valor.isUndefined() && !valor.isObject())
+        throw CenarioInvalido(std::string("\"") + chave + "\" deve ser um objeto");
+    return valor.toObject();
+}
+
+ContaDemo LerConta(const QJsonValue& valor) {
+    if (!valor.isObject())
+        throw CenarioInvalido("cada conta deve ser um objeto");
+    const QJsonObject objeto = valor.toObject();
+    ContaDemo conta;
+    Ler(objeto, "login", conta.login);
+    Ler(objeto, "senha", conta.senha);
+    Ler(objeto, "uf", conta.uf);
+    Ler(objeto, "plano", conta.plano);
+    Ler(objeto, "tipoAcesso", conta.tipoAcesso);
+    Ler(objeto, "urlLogin", conta.urlLogin);
+    Ler(objeto, "urlImagem", conta.urlImagem);
+    return conta;
+}
+
+} // namespace
+
+CenarioDemo CenarioPadrao() {
+    CenarioDemo cenario;
+    cenario.contas.push_back(
+        {.login = "12345", .senha = "demo", .uf = "SP", .plano = "2", .tipoAcesso = "0"});
+    cenario.publicacoes = {"01", "Você possui 3 publicações não visualizadas.| Última em "
+                                 "16/12/2026, às 09:30:00."};
+    return cenario;
+}
+
+CenarioDemo LerCenario(const std::string& caminho) {
+    QFile arquivo(QString::fromStdString(caminho));
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw CenarioInvalido("não foi possível ler " + caminho + ": " +
+                              arquivo.errorString().toStdString());
+    QJsonParseError erro;
+    const QJsonDocument documento = QJsonDocument::fromJson(arquivo.readAll(), &erro);
+    if (documento.isNull())
+        throw CenarioInvalido(caminho + ": JSON inválido: " + erro.errorString().toStdString());
+    if (!documento.isObject())
+        throw CenarioInvalido(caminho + ": o cenário deve ser um objeto JSON");
+
+    const QJsonObject raiz = documento.object();
+    CenarioDemo cenario = CenarioPadrao();
+    try {
+        if (const QJsonValue contas = raiz.value(QLatin1String("contas")); !contas.isUndefined()) {
+            if (!contas.isArray())
+                throw CenarioInvalido("\"contas\" deve ser uma lista");
+            cenario.contas.clear();
+            for (const QJsonValue& conta : contas.toArray())
+                cenario.contas.push_back(LerConta(conta));
+        }
+        const QJsonObject publicacoes = Objeto(raiz, "publicacoes");
+        Ler(publicacoes, "codigo", cenario.publicacoes.Codigo);
+        Ler(publicacoes, "mensagem", cenario.publicacoes.Mensagem);
+        const QJsonObject versao = Objeto(raiz, "versao");
+        Ler(versao, "ultima", cenario.versao.ultima);
+        Ler(versao, "codigo", cenario.versao.codigo);
+        Ler(versao, "titulo", cenario.versao.titulo);
+        Ler(versao, "mensagem", cenario.versao.mensagem);
+        Ler(versao, "linkDownload", cenario.versao.linkDownload);
+    } catch (const CenarioInvalido& e) {
+        throw CenarioInvalido(caminho + ": " + e.what());
+    }
+    return cenario;
+}

@@ -1,0 +1,151 @@
+#include "tools/demo/RespostasDemo.h"
+
+#include "service/CamposRegistros.h"
+#include "service/EscritorSoap.h"
+#include "service/LeitorSoap.h"
+#include "service/ServicoQuarix.h"
+
+#include <optional>
+#include <strings.h>
+
+namespace {
+
+template <class Registro> std::string Envelope(const Registro& registro) {
+    using Campos = CamposRegistro<Registro>;
+    EscritorSoap escritor;
+    const std::string operacao = std::string(NomeOperacao(Campos::operacao)) + "Response";
+    escritor.AbrirElemento("ns1:" + operacao);
+    escritor.Atributo("xmlns:ns1", kNamespaceServico);
+    escritor.AbrirElemento("return");
+    escritor.Atributo("xmlns:tns", kNamespaceRegistros);
+    escritor.Atributo("xsi:type", "tns:" + std::string(Campos::tipoXml));
+    for (const auto& campo : Campos::lista)
+        escritor.ElementoTexto(campo.nome, registro.*campo.membro);
+    return escritor.Terminar();
+}
+
+std::string ComBase(std::string texto, const std::string& base) {
+    static constexpr std::string_view kMarca = "{base}";
+    for (size_t posicao = texto.find(kMarca); posicao != std::string::npos;
+         posicao = texto.find(kMarca, posicao + base.size()))
+        texto.replace(posicao, kMarca.size(), base);
+    return texto;
+}
+
+std::string Parametro(const ElementoSoap& operacao, std::string_view nome) {
+    const ElementoSoap* filho = operacao.Filho(nome);
+    return filho ? filho->texto : std::string();
+}
+
+const ContaDemo* ContaDe(const CenarioDemo& cenario, const ElementoSoap& operacao) {
+    const std::string login = Parametro(operacao, "Usuario");
+    for (const ContaDemo& conta : cenario.contas)
+        if (strcasecmp(conta.login.c_str(), login.c_str()) == 0 &&
+            conta.senha == Parametro(operacao, "Senha") && conta.uf == Parametro(operacao, "Uf"))
+            return &conta;
+    return nullptr;
+}
+
+std::optional<Operacao> OperacaoPedida(std::string_view acaoSoap, const ElementoSoap& elemento) {
+    if (acaoSoap.size() >= 2 && acaoSoap.front() == '"' && acaoSoap.back() == '"')
+        acaoSoap = acaoSoap.substr(1, acaoSoap.size() - 2);
+    for (Operacao operacao : kOperacoes)
+        if (!acaoSoap.empty() && acaoSoap == AcaoSoap(operacao))
+            return operacao;
+    for (Operacao operacao : kOperacoes)
+        if (strcasecmp(elemento.nome.c_str(), std::string(NomeOperacao(operacao)).c_str()) == 0)
+            return operacao;
+    return std::nullopt;
+}
+
+RespostaDemo Falha(std::string_view codigo, const std::string& descricao) {
+    return {500, EnvelopeFalha(codigo, descricao), "falha: " + descricao};
+}
+
+RespostaDemo ValidarLogin(const CenarioDemo& cenario, const std::string& base,
+                          const ElementoSoap& operacao) {
+    const std::string quem =
+        "ValidaLogin " + Parametro(operacao, "Usuario") + "/" + Parametro(operacao, "Uf");
+    const ContaDemo* conta = ContaDe(cenario, operacao);
+    if (!conta)
+        return {200,
+                EnvelopeResposta(RetornoValidaLogin{
+                    "02", "Acesso negado",
+                    "OAB, usuário, senha ou UF incorretos. Confira os dados e tente novamente.", "",
+                    "", "", ""}),
+                quem + " -> 02 recusado"};
+    return {200,
+            EnvelopeResposta(RetornoValidaLogin{
+                "01", "Acesso liberado",
+                "Bem-vindo ao Sentinax! Você será avisado sempre que houver novas publicações.",
+                conta->plano, conta->tipoAcesso, ComBase(conta->urlLogin, base),
+                ComBase(conta->urlImagem, base)}),
+            quem + " -> 01 aceito"};
+}
+
+RespostaDemo ContarPublicacoes(const CenarioDemo& cenario, const ElementoSoap& operacao) {
+    const std::string quem = "getQuantidadePublicacao " + Parametro(operacao, "Usuario") + "/" +
+                             Parametro(operacao, "Uf");
+    if (!ContaDe(cenario, operacao))
+        return {200,
+                EnvelopeResposta(RetornoGetQuantidadePublicacao{
+                    "03", "Não foi possível identificar sua conta.| Refaça o acesso."}),
+                quem + " -> 03 conta desconhecida"};
+    return {200, EnvelopeResposta(cenario.publicacoes), quem + " -> " + cenario.publicacoes.Codigo};
+}
+
+RespostaDemo InformarVersao(const CenarioDemo& cenario, const std::string& base,
+                            const ElementoSoap& operacao) {
+    const VersaoDemo& versao = cenario.versao;
+    const std::string cliente = Parametro(operacao, "Versao");
+    RetornoGetVersao registro{"0", "", "", "", versao.ultima};
+    if (cliente != versao.ultima)
+        registro = {versao.codigo, versao.titulo, versao.mensagem,
+                    ComBase(versao.linkDownload, base), versao.ultima};
+    return {200, EnvelopeResposta(registro), "getVersao " + cliente + " -> " + registro.Codigo};
+}
+
+} // namespace
+
+std::string EnvelopeResposta(const RetornoValidaLogin& registro) {
+    return Envelope(registro);
+}
+std::string EnvelopeResposta(const RetornoGetQuantidadePublicacao& registro) {
+    return Envelope(registro);
+}
+std::string EnvelopeResposta(const RetornoGetVersao& registro) {
+    return Envelope(registro);
+}
+
+std::string EnvelopeFalha(std::string_view codigo, std::string_view descricao) {
+    EscritorSoap escritor;
+    escritor.AbrirElemento("SOAP-ENV:Fault");
+    escritor.AbrirElemento("faultcode");
+    escritor.Texto(codigo);
+    escritor.FecharElemento();
+    escritor.AbrirElemento("faultstring");
+    escritor.Texto(descricao);
+    escritor.FecharElemento();
+    return escritor.Terminar();
+}
+
+RespostaDemo ResponderSoap(const CenarioDemo& cenario, const std::string& base,
+                           std::string_view acaoSoap, std::string_view corpo) {
+    std::optional<ElementoSoap> elemento;
+    try {
+        elemento = LerCorpoSoap(corpo);
+    } catch (const ErroServico& erro) {
+        return Falha("SOAP-ENV:Client", erro.what());
+    }
+    if (!elemento)
+        return Falha("SOAP-ENV:Client", "a requisição não traz nenhuma operação");
+
+    const auto operacao = OperacaoPedida(acaoSoap, *elemento);
+    if (operacao == Operacao::ValidaLogin)
+        return ValidarLogin(cenario, base, *elemento);
+    if (operacao == Operacao::getQuantidadePublicacao)
+        return ContarPublicacoes(cenario, *elemento);
+    if (operacao == Operacao::getVersao)
+        return InformarVersao(cenario, base, *elemento);
+    return Falha("SOAP-ENV:Client", "operação desconhecida: " + elemento->nome);
+}

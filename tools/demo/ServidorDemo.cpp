@@ -1,0 +1,95 @@
+#include "tools/demo/ServidorDemo.h"
+
+#include "tools/demo/LogoDemo.h"
+#include "tools/demo/PaginaLoginDemo.h"
+#include "tools/demo/RespostasDemo.h"
+
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+// Some bytes standing in for an installer package.
+std::string Instalador(const std::string& nome) {
+    std::string conteudo = "Sentinax demo installer " + nome + "\n";
+    while (conteudo.size() < 64 * 1024)
+        conteudo += conteudo;
+    return conteudo;
+}
+
+} // namespace
+
+ServidorDemo::ServidorDemo(CenarioDemo cenario, int porta)
+    : cenario_(std::move(cenario)), logo_(GerarLogoJpeg()) {
+    servidor_.Post("/ws/quarixAlerta.php", [this](const httplib::Request& pedido,
+                                                  httplib::Response& resposta) {
+        const RespostaDemo demo =
+            ResponderSoap(cenario_, Base(), pedido.get_header_value("SOAPAction"), pedido.body);
+        Registrar(demo.resumo);
+        resposta.status = demo.status;
+        resposta.set_content(demo.corpo, "text/xml; charset=utf-8");
+    });
+    servidor_.Get("/logo.jpg", [this](const httplib::Request&, httplib::Response& resposta) {
+        resposta.set_content(logo_, "image/jpeg");
+    });
+    servidor_.Get(R"(/download/([A-Za-z0-9._-]+))", [this](const httplib::Request& pedido,
+                                                           httplib::Response& resposta) {
+        Registrar("download " + pedido.matches[1].str());
+        resposta.set_content(Instalador(pedido.matches[1].str()), "application/octet-stream");
+    });
+    servidor_.Get("/site/entrar", [](const httplib::Request& pedido, httplib::Response& resposta) {
+        resposta.set_content(
+            PaginaDeEntrada(pedido.get_param_value("token"), pedido.get_param_value("c")),
+            "text/html; charset=utf-8");
+    });
+    // Short, so that stopping never waits long for an idle client.
+    servidor_.set_keep_alive_timeout(1);
+    servidor_.set_keep_alive_max_count(1000);
+
+    porta_ = porta == 0 ? servidor_.bind_to_any_port("127.0.0.1")
+                        : (servidor_.bind_to_port("127.0.0.1", porta) ? porta : -1);
+    if (porta_ < 0)
+        throw std::runtime_error("não foi possível escutar em 127.0.0.1:" + std::to_string(porta));
+}
+
+ServidorDemo::~ServidorDemo() {
+    Parar();
+    if (segundoPlano_.joinable())
+        segundoPlano_.join();
+}
+
+void ServidorDemo::Atender() {
+    atendendo_ = true;
+    if (!paradaPedida_)
+        servidor_.listen_after_bind();
+    atendendo_ = false;
+}
+
+void ServidorDemo::AtenderEmSegundoPlano() {
+    atendendo_ = true;
+    segundoPlano_ = std::thread([this] { Atender(); });
+    while (atendendo_ && !servidor_.is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void ServidorDemo::Parar() {
+    paradaPedida_ = true;
+    // The server ignores a stop that comes before its accept loop runs.
+    while (atendendo_ && !servidor_.is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    servidor_.stop();
+}
+
+std::string ServidorDemo::Base() const {
+    return "http://127.0.0.1:" + std::to_string(porta_);
+}
+
+std::string ServidorDemo::EnderecoServico() const {
+    return Base() + "/ws/quarixAlerta.php";
+}
+
+void ServidorDemo::Registrar(const std::string& linha) const {
+    if (registro_)
+        std::fprintf(registro_, "sentinax-demo-service: %s\n", linha.c_str());
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "tools/demo/CenarioDemo.h"
+
+#include <atomic>
+#include <cstdio>
+#include <httplib.h>
+#include <string>
+#include <thread>
+
+// The demo publisher on 127.0.0.1: the SOAP service at /ws/quarixAlerta.php, the account's logo
+// at /logo.jpg, installers at /download/<name> and the site's entry page at /site/entrar.
+class ServidorDemo {
+public:
+    // Listens on the port (0 picks a free one). Throws std::runtime_error when it cannot.
+    explicit ServidorDemo(CenarioDemo cenario = CenarioPadrao(), int porta = 0);
+    // Stops serving and waits for a background thread.
+    ~ServidorDemo();
+    ServidorDemo(const ServidorDemo&) = delete;
+    ServidorDemo& operator=(const ServidorDemo&) = delete;
+
+    // Serves on the calling thread until Parar().
+    void Atender();
+    // Serves on a thread of its own until Parar() or destruction; returns once it accepts.
+    void AtenderEmSegundoPlano();
+    void Parar();
+    // One line per request on this stream (nothing by default); never a password.
+    void RegistrarEm(std::FILE* destino) { registro_ = destino; }
+
+    int Porta() const { return porta_; }
+    std::string Base() const;            // http://127.0.0.1:PORT
+    std::string EnderecoServico() const; // Base() + "/ws/quarixAlerta.php"
+
+private:
+    void Registrar(const std::string& linha) const;
+
+    CenarioDemo cenario_;
+    std::string logo_;
+    httplib::Server servidor_;
+    int porta_ = -1;
+    std::atomic<bool> atendendo_ = false;
+    std::atomic<bool> paradaPedida_ = false;
+    std::FILE* registro_ = nullptr;
+    std::thread segundoPlano_;
+};

@@ -1,0 +1,100 @@
+#include "tools/diag/ComandoDiag.h"
+
+#include "service/ServicoQuarix.h"
+#include "tools/diag/JsonRegistro.h"
+
+#include <istream>
+#include <ostream>
+
+const char* const kUsoDiag =
+    "uso: sentinax-diag [--endpoint URL] versao [VERSAO]\n"
+    "     sentinax-diag [--endpoint URL] login USUARIO UF\n"
+    "     sentinax-diag [--endpoint URL] publicacoes PLANO USUARIO UF TIPOLOGIN MOSTRARNENHUMA\n"
+    "  Chama uma operação do serviço de publicações e mostra a resposta em JSON.\n"
+    "  login e publicacoes leem a senha da entrada padrão (uma linha).\n"
+    "  Sem --endpoint: SENTINAX_SERVICE_URL, ou o endereço padrão do Sentinax.\n"
+    "  Saída: 0 resposta, 3 nenhum registro (null), 2 falha, 64 uso incorreto.\n";
+
+namespace {
+
+struct FormaOperacao {
+    const char* comando;
+    Operacao operacao;
+    size_t minimo, maximo;
+};
+
+const FormaOperacao kFormas[] = {
+    {"versao", Operacao::getVersao, 0, 1},
+    {"login", Operacao::ValidaLogin, 2, 2},
+    {"publicacoes", Operacao::getQuantidadePublicacao, 5, 5},
+};
+
+std::string LerSenha(std::istream& entrada) {
+    std::string senha;
+    std::getline(entrada, senha);
+    if (!senha.empty() && senha.back() == '\r')
+        senha.pop_back();
+    return senha;
+}
+
+template <class Registro>
+int Mostrar(const std::optional<Registro>& registro, std::ostream& saida) {
+    if (!registro) {
+        saida << "null\n";
+        return kDiagSemRegistro;
+    }
+    saida << JsonDoRegistro(*registro) << "\n";
+    return kDiagRegistro;
+}
+
+int Chamar(const ComandoDiag& comando, std::istream& entrada, std::ostream& saida) {
+    const auto servico = ObterServico(comando.endereco);
+    const auto& a = comando.argumentos;
+    switch (comando.operacao) {
+    case Operacao::getVersao:
+        return Mostrar(servico->getVersao(a.empty() ? std::string() : a[0]), saida);
+    case Operacao::ValidaLogin:
+        return Mostrar(servico->ValidaLogin(a[0], LerSenha(entrada), a[1]), saida);
+    case Operacao::getQuantidadePublicacao:
+        return Mostrar(
+            servico->getQuantidadePublicacao(a[0], a[1], LerSenha(entrada), a[2], a[3], a[4]),
+            saida);
+    }
+    return kDiagFalha;
+}
+
+} // namespace
+
+std::variant<ComandoDiag, std::string> InterpretarArgumentos(const std::vector<std::string>& args) {
+    ComandoDiag comando;
+    size_t i = 0;
+    if (i < args.size() && args[i] == "--endpoint") {
+        if (i + 1 >= args.size() || args[i + 1].empty())
+            return std::string("--endpoint pede um endereço");
+        comando.endereco = args[i + 1];
+        i += 2;
+    }
+    if (i >= args.size())
+        return std::string("falta a operação");
+    for (const FormaOperacao& forma : kFormas) {
+        if (args[i] != forma.comando)
+            continue;
+        comando.operacao = forma.operacao;
+        comando.argumentos.assign(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+        const size_t quantos = comando.argumentos.size();
+        if (quantos < forma.minimo || quantos > forma.maximo)
+            return std::string("número errado de argumentos para ") + forma.comando;
+        return comando;
+    }
+    return "operação desconhecida: " + args[i];
+}
+
+int ExecutarDiag(const ComandoDiag& comando, std::istream& senha, std::ostream& saida,
+                 std::ostream& erros) {
+    try {
+        return Chamar(comando, senha, saida);
+    } catch (const std::exception& erro) {
+        erros << "sentinax-diag: " << erro.what() << "\n";
+        return kDiagFalha;
+    }
+}

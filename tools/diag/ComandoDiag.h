@@ -1,0 +1,31 @@
+#pragma once
+
+#include "service/ContratoServico.h"
+
+#include <iosfwd>
+#include <string>
+#include <variant>
+#include <vector>
+
+// Exit statuses of sentinax-diag.
+inline constexpr int kDiagRegistro = 0;
+inline constexpr int kDiagFalha = 2;
+inline constexpr int kDiagSemRegistro = 3;
+inline constexpr int kDiagUso = 64;
+
+extern const char* const kUsoDiag;
+
+struct ComandoDiag {
+    std::string endereco; // empty: the endpoint in force
+    Operacao operacao = Operacao::getVersao;
+    std::vector<std::string> argumentos; // the operation's parameters but the password
+};
+
+// The command named by the arguments (without the program name), or the reason they are wrong.
+std::variant<ComandoDiag, std::string> InterpretarArgumentos(const std::vector<std::string>& args);
+
+// Runs the command: the password, where the operation takes one, is the first line of senha.
+// Writes the record as JSON (or null) to saida and a failure as one line to erros; returns the
+// exit status.
+int ExecutarDiag(const ComandoDiag& comando, std::istream& senha, std::ostream& saida,
+                 std::ostream& erros);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "service/CamposRegistros.h"
+
+#include <string>
+#include <string_view>
+
+// A JSON string literal for UTF-8 text.
+std::string TextoJson(std::string_view texto);
+
+// The record as one JSON object whose keys are its field names, in declaration order.
+template <class Registro> std::string JsonDoRegistro(const Registro& registro) {
+    std::string json = "{";
+    const char* separador = "\n";
+    for (const auto& campo : CamposRegistro<Registro>::lista) {
+        json += separador;
+        json += "  " + TextoJson(campo.nome) + ": " + TextoJson(registro.*campo.membro);
+        separador = ",\n";
+    }
+    return json + "\n}";
+}
