@@ -1,0 +1,247 @@
+#include "account/TframeAcesso.h"
+#include "app/AbortoSilencioso.h"
+#include "appearance/TframeNotificacoes.h"
+#include "appearance/TframePersonalizar.h"
+#include "loadsave/JanelaComArquivo.h"
+#include "platform/FlatImageButton.h"
+#include "schedule/TframeHorarios.h"
+#include "settings/SenhaArmazenada.h"
+#include "support/EndRequest.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace {
+
+class CarregarConfiguracoesTest : public JanelaComArquivo {
+protected:
+    TframeAcesso& acesso() { return *janela->frameAcesso1; }
+    TframeNotificacoes& notificacoes() { return *janela->frameNotificacoes1; }
+    TframeHorarios& horarios() { return *janela->frameHorarios1; }
+    TframePersonalizar& personalizar() { return *janela->framePersonalizar1; }
+
+    QStringList listaDeHorarios() {
+        QStringList entradas;
+        for (int i = 0; i < horarios().lbxHorarios->count(); ++i)
+            entradas << horarios().lbxHorarios->item(i)->text();
+        return entradas;
+    }
+    QList<QRadioButton*> coresEscolhidas() {
+        QList<QRadioButton*> escolhidas;
+        for (QRadioButton* cor :
+             {personalizar().rdbAzul, personalizar().rdbVermelho, personalizar().rdbAmarelo,
+              personalizar().rdbVerde, personalizar().rdbPreto, personalizar().rdbLilas})
+            if (cor->isChecked())
+                escolhidas << cor;
+        return escolhidas;
+    }
+    QList<QRadioButton*> efeitosEscolhidos() {
+        QList<QRadioButton*> escolhidos;
+        for (QRadioButton* efeito :
+             {personalizar().rdbDesbotamento, personalizar().rdbCentro, personalizar().rdbEsquerda,
+              personalizar().rdbDireita, personalizar().rdbCima, personalizar().rdbBaixo})
+            if (efeito->isChecked())
+                escolhidos << efeito;
+        return escolhidos;
+    }
+};
+
+TEST_F(CarregarConfiguracoesTest, FillsEveryPageFromTheFile) {
+    criarJanela({"[QuarixAlerta]",
+                 "Versao=2.00",
+                 "[Acesso]",
+                 "Tipo=1",
+                 "Plano=7",
+                 "Login=oab12ab",
+                 "Senha=" + senhaParaArquivo("Segredo9"),
+                 "UF=SP",
+                 "UrlImagem=" + urlLogo(),
+                 "[Aviso]",
+                 "Modo=Alerta",
+                 "Duracao=15",
+                 "SemPub=1",
+                 "[Horario]",
+                 "Intervalo=02 Horas",
+                 "Horario0=08:00",
+                 "Horario1=12:30",
+                 "[Personalizar]",
+                 "Cor=Verde",
+                 "Efeito=Cima"});
+
+    EXPECT_TRUE(acesso().rdbEmGrupo->isChecked());
+    EXPECT_FALSE(acesso().rdbEmGrupo->isHidden());
+    EXPECT_FALSE(acesso().rdbContrato->isHidden());
+    EXPECT_EQ(acesso().edtUsuario->text(), "OAB12AB");
+    EXPECT_EQ(acesso().edtSenha->text(), "Segredo9");
+    EXPECT_EQ(acesso().cbxUF->currentText(), "SP");
+    EXPECT_TRUE(notificacoes().rdbAvisoCantoInferior->isChecked());
+    EXPECT_FALSE(notificacoes().rdbAbrirPubNavegador->isChecked());
+    EXPECT_TRUE(notificacoes().cbxAvisoVisivelDurante->isEnabled());
+    EXPECT_EQ(notificacoes().cbxAvisoVisivelDurante->currentText(), "15");
+    EXPECT_TRUE(notificacoes().chkAvisoSemPublicacao->isChecked());
+    EXPECT_EQ(horarios().cbxIntervalo->currentText(), "02 Horas");
+    EXPECT_EQ(listaDeHorarios(), (QStringList{"08:00", "12:30"}));
+    EXPECT_EQ(horarios().lblContagem->text(), "2");
+    EXPECT_EQ(janela->lblVersao->text(), "Versão 2.00");
+    EXPECT_EQ(coresEscolhidas(), QList<QRadioButton*>{personalizar().rdbVerde});
+    EXPECT_EQ(efeitosEscolhidos(), QList<QRadioButton*>{personalizar().rdbCima});
+    EXPECT_EQ(pedidosDeLogo(), 1);
+    EXPECT_EQ(caixas.seen(), QStringList{kCaixaLogo});
+}
+
+TEST_F(CarregarConfiguracoesTest, AFileWithOnlyThePlanLeavesEveryChoiceOpen) {
+    criarJanela({"[Acesso]", "Plano=1"});
+
+    EXPECT_TRUE(acesso().rdbContrato->isChecked());
+    EXPECT_TRUE(acesso().rdbContrato->isHidden());
+    EXPECT_TRUE(acesso().rdbEmGrupo->isHidden());
+    EXPECT_EQ(acesso().edtUsuario->text(), "");
+    EXPECT_EQ(acesso().edtSenha->text(), "");
+    EXPECT_EQ(acesso().cbxUF->currentIndex(), -1);
+    EXPECT_TRUE(notificacoes().rdbAbrirPubNavegador->isChecked());
+    EXPECT_FALSE(notificacoes().rdbAvisoCantoInferior->isChecked());
+    EXPECT_FALSE(notificacoes().cbxAvisoVisivelDurante->isEnabled());
+    EXPECT_EQ(notificacoes().cbxAvisoVisivelDurante->currentIndex(), -1);
+    EXPECT_FALSE(notificacoes().chkAvisoSemPublicacao->isChecked());
+    EXPECT_EQ(horarios().cbxIntervalo->currentIndex(), -1);
+    EXPECT_TRUE(listaDeHorarios().isEmpty());
+    EXPECT_EQ(horarios().lblContagem->text(), "0");
+    EXPECT_EQ(janela->lblVersao->text(), "Versão ");
+    EXPECT_TRUE(coresEscolhidas().isEmpty());
+    EXPECT_TRUE(efeitosEscolhidos().isEmpty());
+    EXPECT_EQ(caixas.seen(), QStringList{kCaixaLogo});
+}
+
+struct CasoConta {
+    std::string tipo;
+    std::string plano;
+    QRadioButton* TframeAcesso::*escolhido;
+    bool grupoOculto;
+};
+void PrintTo(const CasoConta& caso, std::ostream* saida) {
+    *saida << "Tipo=" << caso.tipo << " Plano=" << caso.plano;
+}
+
+class TipoEPlanoTest : public CarregarConfiguracoesTest,
+                       public ::testing::WithParamInterface<CasoConta> {};
+
+TEST_P(TipoEPlanoTest, SelectTheAccessTypeAndShowOrHideGroupAndContract) {
+    criarJanela({"[Acesso]", "Tipo=" + GetParam().tipo, "Plano=" + GetParam().plano});
+
+    EXPECT_TRUE((acesso().*GetParam().escolhido)->isChecked());
+    EXPECT_EQ(acesso().rdbEmGrupo->isHidden(), GetParam().grupoOculto);
+    EXPECT_EQ(acesso().rdbContrato->isHidden(), GetParam().grupoOculto);
+}
+
+INSTANTIATE_TEST_SUITE_P(Contas, TipoEPlanoTest,
+                         ::testing::Values(CasoConta{"0", "1", &TframeAcesso::rdbIndividual, true},
+                                           CasoConta{"1", "3", &TframeAcesso::rdbEmGrupo, false},
+                                           CasoConta{"2", "1", &TframeAcesso::rdbContrato, true},
+                                           CasoConta{"", "2", &TframeAcesso::rdbContrato, false},
+                                           CasoConta{"01", "01", &TframeAcesso::rdbContrato,
+                                                     false}));
+
+TEST_F(CarregarConfiguracoesTest, ListsIgnoreLetterCaseEverythingElseIsExact) {
+    criarJanela({"[Acesso]", "Plano=5", "uf=sp", "[Aviso]", "Modo=alerta", "Duracao=5",
+                 "SemPub=true", "[horario]", "Intervalo=personalizado", "[Personalizar]",
+                 "Cor=preto", "Efeito=BAIXO"});
+
+    EXPECT_EQ(acesso().cbxUF->currentText(), "SP");
+    EXPECT_TRUE(notificacoes().rdbAbrirPubNavegador->isChecked());
+    EXPECT_EQ(notificacoes().cbxAvisoVisivelDurante->currentIndex(), -1);
+    EXPECT_FALSE(notificacoes().chkAvisoSemPublicacao->isChecked());
+    EXPECT_EQ(horarios().cbxIntervalo->currentText(), "Personalizado");
+    EXPECT_TRUE(coresEscolhidas().isEmpty());
+    EXPECT_TRUE(efeitosEscolhidos().isEmpty());
+}
+
+TEST_F(CarregarConfiguracoesTest, EmptyAndMissingClockTimesCloseUp) {
+    criarJanela({"[Horario]", "Horario0=08:00", "Horario2=12:00", "Horario5=", "Horario11=23:45",
+                 "Horario12=23:59"});
+
+    EXPECT_EQ(listaDeHorarios(), (QStringList{"08:00", "12:00", "23:45"}));
+    EXPECT_EQ(horarios().lblContagem->text(), "3");
+}
+
+TEST_F(CarregarConfiguracoesTest, AReloadTakesBackEditsAndDownloadsTheLogoAgain) {
+    criarJanela({"[Acesso]", "Plano=5", "UrlImagem=" + urlLogo(), "[Aviso]", "Modo=Navegador",
+                 "Duracao=10", "[Horario]", "Horario0=08:00", "[Personalizar]", "Cor=Verde",
+                 "Efeito=Cima"});
+    notificacoes().rdbAvisoCantoInferior->click();
+    notificacoes().cbxAvisoVisivelDurante->setCurrentIndex(2);
+    horarios().lbxHorarios->addItem("09:00");
+    personalizar().rdbAzul->setChecked(true);
+    guardar({"[Acesso]", "Plano=5", "UrlImagem=" + urlLogo(), "[Aviso]", "Modo=Navegador",
+             "Duracao=10", "[Horario]", "Horario0=08:00", "[Personalizar]", "Cor=preto",
+             "Efeito=Nenhum"});
+
+    janela->CarregarConfiguracoes();
+
+    EXPECT_TRUE(notificacoes().rdbAbrirPubNavegador->isChecked());
+    EXPECT_FALSE(notificacoes().cbxAvisoVisivelDurante->isEnabled());
+    EXPECT_EQ(notificacoes().cbxAvisoVisivelDurante->currentText(), "10");
+    EXPECT_EQ(listaDeHorarios(), QStringList{"08:00"});
+    // Names the tables do not hold leave the user's choice as it is.
+    EXPECT_EQ(coresEscolhidas(), QList<QRadioButton*>{personalizar().rdbAzul});
+    EXPECT_EQ(efeitosEscolhidos(), QList<QRadioButton*>{personalizar().rdbCima});
+    EXPECT_EQ(pedidosDeLogo(), 2);
+    EXPECT_EQ(caixas.seen(), (QStringList{kCaixaLogo, kCaixaLogo}));
+}
+
+TEST_F(CarregarConfiguracoesTest, ALoadDoesNotRearmTheTimers) {
+    criarJanela({"[Acesso]", "Plano=5", "[Horario]", "Intervalo=30 Minutos"});
+    ASSERT_TRUE(janela->Intervalo->isActive());
+    ASSERT_EQ(janela->Intervalo->interval(), 30 * 60 * 1000);
+    janela->Intervalo->stop();
+    QSignalSpy mudancaDeIntervalo(janela->frameHorarios1, &TframeHorarios::cbxIntervaloChange);
+    guardar({"[Acesso]", "Plano=5", "[Horario]", "Intervalo=Personalizado", "Horario0=08:00"});
+
+    janela->CarregarConfiguracoes();
+
+    EXPECT_EQ(horarios().cbxIntervalo->currentText(), "Personalizado");
+    EXPECT_FALSE(janela->Intervalo->isActive());
+    EXPECT_FALSE(janela->Horarios->isActive());
+    EXPECT_EQ(mudancaDeIntervalo.count(), 0);
+}
+
+TEST_F(CarregarConfiguracoesTest, WithoutAFileNothingChangesAndNothingIsShown) {
+    janela = std::make_unique<TfrmClienteQuarixAlerta>();
+    // Start-up stops at the load: no timers, no update check, no logo.
+    EXPECT_FALSE(janela->Intervalo->isActive());
+    EXPECT_FALSE(janela->Horarios->isActive());
+    EXPECT_TRUE(servidor.requests().empty());
+
+    notificacoes().chkAvisoSemPublicacao->setChecked(true);
+    EXPECT_THROW(janela->CarregarConfiguracoes(), AbortoSilencioso);
+
+    EXPECT_TRUE(notificacoes().chkAvisoSemPublicacao->isChecked());
+    EXPECT_EQ(janela->lblVersao->text(), "Versão 0.0.0");
+    EXPECT_TRUE(caixas.seen().isEmpty());
+    EXPECT_TRUE(servidor.requests().empty());
+    EXPECT_FALSE(endRequestPending());
+}
+
+TEST_F(CarregarConfiguracoesTest, AFileDeletedBeforeTheCloseAnsweredNaoKeepsTheWindowAsItIs) {
+    criarJanela({"[Acesso]", "Plano=5", "[Aviso]", "SemPub=0"});
+    janela->show();
+    notificacoes().chkAvisoSemPublicacao->setChecked(true);
+    std::filesystem::remove(settingsFilePath());
+    caixas.answer({"btnNao"});
+
+    janela->btnFechar->click();
+
+    EXPECT_EQ(caixas.titles(),
+              (QStringList{"Problema na conexão", "Você alterou as configurações do programa."}));
+    EXPECT_TRUE(notificacoes().chkAvisoSemPublicacao->isChecked());
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_FALSE(std::filesystem::exists(settingsFilePath()));
+    EXPECT_FALSE(endRequestPending());
+}
+
+} // namespace

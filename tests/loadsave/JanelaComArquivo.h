@@ -1,0 +1,86 @@
+#pragma once
+
+#include "app/TfrmClienteQuarixAlerta.h"
+#include "settings/IniFile.h"
+#include "settings/SettingsPath.h"
+#include "support/ModalAnswerer.h"
+#include "support/RecordingServer.h"
+#include "support/ScopedEnvironment.h"
+#include "support/SoapVersionAnswer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+
+// The main window created over a settings file given line by line, with the publication service
+// on 127.0.0.1: the version check hears "current" and the logo address answers 404, so every
+// settings load shows the logo's connection box, which is closed and recorded.
+class JanelaComArquivo : public ::testing::Test {
+protected:
+    static constexpr const char* kCaixaLogo = "Problema na conexão|Erro ao conectar com o servidor";
+
+    JanelaComArquivo() {
+        std::filesystem::remove(settingsFilePath());
+        ambiente.set("SENTINAX_SERVICE_URL", servidor.url());
+        servidor.handle([](const httplib::Request& pedido, httplib::Response& resposta) {
+            if (pedido.method == "POST")
+                resposta.set_content(soapVersionAnswer({"0", "", "", "", ""}), "text/xml");
+            else
+                resposta.status = 404;
+        });
+        bandejaAnterior =
+            std::exchange(TfrmClienteQuarixAlerta::BandejaDisponivel, [] { return true; });
+    }
+
+    ~JanelaComArquivo() override {
+        janela.reset();
+        TfrmClienteQuarixAlerta::BandejaDisponivel = bandejaAnterior;
+        std::filesystem::remove(settingsFilePath());
+    }
+
+    // The lines joined with CR LF, as the file is kept on disk.
+    static void guardar(std::initializer_list<std::string> linhas) {
+        std::ofstream arquivo(settingsFilePath(), std::ios::binary);
+        for (const std::string& linha : linhas)
+            arquivo << linha << "\r\n";
+    }
+
+    void criarJanela(std::initializer_list<std::string> linhas) {
+        guardar(linhas);
+        janela = std::make_unique<TfrmClienteQuarixAlerta>();
+    }
+
+    static std::string conteudo() {
+        std::ifstream arquivo(settingsFilePath(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << arquivo.rdbuf();
+        return bytes.str();
+    }
+
+    static std::string ler(const std::string& secao, const std::string& chave) {
+        return IniFile(settingsFilePath()).read(secao, chave);
+    }
+
+    std::string urlLogo() const { return servidor.url("/logo.jpg"); }
+
+    int pedidosDeLogo() const {
+        int pedidos = 0;
+        for (const RecordedRequest& pedido : servidor.requests())
+            pedidos += pedido.path == "/logo.jpg";
+        return pedidos;
+    }
+
+    ScopedEnvironment ambiente;
+    ModalAnswerer caixas;
+    std::unique_ptr<TfrmClienteQuarixAlerta> janela;
+    // Last, so that it stops before anything its handler reads goes away.
+    RecordingServer servidor;
+
+private:
+    std::function<bool()> bandejaAnterior;
+};

@@ -1,0 +1,82 @@
+#include "app/FimAplicacao.h"
+#include "app/TfrmClienteQuarixAlerta.h"
+#include "settings/IniFile.h"
+#include "settings/SettingsPath.h"
+#include "support/EndRequest.h"
+#include "support/ModalAnswerer.h"
+#include "support/RecordingServer.h"
+#include "support/ScopedEnvironment.h"
+#include "support/SoapVersionAnswer.h"
+
+#include <QTimer>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <utility>
+
+namespace {
+
+// The main window's start-up over a settings file with an account, the service on 127.0.0.1
+// answering getVersao with `codigo`; the logo address answers 404.
+class AtualizacaoNaPartidaTest : public ::testing::Test {
+protected:
+    AtualizacaoNaPartidaTest() {
+        std::filesystem::remove(settingsFilePath());
+        IniFile arquivo(settingsFilePath());
+        arquivo.write("QuarixAlerta", "Versao", "2.00");
+        arquivo.write("Acesso", "Plano", "5");
+        arquivo.write("Horario", "Intervalo", "01 Hora");
+        ambiente.set("SENTINAX_SERVICE_URL", servidor.url());
+        bandejaAnterior =
+            std::exchange(TfrmClienteQuarixAlerta::BandejaDisponivel, [] { return true; });
+    }
+    ~AtualizacaoNaPartidaTest() override {
+        TfrmClienteQuarixAlerta::BandejaDisponivel = bandejaAnterior;
+        std::filesystem::remove(settingsFilePath());
+    }
+
+    void responder(const std::string& codigo) {
+        const std::string versao = soapVersionAnswer(
+            {codigo, "Atualização obrigatória", "Instale a versão 2.1.", "", "2.1"});
+        servidor.handle([versao](const httplib::Request& pedido, httplib::Response& resposta) {
+            if (pedido.method == "POST")
+                resposta.set_content(versao, "text/xml");
+            else
+                resposta.status = 404;
+        });
+    }
+
+    ScopedEnvironment ambiente;
+    ModalAnswerer caixas;
+    RecordingServer servidor;
+
+private:
+    std::function<bool()> bandejaAnterior;
+};
+
+TEST_F(AtualizacaoNaPartidaTest, ADemandedUpdateEndsTheEventLoopOnceStartUpIsDone) {
+    responder("2");
+    caixas.answer({"btnFechar", "btnNao"});
+
+    TfrmClienteQuarixAlerta janela;
+
+    EXPECT_EQ(caixas.titles(), (QStringList{"Problema na conexão", "Atualização obrigatória"}));
+    EXPECT_TRUE(janela.isHidden());
+    EXPECT_TRUE(janela.Intervalo->isActive());
+    EXPECT_TRUE(FimSolicitado());
+    EXPECT_TRUE(endRequestPending());
+}
+
+TEST_F(AtualizacaoNaPartidaTest, AFailedVersionCheckIsReportedAndStartUpGoesOn) {
+    servidor.respond(404, "");
+
+    TfrmClienteQuarixAlerta janela;
+
+    EXPECT_EQ(caixas.titles(),
+              (QStringList{"Problema na conexão",
+                           "Erro ao tentar verificar a atualização do Sentinax!"}));
+    EXPECT_TRUE(janela.isHidden());
+    EXPECT_TRUE(janela.Intervalo->isActive());
+    EXPECT_FALSE(endRequestPending());
+}
+
+} // namespace
