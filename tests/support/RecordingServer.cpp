@@ -25,6 +25,7 @@ RecordingServer::RecordingServer() {
     server_.Delete(any, dispatcher);
     server_.Options(any, dispatcher);
     server_.set_keep_alive_max_count(1);
+    server_.set_tcp_nodelay(true);
     respond(200, "");
     port_ = server_.bind_to_any_port("127.0.0.1");
     if (port_ < 0)

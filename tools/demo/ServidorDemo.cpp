@@ -43,6 +43,9 @@ ServidorDemo::ServidorDemo(CenarioDemo cenario, int porta)
             PaginaDeEntrada(pedido.get_param_value("token"), pedido.get_param_value("c")),
             "text/html; charset=utf-8");
     });
+    // Headers and body go out as separate writes: without this, each answer waits for the
+    // client's delayed acknowledgement.
+    servidor_.set_tcp_nodelay(true);
     // Short, so that stopping never waits long for an idle client.
     servidor_.set_keep_alive_timeout(1);
     servidor_.set_keep_alive_max_count(1000);
