@@ -38,9 +38,13 @@ void showMasked(QWidget& window, std::uint32_t flags, int durationMs) {
                      [&window, flags](const QVariant& progress) {
                          window.setMask(
                              QRegion(revealedRect(flags, window.size(), progress.toDouble())));
+                         // The newly revealed part was never drawn: no expose comes for it.
+                         window.update();
                      });
-    QObject::connect(animation, &QVariantAnimation::finished, &window,
-                     [&window] { window.clearMask(); });
+    QObject::connect(animation, &QVariantAnimation::finished, &window, [&window] {
+        window.clearMask();
+        window.update();
+    });
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
