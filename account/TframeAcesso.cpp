@@ -86,11 +86,19 @@ ClickableLabel* criarRotuloDeTipo(QWidget* pai, const EscolhaDeTipo& escolha) {
     return rotulo;
 }
 
+// Tahoma is narrower than its usual substitute; the condensed DejaVu keeps the three descriptions
+// inside their columns.
+QFont fonteDescricao() {
+    QFont fonte = pixelFont("Tahoma", 11);
+    fonte.setFamilies({"Tahoma", "DejaVu Sans Condensed", "DejaVu Sans"});
+    return fonte;
+}
+
 QLabel* criarDescricao(QWidget* pai, const EscolhaDeTipo& escolha) {
     auto* descricao = new QLabel(escolha.textoDescricao, pai);
     descricao->setObjectName(escolha.descricao);
     descricao->setTextFormat(Qt::PlainText);
-    descricao->setFont(pixelFont("Tahoma", 11));
+    descricao->setFont(fonteDescricao());
     controlesAcesso::pintarTexto(descricao, corDescricao);
     descricao->move(escolha.lugarRotulo.left(), topoDescricoes);
     descricao->adjustSize();

@@ -62,7 +62,7 @@ TfrmPrimeiroAcesso::TfrmPrimeiroAcesso(QWidget* parent)
 
     if (const QScreen* tela = QGuiApplication::primaryScreen()) {
         QRect area(QPoint(0, 0), size());
-        area.moveCenter(tela->availableGeometry().center());
+        area.moveCenter(tela->geometry().center());
         move(area.topLeft());
     }
     edtLogin->setFocus();
