@@ -177,19 +177,22 @@ TEST_F(VerificarAtualizacaoTest, SendsTheInstalledVersionUnchangedAndEmptyWhenMi
 }
 
 TEST_F(VerificarAtualizacaoTest, AFailedDownloadIsNotReportedAndLeavesNoFile) {
-    responder("1", servidor.url("/instalador/Ausente.exe"));
-    caixas.answer({"btnSim"});
+    // Only web addresses are fetched: another scheme fails like a missing file.
+    for (const std::string& link :
+         {servidor.url("/instalador/Ausente.exe"), std::string("file:///etc/hostname")}) {
+        responder("1", link);
+        caixas.answer({"btnSim"});
+        janela->VerificarAtualizacao();
+    }
 
-    janela->VerificarAtualizacao();
-
-    EXPECT_EQ(caixas.seen(), QStringList{kOferta});
+    EXPECT_EQ(caixas.seen(), (QStringList{kOferta, kOferta}));
     EXPECT_EQ(downloadsPedidos(), 1);
     EXPECT_TRUE(arquivosNaMesa().empty());
     EXPECT_FALSE(endRequestPending());
 }
 
 TEST_F(VerificarAtualizacaoTest, ALinkWithoutAPlainFileNameDownloadsNothing) {
-    for (const std::string caminho : {"/instalador/", "/instalador/..", "/instalador/."}) {
+    for (const char* caminho : {"/instalador/", "/instalador/..", "/instalador/."}) {
         responder("1", servidor.url(caminho));
         caixas.answer({"btnSim"});
         janela->VerificarAtualizacao();
