@@ -24,7 +24,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-coproc DEMO { "$build/tools/sentinax-demo-service" --port 0 2>/dev/null; }
+coproc DEMO { exec "$build/tools/sentinax-demo-service" --port 0 2>/dev/null; }
 pids+=("$DEMO_PID")
 read -r service_url <&"${DEMO[0]}"
 base="${service_url%/ws/*}"
@@ -73,13 +73,14 @@ measure() { # label interval
     sleep "$warmup"
     kill -0 "$pid" 2>/dev/null || { echo "$1: the client ended during start-up" >&2; return 1; }
 
-    local threads cpu0 sw0 cpu1 sw1 polls=""
+    local threads cpu0 sw0 cpu1 sw1 polls="" taskclock=""
     threads="$(ls /proc/$pid/task | wc -l)"
     cpu0="$(cpu_ticks "$pid")"
     sw0="$(switches "$pid")"
-    if perf stat -x, -e 'syscalls:sys_enter_poll,syscalls:sys_enter_ppoll' -p "$pid" \
-        -o "$folder/perf.csv" -- sleep "$seconds" 2>/dev/null; then
+    if perf stat -x, -e 'task-clock,syscalls:sys_enter_poll,syscalls:sys_enter_ppoll' \
+        -p "$pid" -o "$folder/perf.csv" -- sleep "$seconds" 2>/dev/null; then
         polls="$(awk -F, '/sys_enter/ { n += $1 } END { print n }' "$folder/perf.csv")"
+        taskclock="$(awk -F, '/task-clock/ { print $1 }' "$folder/perf.csv")"
     else
         sleep "$seconds"
     fi
@@ -89,9 +90,11 @@ measure() { # label interval
     wait "$pid" 2>/dev/null || true
 
     awk -v label="$1" -v s="$seconds" -v hz="$hz" -v c="$((cpu1 - cpu0))" \
-        -v w="$((sw1 - sw0))" -v p="$polls" -v t="$threads" 'BEGIN {
-        printf "%-14s  CPU %.3f s in %d s (%.4f s/min)  context switches %.1f/min", \
-            label, c / hz, s, c / hz * 60 / s, w * 60 / s
+        -v w="$((sw1 - sw0))" -v p="$polls" -v k="$taskclock" -v t="$threads" 'BEGIN {
+        # The kernel charges CPU time by the tick; perf counts it exactly when available.
+        cpu = k != "" ? k / 1000 : c / hz
+        printf "%-14s  CPU %.4f s in %d s (%.2f ms/min)  context switches %.1f/min", \
+            label, cpu, s, cpu * 60000 / s, w * 60 / s
         if (p != "") printf "  poll calls %.1f/min", p * 60 / s
         printf "  threads %d\n", t
     }'
