@@ -25,10 +25,13 @@ protected:
     // The alert of one notification, or null when none appeared.
     TfrmCaixaAlerta* criar(const QString& cor, std::uint32_t efeito, bool mostrarLink,
                            int duracao = 10000) {
+        const QList<TfrmCaixaAlerta*> antes = visibleAlerts();
         TfrmCaixaAlerta::Criar(kTexto, cor, "123456", "segredo", "SP", duracao, efeito, false,
                                false, mostrarLink, false);
-        const QList<TfrmCaixaAlerta*> alertas = visibleAlerts();
-        return alertas.isEmpty() ? nullptr : alertas.last();
+        for (TfrmCaixaAlerta* alerta : visibleAlerts())
+            if (!antes.contains(alerta))
+                return alerta;
+        return nullptr;
     }
 
     static void freeClosed() {
