@@ -19,7 +19,7 @@ cleanup() {
 trap cleanup EXIT
 
 # The demo publisher prints its service address on its first line once it is ready.
-coproc DEMO { "$build/tools/sentinax-demo-service" --port 0; }
+coproc DEMO { exec "$build/tools/sentinax-demo-service" --port 0; }
 pids+=("$DEMO_PID")
 read -r service_url <&"${DEMO[0]}"
 echo "Demo publisher: $service_url"
