@@ -64,7 +64,6 @@ void TfrmClienteQuarixAlerta::ligarEventos() {
                 if (motivo == QSystemTrayIcon::DoubleClick || motivo == QSystemTrayIcon::Trigger)
                     protegido(this, &T::JvTrayIconDblClick)();
             });
-    JvTrayIcon->show();
 
     ligarPaginaHorarios();
     frameAcesso1->BaixarLogo = [this] { BaixarLogo(); };

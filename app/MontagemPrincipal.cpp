@@ -175,6 +175,7 @@ void TfrmClienteQuarixAlerta::montarBandeja() {
     JvTrayIcon->setObjectName("JvTrayIcon");
     JvTrayIcon->setToolTip("Sentinax");
     JvTrayIcon->setContextMenu(PopupMenu);
+    JvTrayIcon->show();
 }
 
 void TfrmClienteQuarixAlerta::montarTimers() {
