@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-crosextra-carlito fonts-dejavu-core
   xvfb xauth openbox trayer xdotool x11-utils imagemagick curl ca-certificates
-  dbus-x11 dpkg-dev file
+  dbus-x11 dpkg-dev file python3
 )
 
 missing=()

@@ -28,7 +28,9 @@ export SENTINAX_SERVICE_URL="$service_url"
 export SENTINAX_SETTINGS_DIR="$demo/settings"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    exec bash "$root/scripts/walkthrough.sh" "$build" "$demo"
+    # Not exec: the demo publisher above must be stopped when the walk-through ends.
+    bash "$root/scripts/walkthrough.sh" "$build" "$demo"
+    exit 0
 fi
 
 cat <<TXT

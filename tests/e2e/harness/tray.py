@@ -1,0 +1,37 @@
+"""The client's icon in trayer's panel and the menu it opens."""
+
+from harness.desktop import HEIGHT, PANEL_HEIGHT
+from harness.waiting import wait_for
+
+TRAY_SECONDS = 30
+MENU_SECONDS = 10
+
+
+class Tray:
+    def __init__(self, screen, desktop):
+        self._screen = screen
+        self._desktop = desktop
+
+    def icon(self, pid):
+        """The process's window docked in the panel, or None."""
+        for window in self._screen.windows(pid):
+            if window.y >= HEIGHT - PANEL_HEIGHT:
+                return window
+        return None
+
+    def wait_icon(self, pid):
+        return wait_for(lambda: self.icon(pid), TRAY_SECONDS, "the tray icon")
+
+    def image(self, icon):
+        return self._desktop.pixels((icon.x, icon.y, icon.width, icon.height))
+
+    def choose(self, pid, mnemonic):
+        """Opens the icon's menu with a right click and picks an item by its underlined letter."""
+        self._screen.click(self.wait_icon(pid), 4, 4, button=3)
+        wait_for(lambda: self._menu(pid), MENU_SECONDS, "the tray menu")
+        self._screen.key(mnemonic)
+        wait_for(lambda: not self._menu(pid), MENU_SECONDS, "the tray menu closing")
+
+    def _menu(self, pid):
+        return any(window.y < HEIGHT - PANEL_HEIGHT and self._screen.is_popup(window)
+                   for window in self._screen.windows(pid))

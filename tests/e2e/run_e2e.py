@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""Runs one end-to-end scenario, or the walk-through that saves screenshots, on a private
+X desktop.
+
+  run_e2e.py scenario NAME --client BIN --demo-service BIN --failures DIR
+  run_e2e.py walkthrough --client BIN --demo-service BIN --workdir DIR --screenshots DIR
+"""
+
+import argparse
+import shutil
+import signal
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+import scenarios  # noqa: E402
+import walkthrough  # noqa: E402
+from harness.session import Session  # noqa: E402
+
+TOOLS = ("Xvfb", "openbox", "trayer", "xdotool", "xprop", "import")
+SKIPPED = 77  # ctest's SKIP_RETURN_CODE
+# Below ctest's 120 s, so that a stuck run still leaves its screenshot and stops its processes.
+RUN_SECONDS = 110
+
+
+class RunTimeout(Exception):
+    pass
+
+
+def on_alarm(signum, frame):
+    raise RunTimeout(f"the run took more than {RUN_SECONDS} s")
+
+
+def on_termination(signum, frame):
+    raise SystemExit(128 + signum)
+
+
+def main():
+    if not __debug__:
+        sys.exit("run without -O: the checks are assert statements")
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    modes = parser.add_subparsers(dest="mode", required=True)
+    names = sorted(name[len("test_"):] for name in dir(scenarios) if name.startswith("test_"))
+    scenario = modes.add_parser("scenario")
+    scenario.add_argument("name", choices=names)
+    scenario.add_argument("--failures", required=True, type=Path)
+    tour = modes.add_parser("walkthrough")
+    tour.add_argument("--workdir", required=True, type=Path)
+    tour.add_argument("--screenshots", required=True, type=Path)
+    for mode in (scenario, tour):
+        mode.add_argument("--client", required=True, type=Path)
+        mode.add_argument("--demo-service", required=True, type=Path)
+    args = parser.parse_args()
+
+    missing = [tool for tool in TOOLS if not shutil.which(tool)]
+    if missing:
+        print(f"Skipped: missing {', '.join(missing)} (scripts/install-deps.sh installs them)")
+        return SKIPPED
+
+    signal.signal(signal.SIGTERM, on_termination)
+    signal.signal(signal.SIGHUP, on_termination)
+    if args.mode == "scenario":
+        signal.signal(signal.SIGALRM, on_alarm)
+        signal.alarm(RUN_SECONDS)
+        with Session(args.name, args.client, args.demo_service, args.failures) as session:
+            getattr(scenarios, f"test_{args.name}")(session)
+        print(f"{args.name}: passed")
+    else:
+        walkthrough.run(args)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

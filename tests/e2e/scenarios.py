@@ -1,0 +1,159 @@
+"""The client driven like a user on a private desktop: each scenario is one ctest test."""
+
+import base64
+import binascii
+from pathlib import Path
+
+from harness import settings_file
+from harness.sentinax_ui import (ALERT_POSITION, ALERT_SIZE, BOX_CLOSE, BOX_SIZE, CHECK_NOW,
+                                 EXIT, FIRST_ACCESS_CLOSE, FIRST_ACCESS_TITLE, LOGIN, MAIN_SIZE, MAIN_TITLE, OK_BUTTON,
+                                 PASSWORD, UF, answer_box, fill_first_access, wait_alert_opened,
+                                 write_account)
+from harness.site_link import check_site_link
+from harness.waiting import stays, wait_for
+
+PUBLISHER = Path(__file__).resolve().parent / "publisher.json"
+EXIT_SECONDS = 30
+# A second start must stay until its box is answered; the alert must not vanish at once.
+STEADY_SECONDS = 2
+
+
+def first_access_window(session, client):
+    return session.screen.wait_window(client.pid, FIRST_ACCESS_TITLE, BOX_SIZE)
+
+
+def expect_exit_code_zero(client):
+    code = client.wait(timeout=EXIT_SECONDS)
+    assert code == 0, f"the client ended with exit code {code}"
+
+
+def start_withdrawn(session, demo):
+    """A client with a stored account: only its tray icon appears."""
+    write_account(session.settings, demo.base)
+    client = session.start_client(demo.url)
+    session.tray.wait_icon(client.pid)
+    assert session.screen.find(client.pid, MAIN_TITLE) is None, "the main window is shown"
+    return client
+
+
+def test_first_access_rejected(session):
+    demo = session.start_demo(PUBLISHER)
+    client = session.start_client(demo.url)
+    window = first_access_window(session, client)
+    fill_first_access(session.screen, window, LOGIN, "errada")
+    session.screen.click(window, *OK_BUTTON)
+
+    answer_box(session.screen, client.pid, "Acesso negado")
+    settings = session.settings / "Sentinax.dat"
+    assert not settings.exists(), "a rejected login wrote the settings file"
+    assert session.screen.find(client.pid, FIRST_ACCESS_TITLE, BOX_SIZE), \
+        "the first-access window did not stay after the rejection"
+
+    session.screen.click(window, *FIRST_ACCESS_CLOSE)
+    expect_exit_code_zero(client)
+    assert not settings.exists(), "closing the first-access window wrote the settings file"
+
+
+def test_first_access_accepted(session):
+    demo = session.start_demo(PUBLISHER)
+    client = session.start_client(demo.url)
+    window = first_access_window(session, client)
+    fill_first_access(session.screen, window, LOGIN, PASSWORD)
+    session.screen.click(window, *OK_BUTTON)
+
+    box = session.screen.wait_window(client.pid, "Acesso liberado", BOX_SIZE)
+    # The file is written before the result is shown.
+    entries = settings_file.read_entries(session.settings / "Sentinax.dat")
+    keys = [(section, key) for section, key, _ in entries]
+    values = dict(((section, key), value) for section, key, value in entries)
+    assert keys == [
+        ("QuarixAlerta", "Versao"), ("Acesso", "Tipo"), ("Acesso", "Plano"), ("Acesso", "Login"),
+        ("Acesso", "Senha"), ("Acesso", "UF"), ("Acesso", "UrlLogin"), ("Acesso", "UrlImagem"),
+        ("Aviso", "Modo"), ("Aviso", "Duracao"), ("Aviso", "SemPub"), ("Horario", "Intervalo"),
+        ("Personalizar", "Cor"), ("Personalizar", "Efeito")], f"keys of the new file: {keys}"
+    senha = values.pop(("Acesso", "Senha"))
+    assert values == {
+        ("QuarixAlerta", "Versao"): "2.00", ("Acesso", "Tipo"): "0", ("Acesso", "Plano"): "2",
+        ("Acesso", "Login"): LOGIN, ("Acesso", "UF"): UF,
+        ("Acesso", "UrlLogin"): f"{demo.base}/site/entrar?token=%s&c=",
+        ("Acesso", "UrlImagem"): f"{demo.base}/logo.jpg",
+        ("Aviso", "Modo"): "Alerta", ("Aviso", "Duracao"): "10", ("Aviso", "SemPub"): "0",
+        ("Horario", "Intervalo"): "30 Minutos",
+        ("Personalizar", "Cor"): "Preto", ("Personalizar", "Efeito"): "Baixo"}, \
+        f"values of the new file: {values}"
+    assert PASSWORD not in senha, f"the password is stored in plain text: {senha!r}"
+    try:
+        protected = base64.b64decode(senha, validate=True)
+    except binascii.Error:
+        raise AssertionError(f"the stored password {senha!r} is not Base64") from None
+    assert len(protected) > len(PASSWORD), f"the stored password {senha!r} is too short"
+
+    session.screen.click(box, *BOX_CLOSE)
+    main = session.screen.wait_window(client.pid, MAIN_TITLE)
+    assert main.size == MAIN_SIZE, f"main window of {main.size}"
+    session.screen.wait_closed(client.pid, FIRST_ACCESS_TITLE, BOX_SIZE)
+
+
+def test_check_from_tray(session):
+    demo = session.start_demo(PUBLISHER)
+    client = start_withdrawn(session, demo)
+    icon = session.tray.wait_icon(client.pid)
+    normal_icon = session.tray.image(icon)
+
+    session.tray.choose(client.pid, CHECK_NOW)
+    alert = session.screen.wait_window(client.pid, size=ALERT_SIZE)
+    assert alert.position == ALERT_POSITION, f"alert at {alert.position}"
+    wait_for(lambda: session.tray.image(icon) != normal_icon, 10,
+             "the tray icon showing publications pending")
+    assert stays(lambda: session.screen.find(client.pid, size=ALERT_SIZE), STEADY_SECONDS), \
+        "the alert closed at once"
+    # Five seconds of display, as the settings file says.
+    session.screen.wait_closed(client.pid, size=ALERT_SIZE)
+    assert session.opened() == [], "the site was opened without a click"
+
+
+def test_alert_opens_site(session):
+    demo = session.start_demo(PUBLISHER)
+    client = start_withdrawn(session, demo)
+    session.tray.choose(client.pid, CHECK_NOW)
+    alert = wait_alert_opened(session.screen, client.pid)
+    session.screen.click(alert, 150, 20)
+
+    wait_for(session.opened, 15, "an address handed to the browser")
+    assert stays(lambda: len(session.opened()) == 1, 1), f"addresses opened: {session.opened()}"
+    opened = session.opened()
+    check_site_link(opened[0], f"{demo.base}/site/entrar?token=%s&c=", LOGIN, PASSWORD, UF)
+
+
+def test_second_start_refused(session):
+    demo = session.start_demo(PUBLISHER)
+    first = start_withdrawn(session, demo)
+    second = session.start_client(demo.url)
+
+    title = "Sentinax já esta em execução!"
+    box = session.screen.wait_window(second.pid, title, BOX_SIZE)
+    assert stays(lambda: second.poll() is None, STEADY_SECONDS), \
+        "the second copy ended before its box was closed"
+    session.screen.click(box, *BOX_CLOSE)
+    expect_exit_code_zero(second)
+    assert first.poll() is None, "the first copy ended"
+    assert session.tray.icon(first.pid), "the first copy's tray icon is gone"
+    assert session.screen.find(first.pid, MAIN_TITLE) is None, "the first copy came to the front"
+
+
+def test_exit_from_tray(session):
+    demo = session.start_demo(PUBLISHER)
+    client = start_withdrawn(session, demo)
+    session.tray.choose(client.pid, EXIT)
+    expect_exit_code_zero(client)
+
+
+def test_service_stopped(session):
+    demo = session.start_demo(PUBLISHER)
+    client = start_withdrawn(session, demo)
+    demo.stop()
+    session.tray.choose(client.pid, CHECK_NOW)
+
+    answer_box(session.screen, client.pid, "Problema na conexão")
+    assert session.screen.find(client.pid, size=ALERT_SIZE) is None, "an alert appeared"
+    assert client.poll() is None, "the client ended"
