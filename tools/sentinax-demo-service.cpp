@@ -16,7 +16,8 @@ const char* const kUsage =
     "uso: sentinax-demo-service [--port N] [--scenario ARQUIVO.json]\n"
     "  Faz o papel do editor em 127.0.0.1: serviço SOAP, logotipo, instalador e página do site.\n"
     "  --port N        porta em 127.0.0.1 (0, o padrão, escolhe uma livre)\n"
-    "  --scenario F    contas e respostas em JSON (sem ele: login 12345, senha demo, UF SP)\n"
+    "  --scenario F    contas e respostas em JSON, como tools/cenario-exemplo.json\n"
+    "                  (sem ele: login 12345, senha demo, UF SP)\n"
     "  Imprime o endereço do serviço numa linha quando está pronto; termina com SIGINT ou "
     "SIGTERM.\n";
 

@@ -48,6 +48,13 @@ TEST_F(CenarioDemoTest, AFileReplacesWhatItNamesAndKeepsTheRest) {
     EXPECT_EQ(cenario.versao.linkDownload, VersaoDemo().linkDownload);
 }
 
+TEST_F(CenarioDemoTest, TheShippedExampleLoads) {
+    const CenarioDemo cenario = LerCenario(SENTINAX_DEMO_SCENARIO_EXAMPLE);
+    ASSERT_EQ(cenario.contas.size(), 2u);
+    EXPECT_EQ(cenario.contas[1].login, "escritorio.silva");
+    EXPECT_EQ(cenario.versao.ultima, "2.01");
+}
+
 TEST_F(CenarioDemoTest, BadFilesAreRefusedWithTheReason) {
     for (const char* json : {"{", "[]", R"({"contas": {}})", R"({"contas": [1]})",
                              R"({"publicacoes": {"codigo": 1}})", R"({"versao": "2"})"})
