@@ -24,6 +24,10 @@ SKIPPED = 77  # ctest's SKIP_RETURN_CODE
 RUN_SECONDS = 110
 
 
+def absolute(path):
+    return Path(path).resolve()
+
+
 class RunTimeout(Exception):
     pass
 
@@ -45,13 +49,13 @@ def main():
     names = sorted(name[len("test_"):] for name in dir(scenarios) if name.startswith("test_"))
     scenario = modes.add_parser("scenario")
     scenario.add_argument("name", choices=names)
-    scenario.add_argument("--failures", required=True, type=Path)
+    scenario.add_argument("--failures", required=True, type=absolute)
     tour = modes.add_parser("walkthrough")
-    tour.add_argument("--workdir", required=True, type=Path)
-    tour.add_argument("--screenshots", required=True, type=Path)
+    tour.add_argument("--workdir", required=True, type=absolute)
+    tour.add_argument("--screenshots", required=True, type=absolute)
     for mode in (scenario, tour):
-        mode.add_argument("--client", required=True, type=Path)
-        mode.add_argument("--demo-service", required=True, type=Path)
+        mode.add_argument("--client", required=True, type=absolute)
+        mode.add_argument("--demo-service", required=True, type=absolute)
     args = parser.parse_args()
 
     missing = [tool for tool in TOOLS if not shutil.which(tool)]

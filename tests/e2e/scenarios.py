@@ -1,7 +1,6 @@
 """The client driven like a user on a private desktop: each scenario is one ctest test."""
 
 import base64
-import binascii
 from pathlib import Path
 
 from harness import settings_file
@@ -14,6 +13,7 @@ from harness.waiting import stays, wait_for
 
 PUBLISHER = Path(__file__).resolve().parent / "publisher.json"
 EXIT_SECONDS = 30
+ICON_SECONDS = 10
 # A second start must stay until its box is answered; the alert must not vanish at once.
 STEADY_SECONDS = 2
 
@@ -31,7 +31,7 @@ def start_withdrawn(session, demo):
     """A client with a stored account: only its tray icon appears."""
     write_account(session.settings, demo.base)
     client = session.start_client(demo.url)
-    session.tray.wait_icon(client.pid)
+    session.screen.wait_painted(session.tray.wait_icon(client.pid))
     assert session.screen.find(client.pid, MAIN_TITLE) is None, "the main window is shown"
     return client
 
@@ -81,12 +81,10 @@ def test_first_access_accepted(session):
         ("Horario", "Intervalo"): "30 Minutos",
         ("Personalizar", "Cor"): "Preto", ("Personalizar", "Efeito"): "Baixo"}, \
         f"values of the new file: {values}"
-    assert PASSWORD not in senha, f"the password is stored in plain text: {senha!r}"
-    try:
-        protected = base64.b64decode(senha, validate=True)
-    except binascii.Error:
-        raise AssertionError(f"the stored password {senha!r} is not Base64") from None
-    assert len(protected) > len(PASSWORD), f"the stored password {senha!r} is too short"
+    # Protected: neither the password nor a reversible spelling of it, but a longer sealed text.
+    assert PASSWORD not in senha and PASSWORD.encode().hex() not in senha.lower() \
+        and base64.b64encode(PASSWORD.encode()).decode() not in senha \
+        and len(senha) > 2 * len(PASSWORD), f"the password is stored unprotected: {senha!r}"
 
     session.screen.click(box, *BOX_CLOSE)
     main = session.screen.wait_window(client.pid, MAIN_TITLE)
@@ -97,13 +95,13 @@ def test_first_access_accepted(session):
 def test_check_from_tray(session):
     demo = session.start_demo(PUBLISHER)
     client = start_withdrawn(session, demo)
-    icon = session.tray.wait_icon(client.pid)
+    icon = session.tray.icon(client.pid)
     normal_icon = session.tray.image(icon)
 
     session.tray.choose(client.pid, CHECK_NOW)
     alert = session.screen.wait_window(client.pid, size=ALERT_SIZE)
     assert alert.position == ALERT_POSITION, f"alert at {alert.position}"
-    wait_for(lambda: session.tray.image(icon) != normal_icon, 10,
+    wait_for(lambda: session.tray.image(icon) != normal_icon, ICON_SECONDS,
              "the tray icon showing publications pending")
     assert stays(lambda: session.screen.find(client.pid, size=ALERT_SIZE), STEADY_SECONDS), \
         "the alert closed at once"
@@ -115,14 +113,20 @@ def test_check_from_tray(session):
 def test_alert_opens_site(session):
     demo = session.start_demo(PUBLISHER)
     client = start_withdrawn(session, demo)
+    icon = session.tray.icon(client.pid)
+    normal_icon = session.tray.image(icon)
     session.tray.choose(client.pid, CHECK_NOW)
     alert = wait_alert_opened(session.screen, client.pid)
+    wait_for(lambda: session.tray.image(icon) != normal_icon, ICON_SECONDS,
+             "the tray icon showing publications pending")
     session.screen.click(alert, 150, 20)
 
     wait_for(session.opened, 15, "an address handed to the browser")
     assert stays(lambda: len(session.opened()) == 1, 1), f"addresses opened: {session.opened()}"
     opened = session.opened()
     check_site_link(opened[0], f"{demo.base}/site/entrar?token=%s&c=", LOGIN, PASSWORD, UF)
+    wait_for(lambda: session.tray.image(icon) == normal_icon, ICON_SECONDS,
+             "the tray icon back to nothing pending")
 
 
 def test_second_start_refused(session):

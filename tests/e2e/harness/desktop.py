@@ -57,11 +57,13 @@ class Desktop:
 
     def _start_xvfb(self):
         # Xvfb picks a free display number itself and writes it to the pipe: parallel runs
-        # never race for the same number.
+        # never race for the same number. Without -noreset, the server resets whenever its last
+        # client leaves, which can happen between our short xprop calls while openbox connects.
         reading, writing = os.pipe()
         try:
             self._start(["Xvfb", "-displayfd", str(writing), "-screen", "0",
-                         f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp"], pass_fds=(writing,))
+                         f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp", "-noreset"],
+                        pass_fds=(writing,))
         finally:
             os.close(writing)
         with os.fdopen(reading) as pipe:
