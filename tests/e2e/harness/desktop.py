@@ -28,9 +28,11 @@ class Desktop:
     def start(self):
         self.display = self._start_xvfb()
         self.env["DISPLAY"] = self.display
+        # The panel first: openbox takes it in as it starts. A panel mapped while openbox is
+        # still starting up is now and then never managed, and its strut never counts.
+        self._start(TRAYER)
         self._start(["openbox"])
         wait_for(self._window_manager_running, START_SECONDS, "openbox managing the display")
-        self._start(TRAYER)
         # The client looks for the tray when it starts; its alert sits above the panel's strut.
         wait_for(self._tray_ready, START_SECONDS, "trayer owning the notification area")
         return self
