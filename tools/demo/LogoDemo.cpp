@@ -18,8 +18,9 @@ Cor PixelDoLogo(int x, int y, int largura, int altura) {
     if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= raio * raio)
         return {0xE8, 0xB9, 0x3A};
     const int inicioBarras = altura + 8;
-    const int linha = (y - altura / 5) / (altura / 5);
-    const bool naBarra = (y - altura / 5) % (altura / 5) < altura / 10 && linha >= 0 && linha < 3;
+    const int passo = altura / 5;
+    const int linha = y / passo - 1;
+    const bool naBarra = linha >= 0 && linha < 3 && y % passo < altura / 10;
     const int fimBarra = largura - 20 - linha * 40;
     if (naBarra && x >= inicioBarras && x < fimBarra)
         return {0xF4, 0xF6, 0xFA};
