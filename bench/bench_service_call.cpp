@@ -1,6 +1,7 @@
 // Client-side cost of one getQuantidadePublicacao call over loopback against the demo publisher,
-// next to libcurl posting the same body with the same headers on a kept-alive handle. Run with
-// --benchmark_repetitions=N: the medians and their ratio are printed at the end.
+// next to libcurl posting the same body with the same headers on a kept-alive handle. Both run
+// repeatedly, interleaved so that a busy machine weighs on both alike; the medians and their
+// ratio are printed at the end. Flags given on the command line override these defaults.
 #include "service/RequisicaoSoap.h"
 #include "service/ServicoQuarix.h"
 #include "tools/demo/ServidorDemo.h"
@@ -10,6 +11,8 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -98,8 +101,16 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    std::vector<char*> arguments{argv[0]};
+    std::string defaults[] = {"--benchmark_repetitions=20",
+                              "--benchmark_enable_random_interleaving=true",
+                              "--benchmark_report_aggregates_only=true"};
+    for (std::string& flag : defaults)
+        arguments.push_back(flag.data());
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 1;
     Demo().AtenderEmSegundoPlano();
     MedianReporter reporter;
