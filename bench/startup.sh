@@ -73,15 +73,21 @@ median() { # file column
     cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END {
         print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
+range() { # file: fastest and slowest wall time, ms
+    cut -d' ' -f1 "$1" | sort -n | sed -n '1p;$p' |
+        awk '{ printf "%s%.0f", (NR > 1 ? "-" : ""), $1 * 1000 }'
+}
 
 echo "Start-up until idle in the tray, medians of $repetitions runs each, alternating"
 echo "($(nproc) CPUs; load average before: $load_before, after: $load_after)"
 awk -v ct="$(median "$work/client.txt" 1)" -v mt="$(median "$work/minimal.txt" 1)" \
     -v cm="$(median "$work/client.txt" 2)" -v mm="$(median "$work/minimal.txt" 2)" \
-    -v cc="$(median "$work/client.txt" 3)" -v mc="$(median "$work/minimal.txt" 3)" 'BEGIN {
-    printf "%-14s %10s %15s %10s\n", "", "wall (ms)", "peak RSS (MiB)", "CPU (ms)"
-    printf "%-14s %10.0f %15.1f %10.0f\n", "sentinax", ct * 1000, cm / 1024, cc
-    printf "%-14s %10.0f %15.1f %10.0f\n", "minimal_tray", mt * 1000, mm / 1024, mc
-    printf "%-14s %9.2fx %14.2fx %9.2fx\n", "ratio", ct / mt, cm / mm, cc / mc
-    printf "%-14s %9.2fx %14.2fx\n", "target", 1.5, 1.3
+    -v cc="$(median "$work/client.txt" 3)" -v mc="$(median "$work/minimal.txt" 3)" \
+    -v cr="$(range "$work/client.txt")" -v mr="$(range "$work/minimal.txt")" 'BEGIN {
+    printf "%-14s %10s %12s %15s %10s\n", \
+        "", "wall (ms)", "wall range", "peak RSS (MiB)", "CPU (ms)"
+    printf "%-14s %10.0f %12s %15.1f %10.0f\n", "sentinax", ct * 1000, cr, cm / 1024, cc
+    printf "%-14s %10.0f %12s %15.1f %10.0f\n", "minimal_tray", mt * 1000, mr, mm / 1024, mc
+    printf "%-14s %9.2fx %12s %14.2fx %9.2fx\n", "ratio", ct / mt, "", cm / mm, cc / mc
+    printf "%-14s %9.2fx %12s %14.2fx\n", "target", 1.5, "", 1.3
 }'

@@ -43,13 +43,17 @@ def xdotool(*args):
 
 
 def docked(pid):
+    """Whether the icon is docked; a normal start shows no other window (an error box would)."""
+    icon = False
     for window in xdotool("search", "--onlyvisible", "--pid", str(pid)).split():
         shape = dict(line.split("=", 1) for line in
                      xdotool("getwindowgeometry", "--shell", window).split())
-        if int(shape.get("WIDTH", ICON_MAX + 1)) <= ICON_MAX and \
-                int(shape.get("HEIGHT", ICON_MAX + 1)) <= ICON_MAX:
-            return True
-    return False
+        if not shape:
+            continue  # gone meanwhile
+        if int(shape["WIDTH"]) > ICON_MAX or int(shape["HEIGHT"]) > ICON_MAX:
+            sys.exit(f"pid {pid} shows a window: {xdotool('getwindowname', window).strip()}")
+        icon = True
+    return icon
 
 
 def peak_kb(pid):
