@@ -6,12 +6,15 @@ import re
 import select
 import subprocess
 
-from harness.waiting import wait_for
+from harness.waiting import WaitTimeout, wait_for
 from harness.xlib import XConnection
 
 WIDTH, HEIGHT = 1920, 1080
 PANEL_HEIGHT = 40
 START_SECONDS = 30
+# Ready within a second or two when it works at all.
+TRAY_SECONDS = 10
+START_ATTEMPTS = 3
 
 TRAYER = ["trayer", "--edge", "bottom", "--align", "right", "--widthtype", "request",
           "--height", str(PANEL_HEIGHT), "--SetDockType", "true", "--SetPartialStrut", "true",
@@ -24,17 +27,30 @@ class Desktop:
         self._log = log
         self.env = dict(env)
         self.display = None
+        self._own = []
 
     def start(self):
+        # Now and then trayer never maps its panel on a fresh display; a new display mends that.
+        for attempt in range(1, START_ATTEMPTS + 1):
+            try:
+                return self._start_once()
+            except WaitTimeout:
+                if attempt == START_ATTEMPTS:
+                    raise
+                print(f"Desktop not ready on {self.display}, starting another one")
+                while self._own:
+                    self._processes.stop(self._own.pop())
+
+    def _start_once(self):
         self.display = self._start_xvfb()
         self.env["DISPLAY"] = self.display
-        # The panel first: openbox takes it in as it starts. A panel mapped while openbox is
-        # still starting up is now and then never managed, and its strut never counts.
+        # The panel first: openbox takes it in as it starts, whereas a panel mapped while
+        # openbox is starting up is more often left alone.
         self._start(TRAYER)
         self._start(["openbox"])
         wait_for(self._window_manager_running, START_SECONDS, "openbox managing the display")
         # The client looks for the tray when it starts; its alert sits above the panel's strut.
-        wait_for(self._tray_ready, START_SECONDS, "trayer owning the notification area")
+        wait_for(self._tray_ready, TRAY_SECONDS, "trayer's panel and notification area")
         return self
 
     def run(self, args, **kwargs):
@@ -54,8 +70,10 @@ class Desktop:
                         check=True).stdout
 
     def _start(self, args, **kwargs):
-        return self._processes.start(args, env=self.env, stdout=self._log, stderr=self._log,
-                                     **kwargs)
+        process = self._processes.start(args, env=self.env, stdout=self._log, stderr=self._log,
+                                        **kwargs)
+        self._own.append(process)
+        return process
 
     def _start_xvfb(self):
         # Xvfb picks a free display number itself and writes it to the pipe: parallel runs

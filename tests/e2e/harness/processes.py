@@ -15,9 +15,13 @@ class Processes:
         self._started.append(process)
         return process
 
-    @staticmethod
-    def stop(process, grace=5.0):
+    def stop(self, process, grace=5.0):
         """SIGTERM to the whole group, SIGKILL when the leader outlives the grace time."""
+        if process in self._started:
+            self._started.remove(process)
+        # Once reaped, its number may already belong to another process.
+        if process.poll() is not None:
+            return
         for sig in (signal.SIGTERM, signal.SIGKILL):
             try:
                 os.killpg(process.pid, sig)
@@ -32,4 +36,4 @@ class Processes:
 
     def stop_all(self):
         while self._started:
-            self.stop(self._started.pop())
+            self.stop(self._started[-1])
