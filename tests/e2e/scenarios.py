@@ -4,9 +4,10 @@ import base64
 from pathlib import Path
 
 from harness import settings_file
-from harness.sentinax_ui import (ALERT_POSITION, ALERT_SIZE, BOX_CLOSE, BOX_SIZE, CHECK_NOW,
-                                 EXIT, FIRST_ACCESS_CLOSE, FIRST_ACCESS_TITLE, LOGIN, MAIN_SIZE, MAIN_TITLE, OK_BUTTON,
-                                 PASSWORD, UF, answer_box, fill_first_access, wait_alert_opened,
+from harness.sentinax_ui import (ALERT_CLICK, ALERT_POSITION, ALERT_SIZE, BOX_CLOSE, BOX_SIZE,
+                                 CHECK_NOW, EXIT, FIRST_ACCESS_CLOSE, FIRST_ACCESS_TITLE, LOGIN,
+                                 MAIN_SIZE, MAIN_TITLE, OK_BUTTON, PASSWORD, UF, answer_box,
+                                 fill_first_access, url_login, wait_alert_opened,
                                  write_account)
 from harness.site_link import check_site_link
 from harness.waiting import stays, wait_for
@@ -14,6 +15,7 @@ from harness.waiting import stays, wait_for
 PUBLISHER = Path(__file__).resolve().parent / "publisher.json"
 EXIT_SECONDS = 30
 ICON_SECONDS = 10
+OPEN_SECONDS = 15
 # A second start must stay until its box is answered; the alert must not vanish at once.
 STEADY_SECONDS = 2
 
@@ -65,7 +67,7 @@ def test_first_access_accepted(session):
     # The file is written before the result is shown.
     entries = settings_file.read_entries(session.settings / "Sentinax.dat")
     keys = [(section, key) for section, key, _ in entries]
-    values = dict(((section, key), value) for section, key, value in entries)
+    values = {(section, key): value for section, key, value in entries}
     assert keys == [
         ("QuarixAlerta", "Versao"), ("Acesso", "Tipo"), ("Acesso", "Plano"), ("Acesso", "Login"),
         ("Acesso", "Senha"), ("Acesso", "UF"), ("Acesso", "UrlLogin"), ("Acesso", "UrlImagem"),
@@ -75,7 +77,7 @@ def test_first_access_accepted(session):
     assert values == {
         ("QuarixAlerta", "Versao"): "2.00", ("Acesso", "Tipo"): "0", ("Acesso", "Plano"): "2",
         ("Acesso", "Login"): LOGIN, ("Acesso", "UF"): UF,
-        ("Acesso", "UrlLogin"): f"{demo.base}/site/entrar?token=%s&c=",
+        ("Acesso", "UrlLogin"): url_login(demo.base),
         ("Acesso", "UrlImagem"): f"{demo.base}/logo.jpg",
         ("Aviso", "Modo"): "Alerta", ("Aviso", "Duracao"): "10", ("Aviso", "SemPub"): "0",
         ("Horario", "Intervalo"): "30 Minutos",
@@ -119,12 +121,12 @@ def test_alert_opens_site(session):
     alert = wait_alert_opened(session.screen, client.pid)
     wait_for(lambda: session.tray.image(icon) != normal_icon, ICON_SECONDS,
              "the tray icon showing publications pending")
-    session.screen.click(alert, 150, 20)
+    session.screen.click(alert, *ALERT_CLICK)
 
-    wait_for(session.opened, 15, "an address handed to the browser")
+    wait_for(session.opened, OPEN_SECONDS, "an address handed to the browser")
     assert stays(lambda: len(session.opened()) == 1, 1), f"addresses opened: {session.opened()}"
     opened = session.opened()
-    check_site_link(opened[0], f"{demo.base}/site/entrar?token=%s&c=", LOGIN, PASSWORD, UF)
+    check_site_link(opened[0], url_login(demo.base), LOGIN, PASSWORD, UF)
     wait_for(lambda: session.tray.image(icon) == normal_icon, ICON_SECONDS,
              "the tray icon back to nothing pending")
 

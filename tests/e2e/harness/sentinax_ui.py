@@ -13,18 +13,21 @@ ALERT_SIZE = (302, 107)
 ALERT_POSITION = (1618, 933)
 
 LOGIN_FIELD, OK_BUTTON, FIRST_ACCESS_CLOSE = (76, 133), (188, 188), (349, 21)
-BOX_CLOSE, CONFIRM_YES, CONFIRM_NO = (185, 190), (214, 190), (157, 190)
+BOX_CLOSE, CONFIRM_NO = (185, 190), (157, 190)
 MAIN_CLOSE = (738, 21)
+# In the alert's click area, clear of its text, its close button and its hint line.
+ALERT_CLICK = (150, 20)
 TABS = {"access": (75, 157), "notifications": (191, 157), "schedule": (307, 157),
         "personalisation": (423, 157)}
 
 # The tray menu's items by their underlined letters.
-VIEW, CHECK_NOW, RESTORE, EXIT = "v", "a", "r", "s"
+CHECK_NOW, RESTORE, EXIT = "a", "r", "s"
 
 
 def fill_first_access(screen, window, login, password):
     """Types the credentials and picks SP: from the list's last state, UN, two up."""
     screen.click(window, *LOGIN_FIELD)
+    screen.wait_focused(window)
     screen.type(login)
     screen.key("Tab")
     screen.type(password)
@@ -46,15 +49,20 @@ def wait_alert_opened(screen, pid):
     return alert
 
 
-def write_account(folder, base, duration="05"):
+def url_login(base):
+    """The account's site address in the publisher the tests run (publisher.json)."""
+    return f"{base}/site/entrar?token=%s&c="
+
+
+def write_account(folder, base):
     """A settings file as a first access leaves it, with the password in plain text as older
     files hold it, so that the client starts withdrawn into the tray."""
     settings_file.write(folder / "Sentinax.dat", {
         "QuarixAlerta": {"Versao": "2.00"},
         "Acesso": {"Tipo": "0", "Plano": "2", "Login": LOGIN, "Senha": PASSWORD, "UF": UF,
-                   "UrlLogin": f"{base}/site/entrar?token=%s&c=",
+                   "UrlLogin": url_login(base),
                    "UrlImagem": f"{base}/logo.jpg"},
-        "Aviso": {"Modo": "Alerta", "Duracao": duration, "SemPub": "0"},
+        "Aviso": {"Modo": "Alerta", "Duracao": "05", "SemPub": "0"},
         "Horario": {"Intervalo": "30 Minutos"},
         "Personalizar": {"Cor": "Preto", "Efeito": "Baixo"},
     })

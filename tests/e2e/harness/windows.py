@@ -26,10 +26,6 @@ class Window:
     def position(self):
         return (self.x, self.y)
 
-    @property
-    def centre(self):
-        return (self.width // 2, self.height // 2)
-
 
 class Screen:
     def __init__(self, desktop):
@@ -89,6 +85,11 @@ class Screen:
             return before == self._desktop.pixels(region)
 
         wait_for(still, PAINT_SECONDS, f"window {window.title!r} holding still")
+
+    def wait_focused(self, window):
+        """Waits until the window takes the keyboard: keys typed before would go astray."""
+        wait_for(lambda: self._xdotool("getwindowfocus").stdout.decode().strip() == window.id,
+                 WINDOW_SECONDS, f"window {window.title!r} taking the keyboard")
 
     def click(self, window, x, y, button=1):
         """A click at a point given relative to the window's top left corner."""
