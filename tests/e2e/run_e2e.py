@@ -18,7 +18,7 @@ import scenarios  # noqa: E402
 import walkthrough  # noqa: E402
 from harness.session import Session  # noqa: E402
 
-TOOLS = ("Xvfb", "openbox", "trayer", "xdotool", "xprop", "import")
+TOOLS = ("Xvfb", "openbox", "trayer", "xdotool", "xprop", "xwininfo", "import")
 SKIPPED = 77  # ctest's SKIP_RETURN_CODE
 # Below ctest's 120 s, so that a stuck run still leaves its screenshot and stops its processes.
 RUN_SECONDS = 110

@@ -32,6 +32,7 @@ class Session:
         self._settings = settings
         self._workdir = workdir
         self._logs = []
+        self._clients = 0
 
     def __enter__(self):
         self.folder = Path(tempfile.mkdtemp(prefix="sentinax-e2e-"))
@@ -81,7 +82,8 @@ class Session:
                    SENTINAX_SERVICE_URL=service_url, SENTINAX_SETTINGS_DIR=str(self.settings),
                    SENTINAX_E2E_OPENED_URLS=str(self.opened_urls), QT_QPA_PLATFORM="xcb",
                    PATH=f"{BIN}{os.pathsep}{os.environ.get('PATH', '')}")
-        log = self.log(f"client-{sum(1 for h in self._logs if 'client-' in h.name) + 1}")
+        self._clients += 1
+        log = self.log(f"client-{self._clients}")
         return self.processes.start([str(self._client)], env=env, cwd=self.workdir,
                                     stdout=log, stderr=log)
 
