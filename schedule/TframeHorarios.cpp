@@ -124,6 +124,11 @@ TframeHorarios::TframeHorarios(QWidget* parent)
     });
 }
 
+// Destroying the widgets below moves the focus; by then this is no longer a schedule page.
+TframeHorarios::~TframeHorarios() {
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 std::int64_t TframeHorarios::NewMinutesBetween(double a, double b) {
     return regrasHorarios::NewMinutesBetween(a, b);
 }

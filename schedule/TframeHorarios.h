@@ -20,6 +20,7 @@ class TframeHorarios : public QWidget {
     Q_OBJECT
 public:
     explicit TframeHorarios(QWidget* parent = nullptr);
+    ~TframeHorarios() override;
 
     // Adding may end the action with a silent abort when a listed entry is no time of day.
     void btnAdicionarClick();
