@@ -21,7 +21,9 @@ std::string settingsFile(int keys) {
 }
 
 // A key near the middle of the file, in section Horario.
-std::string middleKey(int keys) { return "Chave" + std::to_string(keys / 2 - (keys / 2) % 5 + 3); }
+std::string middleKey(int keys) {
+    return "Chave" + std::to_string(keys / 2 - (keys / 2) % 5 + 3);
+}
 
 std::string prepare(int keys) {
     const auto folder = std::filesystem::temp_directory_path() / "sentinax-bench-ini";
