@@ -65,14 +65,13 @@ void TfrmClienteQuarixAlerta::ligarEventos() {
                     protegido(this, &T::JvTrayIconDblClick)();
             });
 
-    ligarPaginaHorarios();
-    frameAcesso1->BaixarLogo = [this] { BaixarLogo(); };
     // Key preview: the window sees every key before the focused control does.
     qApp->installEventFilter(this);
 }
 
-void TfrmClienteQuarixAlerta::ligarPaginaHorarios() {
+void TfrmClienteQuarixAlerta::ligarPaginas() {
     using T = TfrmClienteQuarixAlerta;
+    frameAcesso1->BaixarLogo = [this] { BaixarLogo(); };
     // The window's handlers take the place of the page's own add and remove reactions.
     for (QAbstractButton* botao : {static_cast<QAbstractButton*>(frameHorarios1->btnAdicionar),
                                    static_cast<QAbstractButton*>(frameHorarios1->btnRemover)})

@@ -118,6 +118,11 @@ void TfrmClienteQuarixAlerta::montarAbas() {
 
 void TfrmClienteQuarixAlerta::montarPaginas() {
     Notebook1 = criar<QStackedWidget>(this, "Notebook1", QRect(17, 168, 725, 233));
+}
+
+void TfrmClienteQuarixAlerta::CriarPaginas() {
+    if (frameAcesso1)
+        return;
     frameAcesso1 = new TframeAcesso(Notebook1);
     frameAcesso1->setObjectName("frameAcesso1");
     frameNotificacoes1 = new TframeNotificacoes(Notebook1);
@@ -130,6 +135,11 @@ void TfrmClienteQuarixAlerta::montarPaginas() {
                                                            frameHorarios1, framePersonalizar1})
         Notebook1->addWidget(pagina);
     Notebook1->setCurrentIndex(0);
+    ligarPaginas();
+    if (paginasAPreencher) {
+        preencherPaginas(*paginasAPreencher);
+        paginasAPreencher.reset();
+    }
 }
 
 void TfrmClienteQuarixAlerta::montarPainelDescricao() {
@@ -147,8 +157,8 @@ void TfrmClienteQuarixAlerta::montarPainelDescricao() {
     pintarTexto(lblAbrirSiteQuarix, QColor(34, 66, 160));
     lblDataPub = criarRotulo(criar<QLabel>(pnlDescricao, "lblDataPub", QRect(61, 29, 184, 14)),
                              pixelFont("Calibri", 12), "Última em 03/09/2009, ás 14:25:00.");
-    for (QLabel* rotulo : {lblPubNaoVisualizadas, lblAbrirSiteQuarix, lblDataPub})
-        rotulo->adjustSize();
+    // The labels fit their texts when the panel is filled, not here: measuring text would load
+    // the fonts while the window still waits hidden in the tray.
 }
 
 void TfrmClienteQuarixAlerta::montarBandeja() {

@@ -53,7 +53,14 @@ void TfrmClienteQuarixAlerta::FormCreate() {
     setWindowState(frmPrimeiroAcesso ? Qt::WindowNoState : Qt::WindowMinimized);
 }
 
+void TfrmClienteQuarixAlerta::setVisible(bool visivel) {
+    if (visivel)
+        CriarPaginas();
+    QWidget::setVisible(visivel);
+}
+
 void TfrmClienteQuarixAlerta::mudarAba(int indice) {
+    CriarPaginas();
     const std::array<PictureBox*, 4> faixas{imgBotoesAcesso, imgBotoesNotificacoes,
                                             imgBotoesHorarios, imgBotoesPersonalizar};
     PictureBox* faixa = faixas.at(static_cast<std::size_t>(indice));
@@ -83,6 +90,7 @@ void TfrmClienteQuarixAlerta::verificarPaginaMostrada() {
 }
 
 void TfrmClienteQuarixAlerta::btnSalvarClick() {
+    CriarPaginas();
     frameAcesso1->VerificarAlteracoes();
     GravarConfiguracoes();
     CarregarConfiguracoes();

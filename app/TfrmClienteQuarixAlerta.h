@@ -2,12 +2,14 @@
 
 #include "check/SinalPendencia.h"
 #include "schedule/HorarioAgendado.h"
+#include "settings/ConfiguracoesPaginas.h"
 
 #include <QIcon>
 #include <QTime>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -36,6 +38,10 @@ public:
     ~TfrmClienteQuarixAlerta() override;
 
     void mudarAba(int indice);
+
+    // Builds the four settings pages the first time they are needed (the window shown, a check,
+    // a save); until then they cost neither memory nor the font set-up they would need.
+    void CriarPaginas();
 
     // One publication check (check/).
     void MensagemRead();
@@ -118,10 +124,11 @@ public:
     FlatImageButton* btnHorarios;
     FlatImageButton* btnPersonalizar;
     QStackedWidget* Notebook1;
-    TframeAcesso* frameAcesso1;
-    TframeNotificacoes* frameNotificacoes1;
-    TframeHorarios* frameHorarios1;
-    TframePersonalizar* framePersonalizar1;
+    // Null until CriarPaginas.
+    TframeAcesso* frameAcesso1 = nullptr;
+    TframeNotificacoes* frameNotificacoes1 = nullptr;
+    TframeHorarios* frameHorarios1 = nullptr;
+    TframePersonalizar* framePersonalizar1 = nullptr;
     QWidget* pnlDescricao;
     PictureBox* JvImage1;
     QLabel* lblPubNaoVisualizadas;
@@ -137,6 +144,8 @@ public:
     QTimer* Horarios;
     QTimer* Intervalo;
     QTimer* BotaoVerificar;
+
+    void setVisible(bool visivel) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -154,7 +163,9 @@ private:
     void montarTimers();
     void empilharControles();
     void ligarEventos();
-    void ligarPaginaHorarios();
+    void ligarPaginas();
+    void preencherPaginas(const ConfiguracoesPaginas& lidas);
+    int escolhaDeIntervalo();
 
     void FormClose(QCloseEvent* event);
     void FormKeyDown(QObject* destino, const QKeyEvent& tecla);
@@ -163,6 +174,8 @@ private:
     void EsperaBandejaTimer();
     void verificarPaginaMostrada();
 
+    // A load made before the pages existed, put on them when they are built.
+    std::optional<ConfiguracoesPaginas> paginasAPreencher;
     int indiceIconeBandeja = 0;
     std::array<QIcon, 2> iconesBandeja;
     bool semBandeja = false;

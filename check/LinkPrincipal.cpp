@@ -16,6 +16,7 @@ void TfrmClienteQuarixAlerta::VisualizarClick() {
 }
 
 void TfrmClienteQuarixAlerta::lblAbrirSiteQuarixClick() {
+    CriarPaginas();
     if (TfrmCaixaAlerta::AbrirSite(frameAcesso1->edtUsuario->text(),
                                    frameAcesso1->cbxUF->currentText(),
                                    frameAcesso1->edtSenha->text()))

@@ -41,6 +41,7 @@ void TfrmClienteQuarixAlerta::MensagemRead() {
     }
     if (!retorno)
         return;
+    CriarPaginas();
     // Read before anything on screen changes, so that an unusable time leaves it all as it was.
     const std::optional<int> duracao =
         duracaoAvisoEmMs(frameNotificacoes1->cbxAvisoVisivelDurante->currentText());
@@ -62,6 +63,7 @@ void TfrmClienteQuarixAlerta::MensagemRead() {
         lblPubNaoVisualizadas->adjustSize();
         lblDataPub->setText(mensagem.data);
         lblDataPub->adjustSize();
+        lblAbrirSiteQuarix->adjustSize();
         lblAbrirSiteQuarix->move(lblPubNaoVisualizadas->x() + lblPubNaoVisualizadas->width() + 5,
                                  lblAbrirSiteQuarix->y());
         pnlDescricao->show();

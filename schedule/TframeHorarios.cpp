@@ -7,6 +7,7 @@
 #include "platform/Fonts.h"
 #include "schedule/HorariosNoArquivo.h"
 #include "schedule/RegrasHorarios.h"
+#include "schedule/TabelaIntervalos.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -77,8 +78,7 @@ TframeHorarios::TframeHorarios(QWidget* parent)
                 QPoint(15, 50));
 
     nomear(*cbxIntervalo, "cbxIntervalo", "Intervalo em que você deseja receber avisos");
-    cbxIntervalo->addItems(
-        {"30 Minutos", "01 Hora", "02 Horas", "03 Horas", "04 Horas", "Personalizado"});
+    cbxIntervalo->addItems(nomesIntervalos());
     cbxIntervalo->setCurrentIndex(-1);
     cbxIntervalo->setGeometry(140, 96, 125, 22);
     QLabel* notificarCada = criarRotulo(*this, "lblNotificarCada", "Notificar a cada", {});

@@ -14,8 +14,7 @@
 void TfrmClienteQuarixAlerta::ProgramarTimers() {
     Horarios->stop();
     Intervalo->stop();
-    const Agendamento agendamento =
-        agendamentoDaEscolha(frameHorarios1->cbxIntervalo->currentIndex());
+    const Agendamento agendamento = agendamentoDaEscolha(escolhaDeIntervalo());
     switch (agendamento.modo) {
     case Agendamento::Modo::Intervalo:
         Intervalo->start(agendamento.periodoMs);
@@ -26,6 +25,14 @@ void TfrmClienteQuarixAlerta::ProgramarTimers() {
     case Agendamento::Modo::Nenhum:
         break;
     }
+}
+
+// Arming the timers at start needs no pages: a pending load tells the choice as well.
+int TfrmClienteQuarixAlerta::escolhaDeIntervalo() {
+    if (!frameHorarios1 && paginasAPreencher)
+        return indiceDoIntervalo(paginasAPreencher->intervalo);
+    CriarPaginas();
+    return frameHorarios1->cbxIntervalo->currentIndex();
 }
 
 void TfrmClienteQuarixAlerta::frameHorarios1cbxIntervaloChange() {
@@ -57,6 +64,7 @@ void TfrmClienteQuarixAlerta::HorariosTimer() {
     if (Horarios->isActive())
         Horarios->start(esperaAteProximoTique(agora));
     disparoHorarios.observar(agora);
+    CriarPaginas();
     if (frameAcesso1->edtUsuario->text().isEmpty() || frameAcesso1->edtSenha->text().isEmpty() ||
         frameAcesso1->cbxUF->currentText().isEmpty())
         return;

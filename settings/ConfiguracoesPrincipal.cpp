@@ -45,47 +45,66 @@ void TfrmClienteQuarixAlerta::CarregarConfiguracoes() {
         throw AbortoSilencioso();
     try {
         const IniFile arquivo(caminho);
-        if (arquivo.read("Acesso", "Plano") == "1")
-            frameAcesso1->OcultarGrupoContrato();
-        else
-            frameAcesso1->ExibirGrupoContrato();
+        ConfiguracoesPaginas lidas;
+        lidas.contratoOculto = arquivo.read("Acesso", "Plano") == "1";
         BaixarLogo();
-        frameAcesso1->SelecionarTipo(texto(arquivo.read("Acesso", "Tipo")));
-        // The field's validator shows and keeps the login in capitals.
-        frameAcesso1->edtUsuario->setText(texto(arquivo.read("Acesso", "Login")));
-        frameAcesso1->edtSenha->setText(texto(senhaDoArquivo(arquivo.read("Acesso", "Senha"))));
-        EscolherEntradaPorTexto(*frameAcesso1->cbxUF, texto(arquivo.read("Acesso", "UF")));
-
-        // A selection that really changes runs the page's own reaction, as a click would.
-        TframeNotificacoes& notificacoes = *frameNotificacoes1;
-        (arquivo.read("Aviso", "Modo") == "Alerta" ? notificacoes.rdbAvisoCantoInferior
-                                                   : notificacoes.rdbAbrirPubNavegador)
-            ->setChecked(true);
-        EscolherEntradaPorTexto(*notificacoes.cbxAvisoVisivelDurante,
-                                texto(arquivo.read("Aviso", "Duracao")));
-        notificacoes.chkAvisoSemPublicacao->setChecked(arquivo.read("Aviso", "SemPub") == "1");
-
-        TframeHorarios& horarios = *frameHorarios1;
-        EscolherEntradaPorTexto(*horarios.cbxIntervalo,
-                                texto(arquivo.read(horariosNoArquivo::secao, "Intervalo")));
-        horarios.lbxHorarios->clear();
+        lidas.tipo = texto(arquivo.read("Acesso", "Tipo"));
+        lidas.login = texto(arquivo.read("Acesso", "Login"));
+        lidas.senha = texto(senhaDoArquivo(arquivo.read("Acesso", "Senha")));
+        lidas.uf = texto(arquivo.read("Acesso", "UF"));
+        lidas.avisoNoCanto = arquivo.read("Aviso", "Modo") == "Alerta";
+        lidas.duracao = texto(arquivo.read("Aviso", "Duracao"));
+        lidas.avisoSemPublicacao = arquivo.read("Aviso", "SemPub") == "1";
+        lidas.intervalo = texto(arquivo.read(horariosNoArquivo::secao, "Intervalo"));
         for (std::size_t i = 0; i < regrasHorarios::maximoHorarios; ++i) {
             const std::string horario =
                 arquivo.read(horariosNoArquivo::secao, "Horario" + std::to_string(i));
             if (!horario.empty())
-                horarios.lbxHorarios->addItem(texto(horario));
+                lidas.horarios.append(texto(horario));
         }
-        horarios.lblContagem->setText(QString::number(horarios.lbxHorarios->count()));
-
         lblVersao->setText("Versão " + texto(arquivo.read("QuarixAlerta", "Versao")));
-        framePersonalizar1->SelecionarCor(texto(arquivo.read("Personalizar", "Cor")));
-        framePersonalizar1->SelecionarEfeito(texto(arquivo.read("Personalizar", "Efeito")));
+        lidas.cor = texto(arquivo.read("Personalizar", "Cor"));
+        lidas.efeito = texto(arquivo.read("Personalizar", "Efeito"));
+
+        if (frameAcesso1)
+            preencherPaginas(lidas);
+        else
+            paginasAPreencher = std::move(lidas);
     } catch (...) {
         FalhaFatal("Não foi possível carregar suas configurações de usuário!");
     }
 }
 
+void TfrmClienteQuarixAlerta::preencherPaginas(const ConfiguracoesPaginas& lidas) {
+    if (lidas.contratoOculto)
+        frameAcesso1->OcultarGrupoContrato();
+    else
+        frameAcesso1->ExibirGrupoContrato();
+    frameAcesso1->SelecionarTipo(lidas.tipo);
+    // The field's validator shows and keeps the login in capitals.
+    frameAcesso1->edtUsuario->setText(lidas.login);
+    frameAcesso1->edtSenha->setText(lidas.senha);
+    EscolherEntradaPorTexto(*frameAcesso1->cbxUF, lidas.uf);
+
+    // A selection that really changes runs the page's own reaction, as a click would.
+    TframeNotificacoes& notificacoes = *frameNotificacoes1;
+    (lidas.avisoNoCanto ? notificacoes.rdbAvisoCantoInferior : notificacoes.rdbAbrirPubNavegador)
+        ->setChecked(true);
+    EscolherEntradaPorTexto(*notificacoes.cbxAvisoVisivelDurante, lidas.duracao);
+    notificacoes.chkAvisoSemPublicacao->setChecked(lidas.avisoSemPublicacao);
+
+    TframeHorarios& horarios = *frameHorarios1;
+    EscolherEntradaPorTexto(*horarios.cbxIntervalo, lidas.intervalo);
+    horarios.lbxHorarios->clear();
+    horarios.lbxHorarios->addItems(lidas.horarios);
+    horarios.lblContagem->setText(QString::number(horarios.lbxHorarios->count()));
+
+    framePersonalizar1->SelecionarCor(lidas.cor);
+    framePersonalizar1->SelecionarEfeito(lidas.efeito);
+}
+
 void TfrmClienteQuarixAlerta::GravarConfiguracoes() {
+    CriarPaginas();
     try {
         IniFile arquivo(settingsFilePath());
         const TframeNotificacoes& notificacoes = *frameNotificacoes1;

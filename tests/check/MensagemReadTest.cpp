@@ -154,9 +154,10 @@ TEST_F(MensagemReadTest, ThePanelAndTheAlertShowTheSplitMessage) {
     }
 }
 
-TEST_F(MensagemReadTest, TheLinkFollowsTheWidthOfTheCountText) {
+TEST_F(MensagemReadTest, TheLinkFitsItsTextAndFollowsTheWidthOfTheCountText) {
     answer("01", "Curta|.x");
     janela->MensagemRead();
+    EXPECT_EQ(janela->lblAbrirSiteQuarix->size(), janela->lblAbrirSiteQuarix->sizeHint());
     const int curto = janela->lblAbrirSiteQuarix->x();
     answer("01", "Você possui 10.000 publicações não visualizadas nesta conta.|.x");
     janela->MensagemRead();

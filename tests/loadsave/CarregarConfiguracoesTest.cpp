@@ -15,17 +15,13 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTimer>
 
 namespace {
 
 class CarregarConfiguracoesTest : public JanelaComArquivo {
 protected:
-    TframeAcesso& acesso() { return *janela->frameAcesso1; }
-    TframeNotificacoes& notificacoes() { return *janela->frameNotificacoes1; }
-    TframeHorarios& horarios() { return *janela->frameHorarios1; }
-    TframePersonalizar& personalizar() { return *janela->framePersonalizar1; }
-
     QStringList listaDeHorarios() {
         QStringList entradas;
         for (int i = 0; i < horarios().lbxHorarios->count(); ++i)
@@ -199,7 +195,7 @@ TEST_F(CarregarConfiguracoesTest, ALoadDoesNotRearmTheTimers) {
     ASSERT_TRUE(janela->Intervalo->isActive());
     ASSERT_EQ(janela->Intervalo->interval(), 30 * 60 * 1000);
     janela->Intervalo->stop();
-    QSignalSpy mudancaDeIntervalo(janela->frameHorarios1, &TframeHorarios::cbxIntervaloChange);
+    QSignalSpy mudancaDeIntervalo(&horarios(), &TframeHorarios::cbxIntervaloChange);
     guardar({"[Acesso]", "Plano=5", "[Horario]", "Intervalo=Personalizado", "Horario0=08:00"});
 
     janela->CarregarConfiguracoes();
@@ -209,6 +205,41 @@ TEST_F(CarregarConfiguracoesTest, ALoadDoesNotRearmTheTimers) {
     EXPECT_FALSE(janela->Horarios->isActive());
     EXPECT_EQ(mudancaDeIntervalo.count(), 0);
 }
+
+struct CasoPartida {
+    std::string intervalo;
+    int indice;
+    int periodoMs; // 0: the interval timer stays off
+    bool horarios;
+};
+
+class PartidaTest : public JanelaComArquivo, public ::testing::WithParamInterface<CasoPartida> {};
+
+// Start-up arms the timers from the file while the pages wait unbuilt (no page, no text field
+// that would set up the fonts); showing the window builds them with what the file held.
+TEST_P(PartidaTest, ArmsTheTimersBeforeThePagesExistAndFillsThemWhenShown) {
+    const CasoPartida& caso = GetParam();
+    criarJanela({"[Acesso]", "Plano=5", "Login=abc", "[Horario]", "Intervalo=" + caso.intervalo,
+                 "Horario0=08:00"});
+
+    EXPECT_EQ(janela->frameHorarios1, nullptr);
+    EXPECT_TRUE(janela->findChildren<QLineEdit*>().isEmpty());
+    EXPECT_EQ(janela->Intervalo->isActive() ? janela->Intervalo->interval() : 0, caso.periodoMs);
+    EXPECT_EQ(janela->Horarios->isActive(), caso.horarios);
+
+    janela->show();
+    ASSERT_NE(janela->frameHorarios1, nullptr);
+    EXPECT_EQ(janela->Notebook1->currentWidget(), janela->frameAcesso1);
+    EXPECT_EQ(janela->frameHorarios1->cbxIntervalo->currentIndex(), caso.indice);
+    EXPECT_EQ(janela->frameHorarios1->lbxHorarios->count(), 1);
+    EXPECT_EQ(janela->frameAcesso1->edtUsuario->text(), "ABC");
+}
+
+INSTANTIATE_TEST_SUITE_P(Intervalos, PartidaTest,
+                         ::testing::Values(CasoPartida{"02 Horas", 2, 2 * 60 * 60 * 1000, false},
+                                           CasoPartida{"personalizado", 5, 0, true},
+                                           CasoPartida{"Semanal", -1, 0, false},
+                                           CasoPartida{"", -1, 0, false}));
 
 TEST_F(CarregarConfiguracoesTest, WithoutAFileNothingChangesAndNothingIsShown) {
     janela = std::make_unique<TfrmClienteQuarixAlerta>();

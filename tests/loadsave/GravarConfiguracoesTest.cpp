@@ -20,10 +20,6 @@ namespace {
 
 class GravarConfiguracoesTest : public JanelaComArquivo {
 protected:
-    TframeNotificacoes& notificacoes() { return *janela->frameNotificacoes1; }
-    TframeHorarios& horarios() { return *janela->frameHorarios1; }
-    TframePersonalizar& personalizar() { return *janela->framePersonalizar1; }
-
     // The clock-time entries of the file, in the order of their lines.
     static std::vector<std::string> linhasDeHorario() {
         const std::string bytes = conteudo();
@@ -42,8 +38,8 @@ TEST_F(GravarConfiguracoesTest, WritesThePagesButNeitherTheAccountNorTheVersion)
                  "Intervalo=30 Minutos", "Horario0=09:00", "[Personalizar]", "Cor=Preto",
                  "Efeito=Baixo"});
     const std::string antesDosAvisos = conteudo().substr(0, conteudo().find("[Aviso]"));
-    janela->frameAcesso1->edtUsuario->setText("OUTRO");
-    janela->frameAcesso1->rdbIndividual->setChecked(true);
+    acesso().edtUsuario->setText("OUTRO");
+    acesso().rdbIndividual->setChecked(true);
     notificacoes().rdbAvisoCantoInferior->setChecked(true);
     notificacoes().cbxAvisoVisivelDurante->setCurrentIndex(2);
     notificacoes().chkAvisoSemPublicacao->setChecked(true);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "account/TframeAcesso.h"
 #include "app/TfrmClienteQuarixAlerta.h"
+#include "appearance/TframeNotificacoes.h"
+#include "appearance/TframePersonalizar.h"
+#include "schedule/TframeHorarios.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
 #include "support/ModalAnswerer.h"
@@ -64,6 +68,16 @@ protected:
 
     static std::string ler(const std::string& secao, const std::string& chave) {
         return IniFile(settingsFilePath()).read(secao, chave);
+    }
+
+    // The pages as the user finds them: built on first use, filled from the load made at start.
+    TframeAcesso& acesso() { return *comPaginas().frameAcesso1; }
+    TframeNotificacoes& notificacoes() { return *comPaginas().frameNotificacoes1; }
+    TframeHorarios& horarios() { return *comPaginas().frameHorarios1; }
+    TframePersonalizar& personalizar() { return *comPaginas().framePersonalizar1; }
+    TfrmClienteQuarixAlerta& comPaginas() {
+        janela->CriarPaginas();
+        return *janela;
     }
 
     std::string urlLogo() const { return servidor.url("/logo.jpg"); }

@@ -92,7 +92,6 @@ TEST_F(MainWindowTest, IsABorderlessWindowWithEveryControlAtItsPlace) {
     EXPECT_EQ(janela->lblAbrirSiteQuarix->text(), "Clique aqui para abri-la(s) no site.");
     EXPECT_EQ(janela->lblAbrirSiteQuarix->palette().color(QPalette::WindowText),
               QColor(34, 66, 160));
-    EXPECT_EQ(janela->lblAbrirSiteQuarix->width(), janela->lblAbrirSiteQuarix->sizeHint().width());
     EXPECT_EQ(janela->lblPubNaoVisualizadas->font().pixelSize(), 15);
     EXPECT_EQ(janela->lblDataPub->font().pixelSize(), 12);
 

@@ -66,7 +66,11 @@ protected:
         std::filesystem::remove(settingsFilePath());
     }
 
-    void createWindow() { janela = std::make_unique<TfrmClienteQuarixAlerta>(); }
+    // With its pages built, as once the user has opened it.
+    void createWindow() {
+        janela = std::make_unique<TfrmClienteQuarixAlerta>();
+        janela->CriarPaginas();
+    }
 
     void answer(const std::string& codigo, const std::string& mensagem) {
         setQuantityAnswer(200,
