@@ -9,6 +9,7 @@
 #include "schedule/TframeHorarios.h"
 
 #include <QAction>
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -45,6 +46,15 @@ QLabel* criarRotulo(QLabel* rotulo, const QFont& fonte, const QString& texto) {
     rotulo->setText(texto);
     pintarTexto(rotulo, darkTextColour());
     return rotulo;
+}
+
+// An icon from the sizes rendered at build time of one of the drawings in resources/.
+QIcon iconePronto(const QString& desenho) {
+    QIcon icone;
+    QDirIterator tamanhos(":/tray", {desenho + "_*.png"}, QDir::Files);
+    while (tamanhos.hasNext())
+        icone.addFile(tamanhos.next());
+    return icone;
 }
 
 } // namespace
@@ -162,8 +172,7 @@ void TfrmClienteQuarixAlerta::montarPainelDescricao() {
 }
 
 void TfrmClienteQuarixAlerta::montarBandeja() {
-    iconesBandeja = {QIcon(":/resources/bandeja_normal.svg"),
-                     QIcon(":/resources/bandeja_pendente.svg")};
+    iconesBandeja = {iconePronto("bandeja_normal"), iconePronto("bandeja_pendente")};
     setWindowIcon(iconesBandeja[0]);
 
     PopupMenu = new QMenu(this);

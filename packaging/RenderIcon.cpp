@@ -1,4 +1,5 @@
-// Renders the application's SVG icon into the PNG sizes of the hicolor theme at build time.
+// Renders an SVG drawing into a square PNG at build time: the hicolor theme's sizes of the
+// application icon, the tray icons.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>

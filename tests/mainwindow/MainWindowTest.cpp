@@ -22,6 +22,7 @@
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -254,17 +255,31 @@ TEST_F(MainWindowTest, EnterMovesTheFocusAndStillReachesTheFocusedControl) {
     EXPECT_EQ(QApplication::focusWidget(), janela->frameAcesso1->edtSenha);
 }
 
+// Each tray image comes in every size a tray asks for, drawn for that size.
+QList<int> ladosDisponiveis(const QIcon& icone) {
+    QList<int> lados;
+    for (const QSize& tamanho : icone.availableSizes()) {
+        EXPECT_EQ(icone.pixmap(tamanho).size(), tamanho);
+        lados << tamanho.width();
+    }
+    std::sort(lados.begin(), lados.end());
+    return lados;
+}
+
 TEST_F(MainWindowTest, TheTrayImageFollowsThePendingState) {
-    const qint64 normal = janela->JvTrayIcon->icon().cacheKey();
+    const QIcon normal = janela->JvTrayIcon->icon();
+    EXPECT_EQ(ladosDisponiveis(normal), (QList<int>{16, 22, 24, 32, 48, 64}));
     janela->MarcarPendencia();
     EXPECT_EQ(janela->IndiceIconeBandeja(), 1);
     EXPECT_TRUE(janela->Visualizar->isEnabled());
-    EXPECT_NE(janela->JvTrayIcon->icon().cacheKey(), normal);
+    const QIcon pendente = janela->JvTrayIcon->icon();
+    EXPECT_EQ(ladosDisponiveis(pendente), (QList<int>{16, 22, 24, 32, 48, 64}));
+    EXPECT_NE(pendente.pixmap(22).toImage(), normal.pixmap(22).toImage());
 
     janela->pnlDescricao->show();
     janela->EncerrarPendencia();
     EXPECT_EQ(janela->IndiceIconeBandeja(), 0);
-    EXPECT_EQ(janela->JvTrayIcon->icon().cacheKey(), normal);
+    EXPECT_EQ(janela->JvTrayIcon->icon().cacheKey(), normal.cacheKey());
     EXPECT_TRUE(janela->pnlDescricao->isHidden());
 }
 
