@@ -2,8 +2,10 @@
 # Start-up of the client next to a minimal Qt tray program (bench/minimal_tray.cpp): wall time
 # from exec until each idles with its icon docked, peak resident memory and CPU time by then
 # (bench/startup_probe.py decides the moment). Normal start: settings present, the demo
-# publisher answering on 127.0.0.1. Both run on a private X desktop with a tray (xdesktop) and a
-# private session bus, alternately, after one discarded run each; medians are printed.
+# publisher answering on 127.0.0.1. A third program, the minimal one plus one libcurl download
+# of the logo, shows what the HTTP stack alone adds. All run on a private X desktop with a tray
+# (xdesktop) and a private session bus, in turn, after one discarded run each; medians are
+# printed.
 #
 # Usage: bench/startup.sh BUILD_DIR [REPETITIONS]     (default 11; builds nothing)
 # Needs: Xvfb, openbox, trayer, xdotool, dbus-launch (dbus-x11), python3.
@@ -13,7 +15,8 @@ build="$(cd "${1:?usage: startup.sh BUILD_DIR [REPETITIONS]}" && pwd)"
 repetitions="${2:-11}"
 client="$build/sentinax"
 minimal="$build/bench/minimal_tray"
-for program in "$client" "$minimal" "$build/tools/sentinax-demo-service"; do
+minimal_http="$build/bench/minimal_tray_http"
+for program in "$client" "$minimal" "$minimal_http" "$build/tools/sentinax-demo-service"; do
     [ -x "$program" ] || { echo "missing $program: build it first" >&2; exit 1; }
 done
 
@@ -40,8 +43,9 @@ for _ in $(seq 50); do
 done
 # A desktop session has a bus; without one each program would start its own.
 eval "$(dbus-launch --sh-syntax)"
-mkdir -m 700 "$work/runtime" "$work/client" "$work/minimal"
+mkdir -m 700 "$work/runtime" "$work/client" "$work/minimal" "$work/minimal_http"
 export XDG_RUNTIME_DIR="$work/runtime" SENTINAX_SERVICE_URL="$service_url"
+export MINIMAL_TRAY_URL="$base/logo.jpg"
 export SENTINAX_SETTINGS_DIR="$work/client"
 
 printf '%s\r\n' \
@@ -58,13 +62,15 @@ run() { # name program
 }
 
 load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
-run client "$client"
-run minimal "$minimal"
-: >"$work/client.txt"
-: >"$work/minimal.txt"
+programs=(client minimal minimal_http)
+for name in "${programs[@]}"; do
+    run "$name" "${!name}"
+    : >"$work/$name.txt"
+done
 for _ in $(seq "$repetitions"); do
-    run client "$client"
-    run minimal "$minimal"
+    for name in "${programs[@]}"; do
+        run "$name" "${!name}"
+    done
 done
 load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
 [ -s "$work/client/Logo.jpg" ] || echo "warning: the client downloaded no logo" >&2
@@ -78,16 +84,22 @@ range() { # file: fastest and slowest wall time, ms
         awk '{ printf "%s%.0f", (NR > 1 ? "-" : ""), $1 * 1000 }'
 }
 
-echo "Start-up until idle in the tray, medians of $repetitions runs each, alternating"
+echo "Start-up until idle in the tray, medians of $repetitions runs each, in turn"
 echo "($(nproc) CPUs; load average before: $load_before, after: $load_after)"
-awk -v ct="$(median "$work/client.txt" 1)" -v mt="$(median "$work/minimal.txt" 1)" \
-    -v cm="$(median "$work/client.txt" 2)" -v mm="$(median "$work/minimal.txt" 2)" \
-    -v cc="$(median "$work/client.txt" 3)" -v mc="$(median "$work/minimal.txt" 3)" \
-    -v cr="$(range "$work/client.txt")" -v mr="$(range "$work/minimal.txt")" 'BEGIN {
-    printf "%-14s %10s %12s %15s %10s\n", \
-        "", "wall (ms)", "wall range", "peak RSS (MiB)", "CPU (ms)"
-    printf "%-14s %10.0f %12s %15.1f %10.0f\n", "sentinax", ct * 1000, cr, cm / 1024, cc
-    printf "%-14s %10.0f %12s %15.1f %10.0f\n", "minimal_tray", mt * 1000, mr, mm / 1024, mc
-    printf "%-14s %9.2fx %12s %14.2fx %9.2fx\n", "ratio", ct / mt, "", cm / mm, cc / mc
-    printf "%-14s %9.2fx %12s %14.2fx\n", "target", 1.5, "", 1.3
-}'
+printf "%-18s %10s %12s %15s %10s\n" "" "wall (ms)" "wall range" "peak RSS (MiB)" "CPU (ms)"
+for row in sentinax:client minimal_tray:minimal minimal_tray_http:minimal_http; do
+    file="$work/${row#*:}.txt"
+    printf "%-18s %10.0f %12s %15.1f %10.0f\n" "${row%%:*}" \
+        "$(median "$file" 1 | awk '{ print $1 * 1000 }')" "$(range "$file")" \
+        "$(median "$file" 2 | awk '{ print $1 / 1024 }')" "$(median "$file" 3)"
+done
+ratio() { # file column: its median over minimal_tray's
+    awk -v a="$(median "$1" "$2")" -v b="$(median "$work/minimal.txt" "$2")" \
+        'BEGIN { printf "%.2fx", a / b }'
+}
+echo "Over minimal_tray:"
+printf "%-18s %10s %12s %15s %10s\n" "sentinax" "$(ratio "$work/client.txt" 1)" "" \
+    "$(ratio "$work/client.txt" 2)" "$(ratio "$work/client.txt" 3)"
+printf "%-18s %10s %12s %15s %10s\n" "minimal_tray_http" "$(ratio "$work/minimal_http.txt" 1)" "" \
+    "$(ratio "$work/minimal_http.txt" 2)" "$(ratio "$work/minimal_http.txt" 3)"
+printf "%-18s %10s %12s %15s\n" "target (sentinax)" "1.50x" "" "1.30x"
