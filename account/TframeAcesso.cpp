@@ -209,10 +209,9 @@ void TframeAcesso::lblContratoClick() {
 
 void TframeAcesso::VerificarAlteracoes() {
     exigirCamposPreenchidos();
-    const CredenciaisAcesso pagina{TipoEscolhido().toStdString(), edtUsuario->text().toStdString(),
-                                   edtSenha->text().toStdString(),
-                                   cbxUF->currentText().toStdString()};
-    if (acessoInalterado(pagina, lerAcessoArmazenado(IniFile(settingsFilePath()))))
+    const configuracoes::Acesso pagina{TipoEscolhido(), edtUsuario->text(), edtSenha->text(),
+                                       cbxUF->currentText()};
+    if (acessoInalterado(pagina, configuracoes::lerAcesso(IniFile(settingsFilePath()))))
         return;
     if (!TfrmCaixaConfirmacao::MostrarConfirmacao(
             "Deseja salvar suas configurações?",
@@ -237,11 +236,11 @@ void TframeAcesso::exigirCamposPreenchidos() {
 
 void TframeAcesso::recarregarTipoEPlano() {
     const IniFile arquivo(settingsFilePath());
-    if (arquivo.read("Acesso", "Plano") == "1")
+    if (configuracoes::lerPlano(arquivo) == "1")
         OcultarGrupoContrato();
     else
         ExibirGrupoContrato();
     if (BaixarLogo)
         BaixarLogo();
-    SelecionarTipo(QString::fromStdString(arquivo.read("Acesso", "Tipo")));
+    SelecionarTipo(configuracoes::lerAcesso(arquivo).tipo);
 }

@@ -8,6 +8,7 @@
 #include "app/RegraFalhas.h"
 #include "app/TfrmClienteQuarixAlerta.h"
 #include "check/TfrmCaixaAlerta.h"
+#include "settings/Configuracoes.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
 
@@ -47,7 +48,7 @@ bool Aplicacao::notify(QObject* receiver, QEvent* event) {
 }
 
 bool PrimeiroAcessoNecessario() {
-    return IniFile(settingsFilePath()).read("Acesso", "Plano", "").empty();
+    return configuracoes::lerPlano(IniFile(settingsFilePath())).isEmpty();
 }
 
 int ExecutarSentinax(int argc, char** argv) {

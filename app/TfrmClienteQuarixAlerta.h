@@ -2,7 +2,7 @@
 
 #include "check/SinalPendencia.h"
 #include "schedule/HorarioAgendado.h"
-#include "settings/ConfiguracoesPaginas.h"
+#include "settings/Configuracoes.h"
 
 #include <QIcon>
 #include <QTime>
@@ -164,7 +164,7 @@ private:
     void empilharControles();
     void ligarEventos();
     void ligarPaginas();
-    void preencherPaginas(const ConfiguracoesPaginas& lidas);
+    void preencherPaginas(const configuracoes::Todas& lidas);
     int escolhaDeIntervalo();
 
     void FormClose(QCloseEvent* event);
@@ -175,7 +175,7 @@ private:
     void verificarPaginaMostrada();
 
     // A load made before the pages existed, put on them when they are built.
-    std::optional<ConfiguracoesPaginas> paginasAPreencher;
+    std::optional<configuracoes::Todas> paginasAPreencher;
     int indiceIconeBandeja = 0;
     std::array<QIcon, 2> iconesBandeja;
     bool semBandeja = false;

@@ -69,19 +69,31 @@ ClickableLabel* criarLegenda(QAbstractButton& marcador, const char* nome, const 
     return legenda;
 }
 
-void verificarAlteracoes(const std::string& secao, const ValoresPagina& valores,
-                         const std::function<void(IniFile&)>& gravar) {
+namespace {
+
+template <class Valores> void perguntarSeDifere(const Valores& pagina) {
     IniFile arquivo(settingsFilePath());
-    if (!difereDoArquivo(arquivo, secao, valores))
+    if (!configuracoes::difereDoArquivo(arquivo, pagina))
         return;
     if (!TfrmCaixaConfirmacao::MostrarConfirmacao(
             "Deseja salvar suas configurações?",
             "Você alterou dados nesta tela. Se sair sem salvá-las, eles serão perdidos"))
         return;
-    if (gravar)
-        gravar(arquivo);
-    else
-        gravarValores(arquivo, secao, valores);
+    configuracoes::gravarAoSairDaPagina(arquivo, pagina);
+}
+
+} // namespace
+
+void verificarAlteracoes(const configuracoes::Notificacoes& pagina) {
+    perguntarSeDifere(pagina);
+}
+
+void verificarAlteracoes(const configuracoes::Horarios& pagina) {
+    perguntarSeDifere(pagina);
+}
+
+void verificarAlteracoes(const configuracoes::Personalizacao& pagina) {
+    perguntarSeDifere(pagina);
 }
 
 } // namespace paginaConfiguracao

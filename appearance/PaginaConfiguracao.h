@@ -1,19 +1,17 @@
 #pragma once
 
 #include "app/RegraFalhas.h"
-#include "appearance/ValoresPagina.h"
+#include "settings/Configuracoes.h"
 
 #include <QObject>
 #include <QPoint>
 #include <QString>
 #include <functional>
-#include <string>
 
 class QAbstractButton;
 class QLabel;
 class QWidget;
 class ClickableLabel;
-class IniFile;
 
 // What the main window's settings pages share: their size, background picture and text style,
 // the small radio buttons and check boxes whose caption is a clickable label beside them, and the
@@ -46,9 +44,10 @@ void ligar(Emissor* emissor, Sinal sinal, QObject* contexto, std::function<void(
                      [tratador = std::move(tratador)] { executarProtegido(tratador); });
 }
 
-// Leaving a page: when its values differ from the settings file, asks whether to save them and,
-// on "Sim", writes them with gravar (by default the values themselves, in their order).
-void verificarAlteracoes(const std::string& secao, const ValoresPagina& valores,
-                         const std::function<void(IniFile&)>& gravar = {});
+// Leaving a page: when the settings file differs from the page, asks whether to save it and, on
+// "Sim", writes it.
+void verificarAlteracoes(const configuracoes::Notificacoes& pagina);
+void verificarAlteracoes(const configuracoes::Horarios& pagina);
+void verificarAlteracoes(const configuracoes::Personalizacao& pagina);
 
 } // namespace paginaConfiguracao

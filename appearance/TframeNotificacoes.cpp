@@ -85,11 +85,13 @@ QString TframeNotificacoes::ModoEscolhido() const {
     return rdbAvisoCantoInferior->isChecked() ? "Alerta" : "Navegador";
 }
 
+configuracoes::Notificacoes TframeNotificacoes::valores() const {
+    return {ModoEscolhido(), cbxAvisoVisivelDurante->currentText(),
+            chkAvisoSemPublicacao->isChecked() ? "1" : "0"};
+}
+
 void TframeNotificacoes::VerificarAlteracoes() {
-    paginaConfiguracao::verificarAlteracoes(
-        "Aviso", {{"Duracao", cbxAvisoVisivelDurante->currentText().toStdString()},
-                  {"SemPub", chkAvisoSemPublicacao->isChecked() ? "1" : "0"},
-                  {"Modo", ModoEscolhido().toStdString()}});
+    paginaConfiguracao::verificarAlteracoes(valores());
 }
 
 void TframeNotificacoes::rdbAvisoCantoInferiorClick() {

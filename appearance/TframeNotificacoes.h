@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/Configuracoes.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -16,6 +18,8 @@ public:
 
     // "Alerta" with the alert box chosen, otherwise "Navegador".
     QString ModoEscolhido() const;
+    // The page's settings as the file stores them.
+    configuracoes::Notificacoes valores() const;
     void VerificarAlteracoes();
 
     // Also run when a mode radio button becomes selected, by a click or by setChecked from code.

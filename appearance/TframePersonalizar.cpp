@@ -150,10 +150,12 @@ void TframePersonalizar::SelecionarEfeito(const QString& nome) {
         botoesEfeito()[*indice]->setChecked(true);
 }
 
+configuracoes::Personalizacao TframePersonalizar::valores() const {
+    return {CorEscolhida(), NomeEfeitoEscolhido()};
+}
+
 void TframePersonalizar::VerificarAlteracoes() {
-    paginaConfiguracao::verificarAlteracoes(
-        "Personalizar",
-        {{"Cor", CorEscolhida().toStdString()}, {"Efeito", NomeEfeitoEscolhido().toStdString()}});
+    paginaConfiguracao::verificarAlteracoes(valores());
 }
 
 void TframePersonalizar::btnTestarClick() {

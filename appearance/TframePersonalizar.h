@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/Configuracoes.h"
+
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -22,6 +24,8 @@ public:
     std::uint32_t EfeitoEscolhido() const;
     // Stored name of the chosen effect, empty with none chosen.
     QString NomeEfeitoEscolhido() const;
+    // The page's settings as the file stores them.
+    configuracoes::Personalizacao valores() const;
     void VerificarAlteracoes();
     void btnTestarClick();
 

@@ -6,8 +6,8 @@
 #include "check/DuracaoAviso.h"
 #include "check/TfrmCaixaAlerta.h"
 #include "service/ServicoQuarix.h"
+#include "settings/Configuracoes.h"
 #include "settings/IniFile.h"
-#include "settings/SenhaArmazenada.h"
 #include "settings/SettingsPath.h"
 
 #include <QCheckBox>
@@ -19,12 +19,13 @@
 
 void TfrmClienteQuarixAlerta::LerAcesso() {
     const IniFile arquivo(settingsFilePath());
-    acesso.plano = arquivo.read("Acesso", "Plano");
-    acesso.login = arquivo.read("Acesso", "Login");
-    acesso.senha = senhaDoArquivo(arquivo.read("Acesso", "Senha"));
-    acesso.uf = arquivo.read("Acesso", "UF");
-    acesso.tipo = arquivo.read("Acesso", "Tipo");
-    acesso.semPub = arquivo.read("Aviso", "SemPub");
+    const configuracoes::Acesso conta = configuracoes::lerAcesso(arquivo);
+    acesso.plano = configuracoes::lerPlano(arquivo).toStdString();
+    acesso.login = conta.login.toStdString();
+    acesso.senha = conta.senha.toStdString();
+    acesso.uf = conta.uf.toStdString();
+    acesso.tipo = conta.tipo.toStdString();
+    acesso.semPub = configuracoes::lerNotificacoes(arquivo).semPub.toStdString();
 }
 
 void TfrmClienteQuarixAlerta::MensagemRead() {

@@ -11,6 +11,7 @@
 #include "platform/Pictures.h"
 #include "platform/UrlOpener.h"
 #include "platform/WindowAnimation.h"
+#include "settings/Configuracoes.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
 #include "settings/Windows1252.h"
@@ -168,7 +169,8 @@ void TfrmCaixaAlerta::AplicarCor(const QString& cor) {
 }
 
 bool TfrmCaixaAlerta::AbrirSite(const QString& login, const QString& uf, const QString& senha) {
-    const std::string modelo = IniFile(settingsFilePath()).read("Acesso", "UrlLogin", "");
+    const std::string modelo =
+        configuracoes::lerUrlLogin(IniFile(settingsFilePath())).toStdString();
     std::string link;
     try {
         link = MontarUrlLogin(modelo, login.toStdString(), uf.toStdString(), senha.toStdString());

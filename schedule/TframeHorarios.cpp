@@ -5,7 +5,6 @@
 #include "appearance/PaginaConfiguracao.h"
 #include "platform/FlatImageButton.h"
 #include "platform/Fonts.h"
-#include "schedule/HorariosNoArquivo.h"
 #include "schedule/RegrasHorarios.h"
 #include "schedule/TabelaIntervalos.h"
 
@@ -184,12 +183,15 @@ void TframeHorarios::FrameEnter() {
     Q_EMIT cbxIntervaloChange();
 }
 
+configuracoes::Horarios TframeHorarios::valores() const {
+    configuracoes::Horarios pagina{cbxIntervalo->currentText(), {}};
+    for (int i = 0; i < lbxHorarios->count(); ++i)
+        pagina.horarios.append(lbxHorarios->item(i)->text());
+    return pagina;
+}
+
 void TframeHorarios::VerificarAlteracoes() {
-    const std::string intervalo = cbxIntervalo->currentText().toStdString();
-    const std::vector<std::string> entradas = Entradas();
-    paginaConfiguracao::verificarAlteracoes(
-        horariosNoArquivo::secao, horariosNoArquivo::valores(intervalo, entradas),
-        [&](IniFile& arquivo) { horariosNoArquivo::gravar(arquivo, intervalo, entradas); });
+    paginaConfiguracao::verificarAlteracoes(valores());
 }
 
 bool TframeHorarios::eventFilter(QObject* observado, QEvent* evento) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/Configuracoes.h"
+
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -36,6 +38,8 @@ public:
     QString ValorHorario() const;
     // The list's entries, in list order.
     std::vector<std::string> Entradas() const;
+    // The page's settings as the file stores them.
+    configuracoes::Horarios valores() const;
 
     QComboBox* cbxIntervalo;
     QLineEdit* edtHorario;

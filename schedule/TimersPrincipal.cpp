@@ -30,7 +30,7 @@ void TfrmClienteQuarixAlerta::ProgramarTimers() {
 // Arming the timers at start needs no pages: a pending load tells the choice as well.
 int TfrmClienteQuarixAlerta::escolhaDeIntervalo() {
     if (!frameHorarios1 && paginasAPreencher)
-        return indiceDoIntervalo(paginasAPreencher->intervalo);
+        return indiceDoIntervalo(paginasAPreencher->horarios.intervalo);
     CriarPaginas();
     return frameHorarios1->cbxIntervalo->currentIndex();
 }

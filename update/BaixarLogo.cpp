@@ -2,6 +2,7 @@
 #include "app/TfrmClienteQuarixAlerta.h"
 #include "platform/FlatImageButton.h"
 #include "platform/HttpDownload.h"
+#include "settings/Configuracoes.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
 #include "update/LogoJpeg.h"
@@ -26,7 +27,8 @@ QImage baixarImagem(const std::string& endereco) {
 
 void TfrmClienteQuarixAlerta::BaixarLogo() {
     try {
-        const QImage logo = baixarImagem(IniFile(settingsFilePath()).read("Acesso", "UrlImagem"));
+        const QImage logo =
+            baixarImagem(configuracoes::lerUrlImagem(IniFile(settingsFilePath())).toStdString());
         if (!logo.isNull()) {
             imgLogo->setPixmap(QPixmap::fromImage(logo));
             // The logo lies under the background until now; the close button stays above it.

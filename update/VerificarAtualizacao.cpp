@@ -6,6 +6,7 @@
 #include "platform/DesktopFolder.h"
 #include "platform/HttpDownload.h"
 #include "service/ServicoQuarix.h"
+#include "settings/Configuracoes.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
 #include "settings/TextoFirewall.h"
@@ -53,7 +54,8 @@ void BaixarInstalador(const std::string& linkDownload) {
 
 void TfrmClienteQuarixAlerta::VerificarAtualizacao() {
     try {
-        const std::string versao = IniFile(settingsFilePath()).read("QuarixAlerta", "Versao");
+        const std::string versao =
+            configuracoes::lerVersao(IniFile(settingsFilePath())).toStdString();
         const std::optional<RetornoGetVersao> resposta = ObterServico("")->getVersao(versao);
         if (!resposta)
             throw std::runtime_error("getVersao answered no record");

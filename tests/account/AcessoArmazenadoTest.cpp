@@ -3,11 +3,8 @@
 #include "account/AcessoArmazenado.h"
 #include "account/Maiusculas.h"
 #include "account/ValidadorWindows1252.h"
-#include "settings/IniFile.h"
-#include "settings/SenhaArmazenada.h"
 
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,10 +29,10 @@ TEST(Maiusculas, UpperCasesOnlyIntoStorableCharactersOfTheSameLength) {
 }
 
 TEST(AcessoArmazenado, ThePageIsComparedExactlyExceptForTheLoginsCase) {
-    const CredenciaisAcesso pagina{"1", "ABC", "Senha", "SP"};
+    const configuracoes::Acesso pagina{"1", "ABC", "Senha", "SP"};
     const struct {
         const char* nome;
-        CredenciaisAcesso armazenado;
+        configuracoes::Acesso armazenado;
         bool inalterado;
     } casos[] = {
         {"identical", {"1", "ABC", "Senha", "SP"}, true},
@@ -54,22 +51,6 @@ TEST(AcessoArmazenado, ThePageIsComparedExactlyExceptForTheLoginsCase) {
 TEST(AcessoArmazenado, AnUnknownStoredTypeNeverMatchesThePagesContractChoice) {
     for (const char* tipo : {"", "3", "2 "})
         EXPECT_FALSE(acessoInalterado({"2", "A", "B", "SP"}, {tipo, "A", "B", "SP"})) << tipo;
-}
-
-TEST(AcessoArmazenado, ReadsTheKeysWithThePasswordUnprotected) {
-    QTemporaryDir pasta;
-    IniFile arquivo(pasta.filePath("Sentinax.dat").toStdString());
-    EXPECT_EQ(lerAcessoArmazenado(arquivo).login, "");
-
-    arquivo.write("Acesso", "Tipo", "0");
-    arquivo.write("Acesso", "Login", "abc");
-    arquivo.write("Acesso", "Senha", senhaParaArquivo("Segredo"));
-    arquivo.write("Acesso", "UF", "MG");
-    const CredenciaisAcesso lidas = lerAcessoArmazenado(arquivo);
-    EXPECT_EQ(lidas.tipo, "0");
-    EXPECT_EQ(lidas.login, "abc");
-    EXPECT_EQ(lidas.senha, "Segredo");
-    EXPECT_EQ(lidas.uf, "MG");
 }
 
 TEST(ValidadorWindows1252, TypedCharactersTheFileCannotHoldAreRefused) {

@@ -1,5 +1,4 @@
 #include "schedule/RegrasHorarios.h"
-#include "schedule/HorariosNoArquivo.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -113,15 +112,6 @@ TEST(RegrasHorarios, DecidesWhatMayBeAdded) {
         EXPECT_EQ(resultado.inclusao, caso.inclusao) << caso.nome;
         EXPECT_EQ(resultado.entrada, caso.entrada) << caso.nome;
     }
-}
-
-TEST(HorariosNoArquivo, ComparesAllTwelvePositions) {
-    const ValoresPagina valores = horariosNoArquivo::valores("Personalizado", {"08:00", "09:00"});
-    ASSERT_EQ(valores.size(), 13u);
-    EXPECT_EQ(valores[0], (std::pair<std::string, std::string>{"Intervalo", "Personalizado"}));
-    EXPECT_EQ(valores[1], (std::pair<std::string, std::string>{"Horario0", "08:00"}));
-    EXPECT_EQ(valores[2], (std::pair<std::string, std::string>{"Horario1", "09:00"}));
-    EXPECT_EQ(valores[12], (std::pair<std::string, std::string>{"Horario11", ""}));
 }
 
 } // namespace
