@@ -3,10 +3,9 @@
 #include "account/AcessoArmazenado.h"
 #include "account/ControlesAcesso.h"
 #include "account/TfrmPrimeiroAcesso.h"
-#include "app/AbortoSilencioso.h"
-#include "app/CaixaConfirmacao.h"
-#include "app/CaixaMensagem.h"
+#include "platform/Caixas.h"
 #include "platform/ClickableLabel.h"
+#include "platform/ExecucaoProtegida.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
 #include "settings/IniFile.h"
@@ -213,7 +212,7 @@ void TframeAcesso::VerificarAlteracoes() {
                                        cbxUF->currentText()};
     if (acessoInalterado(pagina, configuracoes::lerAcesso(IniFile(settingsFilePath()))))
         return;
-    if (!TfrmCaixaConfirmacao::MostrarConfirmacao(
+    if (!MostrarConfirmacao(
             "Deseja salvar suas configurações?",
             "Você alterou dados nesta tela. Se sair sem salvá-las, eles serão perdidos"))
         return;
@@ -225,7 +224,7 @@ void TframeAcesso::VerificarAlteracoes() {
 void TframeAcesso::exigirCamposPreenchidos() {
     if (!edtUsuario->text().isEmpty() && !edtSenha->text().isEmpty() && cbxUF->currentIndex() >= 0)
         return;
-    TfrmCaixaMensagem::MostrarMensagem(
+    MostrarMensagem(
         "Informações imcomplentas os inexistentes!",
         "Você não preencheu alguns campos necessários à execução do Sentinax. Por favor, "
         "verifique se forneceu corretamente todos os dados. ");

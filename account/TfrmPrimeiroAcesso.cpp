@@ -1,10 +1,10 @@
 #include "account/TfrmPrimeiroAcesso.h"
 
 #include "account/ControlesAcesso.h"
-#include "app/FimAplicacao.h"
-#include "app/RegraFalhas.h"
 #include "app/TfrmClienteQuarixAlerta.h"
+#include "platform/ExecucaoProtegida.h"
 #include "platform/FlatImageButton.h"
+#include "platform/PedidoFim.h"
 #include "platform/Pictures.h"
 
 #include <QApplication>

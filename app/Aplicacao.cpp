@@ -2,16 +2,18 @@
 
 #include "account/TfrmPrimeiroAcesso.h"
 #include "app/CaixaMensagem.h"
-#include "app/FimAplicacao.h"
+#include "app/CaixasDoPrograma.h"
 #include "app/InstanciaUnica.h"
 #include "app/Janelas.h"
-#include "app/RegraFalhas.h"
 #include "app/TfrmClienteQuarixAlerta.h"
 #include "check/TfrmCaixaAlerta.h"
+#include "platform/ExecucaoProtegida.h"
+#include "platform/PedidoFim.h"
 #include "settings/Configuracoes.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
 
+#include <QMessageBox>
 #include <memory>
 
 namespace {
@@ -31,6 +33,11 @@ int recusarSegundaInstancia(int argc, char** argv) {
         "Sentinax já esta em execução!",
         "Outra instância do Sentinax já está sendo executado neste computador.");
     return 0;
+}
+
+// Until the main window exists a failure is shown, as the platform's standard error box does.
+void mostrarFalhaPadrao(const QString& descricao) {
+    QMessageBox::critical(nullptr, QApplication::applicationName(), descricao);
 }
 
 } // namespace
@@ -57,6 +64,9 @@ int ExecutarSentinax(int argc, char** argv) {
         return recusarSegundaInstancia(argc, argv);
 
     Aplicacao app(argc, argv);
+    CaixasDoPrograma caixas;
+    instalarCaixas(&caixas);
+    substituirRelatorFalhas(mostrarFalhaPadrao);
     std::unique_ptr<QWidget> janelaPrincipal;
     if (PrimeiroAcessoNecessario()) {
         frmPrimeiroAcesso = new TfrmPrimeiroAcesso();
@@ -81,5 +91,6 @@ int ExecutarSentinax(int argc, char** argv) {
     janelaPrincipal.reset();
     frmClienteQuarixAlerta = nullptr;
     frmPrimeiroAcesso = nullptr;
+    instalarCaixas(nullptr);
     return 0;
 }

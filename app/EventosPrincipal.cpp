@@ -1,7 +1,7 @@
 #include "account/TframeAcesso.h"
-#include "app/RegraFalhas.h"
 #include "app/TfrmClienteQuarixAlerta.h"
 #include "platform/ClickableLabel.h"
+#include "platform/ExecucaoProtegida.h"
 #include "platform/FlatImageButton.h"
 #include "schedule/TframeHorarios.h"
 

@@ -1,12 +1,12 @@
 #include "app/TfrmClienteQuarixAlerta.h"
 
 #include "account/TframeAcesso.h"
-#include "app/CaixaConfirmacao.h"
 #include "app/InstanciaUnica.h"
 #include "app/Janelas.h"
-#include "app/RegraFalhas.h"
 #include "appearance/TframeNotificacoes.h"
 #include "appearance/TframePersonalizar.h"
+#include "platform/Caixas.h"
+#include "platform/ExecucaoProtegida.h"
 #include "platform/FlatImageButton.h"
 #include "platform/Pictures.h"
 #include "schedule/TframeHorarios.h"
@@ -26,6 +26,8 @@ std::function<bool()> TfrmClienteQuarixAlerta::BandejaDisponivel = [] {
 
 TfrmClienteQuarixAlerta::TfrmClienteQuarixAlerta(QWidget* parent) : QWidget(parent) {
     frmClienteQuarixAlerta = this;
+    // From now on a failure is only logged: the window must never be covered by error boxes.
+    relatorAntesDaJanela = substituirRelatorFalhas({});
     RegistrarJanelaPrincipal();
     montarJanela();
     ligarEventos();
@@ -37,6 +39,7 @@ TfrmClienteQuarixAlerta::~TfrmClienteQuarixAlerta() {
     SinalPendencia::Remover(this);
     if (frmClienteQuarixAlerta == this)
         frmClienteQuarixAlerta = nullptr;
+    substituirRelatorFalhas(relatorAntesDaJanela);
 }
 
 void TfrmClienteQuarixAlerta::FormCreate() {
@@ -97,7 +100,7 @@ void TfrmClienteQuarixAlerta::btnSalvarClick() {
 }
 
 void TfrmClienteQuarixAlerta::btnFecharClick() {
-    if (TfrmCaixaConfirmacao::MostrarConfirmacao(
+    if (MostrarConfirmacao(
             "Você alterou as configurações do programa.",
             "Deseja gravar essas alterações agora? Se clicar em \"Não\", as mudanças serão "
             "descartadas e voltarão ao estado anterior."))

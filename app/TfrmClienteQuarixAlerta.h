@@ -1,6 +1,7 @@
 #pragma once
 
 #include "check/SinalPendencia.h"
+#include "platform/ExecucaoProtegida.h"
 #include "schedule/HorarioAgendado.h"
 #include "settings/Configuracoes.h"
 
@@ -180,4 +181,5 @@ private:
     std::array<QIcon, 2> iconesBandeja;
     bool semBandeja = false;
     QTimer* esperaBandeja = nullptr;
+    RelatorFalhas relatorAntesDaJanela;
 };

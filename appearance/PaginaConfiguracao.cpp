@@ -1,6 +1,6 @@
 #include "appearance/PaginaConfiguracao.h"
 
-#include "app/CaixaConfirmacao.h"
+#include "platform/Caixas.h"
 #include "platform/ClickableLabel.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
@@ -75,7 +75,7 @@ template <class Valores> void perguntarSeDifere(const Valores& pagina) {
     IniFile arquivo(settingsFilePath());
     if (!configuracoes::difereDoArquivo(arquivo, pagina))
         return;
-    if (!TfrmCaixaConfirmacao::MostrarConfirmacao(
+    if (!MostrarConfirmacao(
             "Deseja salvar suas configurações?",
             "Você alterou dados nesta tela. Se sair sem salvá-las, eles serão perdidos"))
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/RegraFalhas.h"
+#include "platform/ExecucaoProtegida.h"
 #include "settings/Configuracoes.h"
 
 #include <QObject>

@@ -1,10 +1,10 @@
-#include "app/CaixaMensagem.h"
 #include "app/TfrmClienteQuarixAlerta.h"
 #include "appearance/TframeNotificacoes.h"
 #include "appearance/TframePersonalizar.h"
 #include "check/DivisaoMensagem.h"
 #include "check/DuracaoAviso.h"
 #include "check/TfrmCaixaAlerta.h"
+#include "service/FalhaConexao.h"
 #include "service/ServicoQuarix.h"
 #include "settings/Configuracoes.h"
 #include "settings/IniFile.h"
@@ -13,9 +13,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QRadioButton>
 #include <exception>
 #include <optional>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcVerificacao, "sentinax.check")
+
+} // namespace
 
 void TfrmClienteQuarixAlerta::LerAcesso() {
     const IniFile arquivo(settingsFilePath());
@@ -35,9 +42,9 @@ void TfrmClienteQuarixAlerta::MensagemRead() {
         // The service is told the saved choice; whether to show an empty result follows the page.
         retorno = ObterServico("")->getQuantidadePublicacao(
             acesso.plano, acesso.login, acesso.senha, acesso.uf, acesso.tipo, acesso.semPub);
-    } catch (const std::exception&) {
-        TfrmCaixaMensagem::MostrarMensagem("Problema na conexão",
-                                           "Erro ao conectar com o servidor");
+    } catch (const std::exception& falha) {
+        qCWarning(lcVerificacao) << "publication check failed:" << falha.what();
+        MostrarFalhaConexao();
         return;
     }
     if (!retorno)

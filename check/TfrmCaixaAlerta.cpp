@@ -1,11 +1,11 @@
 #include "check/TfrmCaixaAlerta.h"
 
-#include "app/RegraFalhas.h"
 #include "check/LinkSite.h"
 #include "check/RegrasAlerta.h"
 #include "check/SinalPendencia.h"
 #include "platform/ClickableLabel.h"
 #include "platform/DesktopNotification.h"
+#include "platform/ExecucaoProtegida.h"
 #include "platform/FlatImageButton.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
@@ -19,12 +19,15 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QTimer>
 #include <array>
 #include <utility>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcAlerta, "sentinax.check")
 
 PictureBox* criarFundo(QWidget* alerta, const char* nome, QPoint lugar, const char* recurso) {
     auto* fundo = new PictureBox(alerta, recurso);
@@ -174,9 +177,11 @@ bool TfrmCaixaAlerta::AbrirSite(const QString& login, const QString& uf, const Q
     std::string link;
     try {
         link = MontarUrlLogin(modelo, login.toStdString(), uf.toStdString(), senha.toStdString());
-    } catch (const ModeloUrlInvalido&) {
+    } catch (const ModeloUrlInvalido& falha) {
+        qCWarning(lcAlerta) << "site link not built:" << falha.what();
         return false;
-    } catch (const EncodingError&) {
+    } catch (const EncodingError& falha) {
+        qCWarning(lcAlerta) << "site link not built:" << falha.what();
         return false;
     }
     if (!openWebUrl(QUrl(QString::fromStdString(link), QUrl::TolerantMode)))

@@ -1,8 +1,8 @@
 #include "schedule/TframeHorarios.h"
 
-#include "app/AbortoSilencioso.h"
-#include "app/CaixaMensagem.h"
 #include "appearance/PaginaConfiguracao.h"
+#include "platform/Caixas.h"
+#include "platform/ExecucaoProtegida.h"
 #include "platform/FlatImageButton.h"
 #include "platform/Fonts.h"
 #include "schedule/RegrasHorarios.h"
@@ -161,7 +161,7 @@ void TframeHorarios::btnAdicionarClick() {
         break;
     }
     const Recusa motivo = recusa(resultado.inclusao);
-    TfrmCaixaMensagem::MostrarMensagem(motivo.titulo, motivo.texto);
+    MostrarMensagem(motivo.titulo, motivo.texto);
     // A full list keeps the typed time, so the user can free a place and add it then.
     if (resultado.inclusao != Inclusao::ListaCheia)
         edtHorario->clear();

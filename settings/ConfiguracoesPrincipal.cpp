@@ -1,11 +1,11 @@
 #include "app/TfrmClienteQuarixAlerta.h"
 
 #include "account/TframeAcesso.h"
-#include "app/AbortoSilencioso.h"
-#include "app/CaixaMensagem.h"
-#include "app/FimAplicacao.h"
 #include "appearance/TframeNotificacoes.h"
 #include "appearance/TframePersonalizar.h"
+#include "platform/Caixas.h"
+#include "platform/ExecucaoProtegida.h"
+#include "platform/PedidoFim.h"
 #include "schedule/TframeHorarios.h"
 #include "settings/Configuracoes.h"
 #include "settings/IniFile.h"
@@ -18,14 +18,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLoggingCategory>
 #include <QRadioButton>
 #include <filesystem>
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcConfiguracoes, "sentinax.settings")
+
 // The user has been told; the application ends and the caller's action is abandoned.
 [[noreturn]] void FalhaFatal(const QString& titulo) {
-    TfrmCaixaMensagem::MostrarMensagem(titulo, kTextoFirewall);
+    MostrarMensagem(titulo, kTextoFirewall);
     SolicitarFim();
     throw AbortoSilencioso();
 }
@@ -37,18 +40,19 @@ void TfrmClienteQuarixAlerta::CarregarConfiguracoes() {
     std::error_code erro;
     if (!std::filesystem::exists(caminho, erro))
         throw AbortoSilencioso();
+    BaixarLogo();
+    configuracoes::Todas lidas;
     try {
-        const IniFile arquivo(caminho);
-        BaixarLogo();
-        configuracoes::Todas lidas = configuracoes::lerTodas(arquivo);
-        lblVersao->setText("Versão " + lidas.versao);
-        if (frameAcesso1)
-            preencherPaginas(lidas);
-        else
-            paginasAPreencher = std::move(lidas);
-    } catch (...) {
+        lidas = configuracoes::lerTodas(IniFile(caminho));
+    } catch (const std::exception& falha) {
+        qCWarning(lcConfiguracoes) << "settings load failed:" << falha.what();
         FalhaFatal("Não foi possível carregar suas configurações de usuário!");
     }
+    lblVersao->setText("Versão " + lidas.versao);
+    if (frameAcesso1)
+        preencherPaginas(lidas);
+    else
+        paginasAPreencher = std::move(lidas);
 }
 
 void TfrmClienteQuarixAlerta::preencherPaginas(const configuracoes::Todas& lidas) {
@@ -82,12 +86,16 @@ void TfrmClienteQuarixAlerta::preencherPaginas(const configuracoes::Todas& lidas
 
 void TfrmClienteQuarixAlerta::GravarConfiguracoes() {
     CriarPaginas();
+    const configuracoes::Notificacoes notificacoes = frameNotificacoes1->valores();
+    const configuracoes::Horarios horarios = frameHorarios1->valores();
+    const configuracoes::Personalizacao personalizacao = framePersonalizar1->valores();
     try {
         IniFile arquivo(settingsFilePath());
-        configuracoes::gravarComTudo(arquivo, frameNotificacoes1->valores());
-        configuracoes::gravarComTudo(arquivo, frameHorarios1->valores());
-        configuracoes::gravarComTudo(arquivo, framePersonalizar1->valores());
-    } catch (...) {
+        configuracoes::gravarComTudo(arquivo, notificacoes);
+        configuracoes::gravarComTudo(arquivo, horarios);
+        configuracoes::gravarComTudo(arquivo, personalizacao);
+    } catch (const std::exception& falha) {
+        qCWarning(lcConfiguracoes) << "settings save failed:" << falha.what();
         FalhaFatal("Não foi possível gravar suas configurações de usuário!");
     }
 }

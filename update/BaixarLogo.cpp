@@ -1,16 +1,19 @@
-#include "app/CaixaMensagem.h"
 #include "app/TfrmClienteQuarixAlerta.h"
 #include "platform/FlatImageButton.h"
 #include "platform/HttpDownload.h"
+#include "service/FalhaConexao.h"
 #include "settings/Configuracoes.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
 #include "update/LogoJpeg.h"
 
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPixmap>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcLogo, "sentinax.update")
 
 // A logo is a small picture; anything larger is no logo.
 constexpr HttpLimits kLimitesLogo{.maxBodyBytes = std::size_t{4} << 20};
@@ -26,17 +29,18 @@ QImage baixarImagem(const std::string& endereco) {
 } // namespace
 
 void TfrmClienteQuarixAlerta::BaixarLogo() {
+    QImage logo;
     try {
-        const QImage logo =
-            baixarImagem(configuracoes::lerUrlImagem(IniFile(settingsFilePath())).toStdString());
-        if (!logo.isNull()) {
-            imgLogo->setPixmap(QPixmap::fromImage(logo));
-            // The logo lies under the background until now; the close button stays above it.
-            imgLogo->raise();
-            btnFechar->raise();
-            return;
-        }
-    } catch (...) {
+        logo = baixarImagem(configuracoes::lerUrlImagem(IniFile(settingsFilePath())).toStdString());
+    } catch (const std::exception& falha) {
+        qCWarning(lcLogo) << "logo download failed:" << falha.what();
     }
-    TfrmCaixaMensagem::MostrarMensagem("Problema na conexão", "Erro ao conectar com o servidor");
+    if (!logo.isNull()) {
+        imgLogo->setPixmap(QPixmap::fromImage(logo));
+        // The logo lies under the background until now; the close button stays above it.
+        imgLogo->raise();
+        btnFechar->raise();
+        return;
+    }
+    MostrarFalhaConexao();
 }

@@ -1,10 +1,9 @@
 #include "app/TfrmClienteQuarixAlerta.h"
 
-#include "app/CaixaConfirmacao.h"
-#include "app/CaixaMensagem.h"
-#include "app/FimAplicacao.h"
+#include "platform/Caixas.h"
 #include "platform/DesktopFolder.h"
 #include "platform/HttpDownload.h"
+#include "platform/PedidoFim.h"
 #include "service/ServicoQuarix.h"
 #include "settings/Configuracoes.h"
 #include "settings/IniFile.h"
@@ -13,10 +12,12 @@
 #include "update/ArquivoInstalador.h"
 #include "update/DecisaoVersao.h"
 
+#include <QLoggingCategory>
 #include <filesystem>
-#include <stdexcept>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcAtualizacao, "sentinax.update")
 
 // Anything already under that name, a dangling link included, is left as it is.
 bool existeNaPasta(const std::string& caminho) {
@@ -33,7 +34,7 @@ void BaixarInstalador(const std::string& linkDownload) {
     const QString nomeExibido = QString::fromStdString(*nome);
     const std::string destino = userDesktopFolder() + "/" + *nome;
     if (existeNaPasta(destino)) {
-        TfrmCaixaMensagem::MostrarMensagem(
+        MostrarMensagem(
             "Você já fez o download da atualização!",
             "Para substituir a versão atual pela mais recente, é necessário executar o arquivo " +
                 nomeExibido + ", que foi posto em sua área de trabalho.");
@@ -41,32 +42,37 @@ void BaixarInstalador(const std::string& linkDownload) {
     }
     try {
         downloadToFile(linkDownload, destino);
-    } catch (const std::exception&) {
+    } catch (const std::exception& falha) {
+        qCWarning(lcAtualizacao) << "installer download failed:" << falha.what();
         return;
     }
-    TfrmCaixaMensagem::MostrarMensagem("Download concluído!",
-                                       "O arquivo atualizado foi posto em sua área de trabalho. "
-                                       "Para instalar a nova versão, execute \"" +
-                                           nomeExibido + "\"");
+    MostrarMensagem("Download concluído!",
+                    "O arquivo atualizado foi posto em sua área de trabalho. "
+                    "Para instalar a nova versão, execute \"" +
+                        nomeExibido + "\"");
 }
 
 } // namespace
 
 void TfrmClienteQuarixAlerta::VerificarAtualizacao() {
+    std::optional<RetornoGetVersao> resposta;
     try {
         const std::string versao =
             configuracoes::lerVersao(IniFile(settingsFilePath())).toStdString();
-        const std::optional<RetornoGetVersao> resposta = ObterServico("")->getVersao(versao);
+        resposta = ObterServico("")->getVersao(versao);
         if (!resposta)
-            throw std::runtime_error("getVersao answered no record");
-        if (AtualizacaoOferecida(resposta->Codigo) &&
-            TfrmCaixaConfirmacao::MostrarConfirmacao(QString::fromStdString(resposta->Titulo),
-                                                     QString::fromStdString(resposta->Mensagem)))
-            BaixarInstalador(resposta->LinkDownload);
-        if (AtualizacaoExigida(resposta->Codigo))
-            SolicitarFim();
-    } catch (...) {
-        TfrmCaixaMensagem::MostrarMensagem("Erro ao tentar verificar a atualização do Sentinax!",
-                                           kTextoFirewall);
+            qCWarning(lcAtualizacao) << "getVersao answered no record";
+    } catch (const std::exception& falha) {
+        qCWarning(lcAtualizacao) << "version check failed:" << falha.what();
     }
+    if (!resposta) {
+        MostrarMensagem("Erro ao tentar verificar a atualização do Sentinax!", kTextoFirewall);
+        return;
+    }
+    if (AtualizacaoOferecida(resposta->Codigo) &&
+        MostrarConfirmacao(QString::fromStdString(resposta->Titulo),
+                           QString::fromStdString(resposta->Mensagem)))
+        BaixarInstalador(resposta->LinkDownload);
+    if (AtualizacaoExigida(resposta->Codigo))
+        SolicitarFim();
 }

@@ -1,7 +1,7 @@
 #include "ContaDeTeste.h"
 
 #include "account/TframeAcesso.h"
-#include "app/AbortoSilencioso.h"
+#include "platform/ExecucaoProtegida.h"
 #include "settings/IniFile.h"
 #include "settings/SenhaArmazenada.h"
 

@@ -1,8 +1,8 @@
 #include "ContaDeTeste.h"
 
 #include "account/TfrmPrimeiroAcesso.h"
-#include "app/AbortoSilencioso.h"
-#include "app/FimAplicacao.h"
+#include "platform/ExecucaoProtegida.h"
+#include "platform/PedidoFim.h"
 #include "settings/SenhaArmazenada.h"
 
 #include <filesystem>

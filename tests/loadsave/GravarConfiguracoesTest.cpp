@@ -1,10 +1,10 @@
 #include "account/TframeAcesso.h"
-#include "app/AbortoSilencioso.h"
-#include "app/FimAplicacao.h"
 #include "appearance/TframeNotificacoes.h"
 #include "appearance/TframePersonalizar.h"
 #include "loadsave/JanelaComArquivo.h"
+#include "platform/ExecucaoProtegida.h"
 #include "platform/FlatImageButton.h"
+#include "platform/PedidoFim.h"
 #include "schedule/TframeHorarios.h"
 #include "support/EndRequest.h"
 

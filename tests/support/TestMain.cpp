@@ -1,3 +1,5 @@
+#include "app/CaixasDoPrograma.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -17,6 +19,8 @@ int main(int argc, char** argv) {
     QDir().mkpath(home.path() + "/settings");
     qunsetenv("SENTINAX_SERVICE_URL");
     QApplication app(argc, argv);
+    CaixasDoPrograma caixas;
+    instalarCaixas(&caixas);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,5 @@
-#include "app/FimAplicacao.h"
 #include "app/TfrmClienteQuarixAlerta.h"
+#include "platform/PedidoFim.h"
 #include "platform/UserFolders.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"

@@ -1,4 +1,4 @@
-#include "app/FimAplicacao.h"
+#include "platform/PedidoFim.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
