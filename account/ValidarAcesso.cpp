@@ -1,5 +1,6 @@
+#include "account/ValidarAcesso.h"
+
 #include "account/GravacaoAcesso.h"
-#include "account/TfrmPrimeiroAcesso.h"
 #include "platform/Caixas.h"
 #include "platform/ExecucaoProtegida.h"
 #include "platform/PedidoFim.h"
@@ -39,8 +40,7 @@ void gravarOuEncerrar(const AcessoAceito& acesso) {
 
 } // namespace
 
-bool TfrmPrimeiroAcesso::ValidarAcesso(const QString& login, const QString& senha,
-                                       const QString& uf) {
+bool ValidarAcesso(const QString& login, const QString& senha, const QString& uf) {
     const std::string usuario = login.toStdString();
     const std::string senhaDigitada = senha.toStdString();
     const std::string estado = uf.toStdString();

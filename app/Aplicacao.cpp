@@ -1,6 +1,6 @@
 #include "app/Aplicacao.h"
 
-#include "account/TfrmPrimeiroAcesso.h"
+#include "account/ui/TfrmPrimeiroAcesso.h"
 #include "app/CaixaMensagem.h"
 #include "app/CaixasDoPrograma.h"
 #include "app/InstanciaUnica.h"

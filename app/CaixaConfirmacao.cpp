@@ -1,7 +1,7 @@
 #include "app/CaixaConfirmacao.h"
 
 #include "app/LayoutCaixa.h"
-#include "platform/FlatImageButton.h"
+#include "platform/widgets/FlatImageButton.h"
 
 #include <QKeyEvent>
 #include <QLabel>

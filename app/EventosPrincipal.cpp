@@ -1,9 +1,10 @@
-#include "account/TframeAcesso.h"
 #include "app/TfrmClienteQuarixAlerta.h"
-#include "platform/ClickableLabel.h"
+#include "appearance/ui/PaginaPersonalizar.h"
+#include "check/TfrmCaixaAlerta.h"
 #include "platform/ExecucaoProtegida.h"
-#include "platform/FlatImageButton.h"
-#include "schedule/TframeHorarios.h"
+#include "platform/widgets/ClickableLabel.h"
+#include "platform/widgets/FlatImageButton.h"
+#include "schedule/ui/PaginaHorarios.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,15 +72,13 @@ void TfrmClienteQuarixAlerta::ligarEventos() {
 
 void TfrmClienteQuarixAlerta::ligarPaginas() {
     using T = TfrmClienteQuarixAlerta;
-    frameAcesso1->BaixarLogo = [this] { BaixarLogo(); };
-    // The window's handlers take the place of the page's own add and remove reactions.
-    for (QAbstractButton* botao : {static_cast<QAbstractButton*>(frameHorarios1->btnAdicionar),
-                                   static_cast<QAbstractButton*>(frameHorarios1->btnRemover)})
-        disconnect(botao, &QAbstractButton::clicked, nullptr, nullptr);
-    connect(frameHorarios1->btnAdicionar, &QAbstractButton::clicked, this,
-            protegido(this, &T::frameHorarios1btnAdicionarClick));
-    connect(frameHorarios1->btnRemover, &QAbstractButton::clicked, this,
-            protegido(this, &T::frameHorarios1btnRemoverClick));
-    connect(frameHorarios1, &TframeHorarios::cbxIntervaloChange, this,
-            protegido(this, &T::frameHorarios1cbxIntervaloChange));
+    // What the schedule page shows is in force at once.
+    connect(paginas_->horarios, &PaginaHorarios::intervaloAlterado, this,
+            protegido(this, &T::ProgramarTimers));
+    connect(paginas_->horarios, &PaginaHorarios::horariosAlterados, this,
+            protegido(this, &T::ProgramarTimers));
+    connect(paginas_->personalizar, &PaginaPersonalizar::exemploPedido, this,
+            [](const QString& cor, std::uint32_t efeito) {
+                executarProtegido([&] { TfrmCaixaAlerta::MostrarExemplo(cor, efeito); });
+            });
 }

@@ -1,7 +1,7 @@
 #include "app/LayoutCaixa.h"
 
 #include "platform/Fonts.h"
-#include "platform/Pictures.h"
+#include "platform/widgets/Pictures.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,12 +1,12 @@
-#include "account/TframeAcesso.h"
+#include "account/ui/PaginaAcesso.h"
 #include "app/TfrmClienteQuarixAlerta.h"
-#include "appearance/TframeNotificacoes.h"
-#include "appearance/TframePersonalizar.h"
-#include "platform/ClickableLabel.h"
-#include "platform/FlatImageButton.h"
+#include "appearance/ui/PaginaNotificacoes.h"
+#include "appearance/ui/PaginaPersonalizar.h"
 #include "platform/Fonts.h"
-#include "platform/Pictures.h"
-#include "schedule/TframeHorarios.h"
+#include "platform/widgets/ClickableLabel.h"
+#include "platform/widgets/FlatImageButton.h"
+#include "platform/widgets/Pictures.h"
+#include "schedule/ui/PaginaHorarios.h"
 
 #include <QAction>
 #include <QDirIterator>
@@ -130,19 +130,19 @@ void TfrmClienteQuarixAlerta::montarPaginas() {
     Notebook1 = criar<QStackedWidget>(this, "Notebook1", QRect(17, 168, 725, 233));
 }
 
-void TfrmClienteQuarixAlerta::CriarPaginas() {
-    if (frameAcesso1)
-        return;
-    frameAcesso1 = new TframeAcesso(Notebook1);
-    frameAcesso1->setObjectName("frameAcesso1");
-    frameNotificacoes1 = new TframeNotificacoes(Notebook1);
-    frameNotificacoes1->setObjectName("frameNotificacoes1");
-    frameHorarios1 = new TframeHorarios(Notebook1);
-    frameHorarios1->setObjectName("frameHorarios1");
-    framePersonalizar1 = new TframePersonalizar(Notebook1);
-    framePersonalizar1->setObjectName("framePersonalizar1");
-    for (QWidget* pagina : std::initializer_list<QWidget*>{frameAcesso1, frameNotificacoes1,
-                                                           frameHorarios1, framePersonalizar1})
+const TfrmClienteQuarixAlerta::Paginas& TfrmClienteQuarixAlerta::paginas() {
+    if (paginas_)
+        return *paginas_;
+    const auto nomear = [](QWidget* pagina, const char* nome) {
+        pagina->setObjectName(nome);
+        return pagina;
+    };
+    paginas_ = Paginas{new PaginaAcesso(Notebook1), new PaginaNotificacoes(Notebook1),
+                       new PaginaHorarios(Notebook1), new PaginaPersonalizar(Notebook1)};
+    for (QWidget* pagina : {nomear(paginas_->acesso, "frameAcesso1"),
+                            nomear(paginas_->notificacoes, "frameNotificacoes1"),
+                            nomear(paginas_->horarios, "frameHorarios1"),
+                            nomear(paginas_->personalizar, "framePersonalizar1")})
         Notebook1->addWidget(pagina);
     Notebook1->setCurrentIndex(0);
     ligarPaginas();
@@ -150,6 +150,7 @@ void TfrmClienteQuarixAlerta::CriarPaginas() {
         preencherPaginas(*paginasAPreencher);
         paginasAPreencher.reset();
     }
+    return *paginas_;
 }
 
 void TfrmClienteQuarixAlerta::montarPainelDescricao() {

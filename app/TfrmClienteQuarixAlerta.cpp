@@ -1,15 +1,20 @@
 #include "app/TfrmClienteQuarixAlerta.h"
 
-#include "account/TframeAcesso.h"
+#include "account/AlteracoesAcesso.h"
+#include "account/ui/PaginaAcesso.h"
 #include "app/InstanciaUnica.h"
 #include "app/Janelas.h"
-#include "appearance/TframeNotificacoes.h"
-#include "appearance/TframePersonalizar.h"
+#include "appearance/ui/PaginaNotificacoes.h"
+#include "appearance/ui/PaginaPersonalizar.h"
 #include "platform/Caixas.h"
 #include "platform/ExecucaoProtegida.h"
-#include "platform/FlatImageButton.h"
-#include "platform/Pictures.h"
-#include "schedule/TframeHorarios.h"
+#include "platform/widgets/FlatImageButton.h"
+#include "platform/widgets/Pictures.h"
+#include "schedule/ui/PaginaHorarios.h"
+#include "settings/AlteracoesPagina.h"
+#include "settings/Configuracoes.h"
+#include "settings/IniFile.h"
+#include "settings/SettingsPath.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -58,12 +63,12 @@ void TfrmClienteQuarixAlerta::FormCreate() {
 
 void TfrmClienteQuarixAlerta::setVisible(bool visivel) {
     if (visivel)
-        CriarPaginas();
+        paginas();
     QWidget::setVisible(visivel);
 }
 
 void TfrmClienteQuarixAlerta::mudarAba(int indice) {
-    CriarPaginas();
+    paginas();
     const std::array<PictureBox*, 4> faixas{imgBotoesAcesso, imgBotoesNotificacoes,
                                             imgBotoesHorarios, imgBotoesPersonalizar};
     PictureBox* faixa = faixas.at(static_cast<std::size_t>(indice));
@@ -76,25 +81,46 @@ void TfrmClienteQuarixAlerta::mudarAba(int indice) {
 
 // A silent abort from the page's check leaves the page shown.
 void TfrmClienteQuarixAlerta::verificarPaginaMostrada() {
+    const Paginas& paginas = this->paginas();
     switch (Notebook1->currentIndex()) {
     case 0:
-        frameAcesso1->VerificarAlteracoes();
+        verificarAlteracoesAcesso();
         break;
     case 1:
-        frameNotificacoes1->VerificarAlteracoes();
+        VerificarAlteracoes(paginas.notificacoes->valores());
         break;
     case 2:
-        frameHorarios1->VerificarAlteracoes();
+        VerificarAlteracoes(paginas.horarios->valores());
         break;
     case 3:
-        framePersonalizar1->VerificarAlteracoes();
+        VerificarAlteracoes(paginas.personalizar->valores());
         break;
     }
 }
 
+// An account saved again, accepted or not, shows the stored type and plan; the typed fields stay
+// as typed.
+void TfrmClienteQuarixAlerta::verificarAlteracoesAcesso() {
+    PaginaAcesso& acesso = *paginas().acesso;
+    switch (VerificarAlteracoesAcesso(acesso.valores())) {
+    case AlteracoesAcesso::Incompleto:
+        acesso.focarUsuario();
+        throw AbortoSilencioso();
+    case AlteracoesAcesso::Mantido:
+        return;
+    case AlteracoesAcesso::Validado:
+        break;
+    }
+    if (configuracoes::lerPlano(IniFile(settingsFilePath())) == "1")
+        acesso.OcultarGrupoContrato();
+    else
+        acesso.ExibirGrupoContrato();
+    BaixarLogo();
+    acesso.SelecionarTipo(configuracoes::lerAcesso(IniFile(settingsFilePath())).tipo);
+}
+
 void TfrmClienteQuarixAlerta::btnSalvarClick() {
-    CriarPaginas();
-    frameAcesso1->VerificarAlteracoes();
+    verificarAlteracoesAcesso();
     GravarConfiguracoes();
     CarregarConfiguracoes();
 }

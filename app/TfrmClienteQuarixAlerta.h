@@ -24,10 +24,10 @@ class QSystemTrayIcon;
 class QTimer;
 class FlatImageButton;
 class PictureBox;
-class TframeAcesso;
-class TframeHorarios;
-class TframeNotificacoes;
-class TframePersonalizar;
+class PaginaAcesso;
+class PaginaHorarios;
+class PaginaNotificacoes;
+class PaginaPersonalizar;
 
 // The client's main window: the settings pages, the header buttons, the description panel of the
 // last check, the tray icon with its menu, and the check timers. Closing it only hides it.
@@ -40,9 +40,16 @@ public:
 
     void mudarAba(int indice);
 
-    // Builds the four settings pages the first time they are needed (the window shown, a check,
-    // a save); until then they cost neither memory nor the font set-up they would need.
-    void CriarPaginas();
+    // The four settings pages, whose controls are the settings in force, saved or not. Built the
+    // first time they are needed (the window shown, a check, a save); until then they cost
+    // neither memory nor the font set-up they would need.
+    struct Paginas {
+        PaginaAcesso* acesso;
+        PaginaNotificacoes* notificacoes;
+        PaginaHorarios* horarios;
+        PaginaPersonalizar* personalizar;
+    };
+    const Paginas& paginas();
 
     // One publication check (check/).
     void MensagemRead();
@@ -83,9 +90,6 @@ public:
     void IntervaloTimer();
     void HorariosTimer();
     void BotaoVerificarTimer();
-    void frameHorarios1btnAdicionarClick();
-    void frameHorarios1btnRemoverClick();
-    void frameHorarios1cbxIntervaloChange();
 
     // Publications waiting (set by an alert) and their end (the site was opened).
     void MarcarPendencia() override;
@@ -125,11 +129,6 @@ public:
     FlatImageButton* btnHorarios;
     FlatImageButton* btnPersonalizar;
     QStackedWidget* Notebook1;
-    // Null until CriarPaginas.
-    TframeAcesso* frameAcesso1 = nullptr;
-    TframeNotificacoes* frameNotificacoes1 = nullptr;
-    TframeHorarios* frameHorarios1 = nullptr;
-    TframePersonalizar* framePersonalizar1 = nullptr;
     QWidget* pnlDescricao;
     PictureBox* JvImage1;
     QLabel* lblPubNaoVisualizadas;
@@ -165,6 +164,7 @@ private:
     void empilharControles();
     void ligarEventos();
     void ligarPaginas();
+    void verificarAlteracoesAcesso();
     void preencherPaginas(const configuracoes::Todas& lidas);
     int escolhaDeIntervalo();
 
@@ -175,6 +175,7 @@ private:
     void EsperaBandejaTimer();
     void verificarPaginaMostrada();
 
+    std::optional<Paginas> paginas_;
     // A load made before the pages existed, put on them when they are built.
     std::optional<configuracoes::Todas> paginasAPreencher;
     int indiceIconeBandeja = 0;

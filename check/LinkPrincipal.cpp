@@ -1,11 +1,9 @@
-#include "account/TframeAcesso.h"
+#include "account/ui/PaginaAcesso.h"
 #include "app/TfrmClienteQuarixAlerta.h"
 #include "check/TfrmCaixaAlerta.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QSystemTrayIcon>
 
 // The main window's ways to the publications on the site: the panel's link and the tray menu.
@@ -16,10 +14,8 @@ void TfrmClienteQuarixAlerta::VisualizarClick() {
 }
 
 void TfrmClienteQuarixAlerta::lblAbrirSiteQuarixClick() {
-    CriarPaginas();
-    if (TfrmCaixaAlerta::AbrirSite(frameAcesso1->edtUsuario->text(),
-                                   frameAcesso1->cbxUF->currentText(),
-                                   frameAcesso1->edtSenha->text()))
+    const configuracoes::Acesso acesso = paginas().acesso->valores();
+    if (TfrmCaixaAlerta::AbrirSite(acesso.login, acesso.uf, acesso.senha))
         Visualizar->setEnabled(false);
 }
 

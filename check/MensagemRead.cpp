@@ -1,6 +1,6 @@
 #include "app/TfrmClienteQuarixAlerta.h"
-#include "appearance/TframeNotificacoes.h"
-#include "appearance/TframePersonalizar.h"
+#include "appearance/ui/PaginaNotificacoes.h"
+#include "appearance/ui/PaginaPersonalizar.h"
 #include "check/DivisaoMensagem.h"
 #include "check/DuracaoAviso.h"
 #include "check/TfrmCaixaAlerta.h"
@@ -10,11 +10,8 @@
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QLoggingCategory>
-#include <QRadioButton>
 #include <exception>
 #include <optional>
 
@@ -49,16 +46,16 @@ void TfrmClienteQuarixAlerta::MensagemRead() {
     }
     if (!retorno)
         return;
-    CriarPaginas();
+    const Paginas& paginas = this->paginas();
+    const configuracoes::Notificacoes aviso = paginas.notificacoes->valores();
     // Read before anything on screen changes, so that an unusable time leaves it all as it was.
-    const std::optional<int> duracao =
-        duracaoAvisoEmMs(frameNotificacoes1->cbxAvisoVisivelDurante->currentText());
+    const std::optional<int> duracao = duracaoAvisoEmMs(aviso.duracao);
     if (!duracao)
         return;
 
     const bool nadaNovo = retorno->Codigo == "02";
-    const bool avisarMesmoAssim = frameNotificacoes1->chkAvisoSemPublicacao->isChecked();
-    const bool navegador = frameNotificacoes1->rdbAbrirPubNavegador->isChecked();
+    const bool avisarMesmoAssim = aviso.semPub == "1";
+    const bool navegador = aviso.modo == "Navegador";
     const bool comLink = retorno->Codigo == "01";
 
     lblAbrirSiteQuarix->setVisible(comLink);
@@ -79,7 +76,7 @@ void TfrmClienteQuarixAlerta::MensagemRead() {
     }
 
     TfrmCaixaAlerta::Criar(
-        contagem, framePersonalizar1->CorEscolhida(), QString::fromStdString(acesso.login),
+        contagem, paginas.personalizar->valores().cor, QString::fromStdString(acesso.login),
         QString::fromStdString(acesso.senha), QString::fromStdString(acesso.uf), *duracao,
-        framePersonalizar1->EfeitoEscolhido(), nadaNovo, avisarMesmoAssim, comLink, navegador);
+        paginas.personalizar->EfeitoEscolhido(), nadaNovo, avisarMesmoAssim, comLink, navegador);
 }

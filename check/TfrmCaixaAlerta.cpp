@@ -3,14 +3,15 @@
 #include "check/LinkSite.h"
 #include "check/RegrasAlerta.h"
 #include "check/SinalPendencia.h"
-#include "platform/ClickableLabel.h"
 #include "platform/DesktopNotification.h"
 #include "platform/ExecucaoProtegida.h"
-#include "platform/FlatImageButton.h"
 #include "platform/Fonts.h"
-#include "platform/Pictures.h"
 #include "platform/UrlOpener.h"
 #include "platform/WindowAnimation.h"
+#include "platform/widgets/ClickableLabel.h"
+#include "platform/widgets/FlatImageButton.h"
+#include "platform/widgets/Pictures.h"
+#include "platform/widgets/ShowAnimated.h"
 #include "settings/Configuracoes.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
@@ -117,6 +118,11 @@ void TfrmCaixaAlerta::Criar(const QString& mensagem, const QString& cor, const Q
     alerta->uf = uf;
     alerta->senha = senha;
     alerta->exibir(mensagem, cor, duracao, efeito, mostrarLink);
+}
+
+void TfrmCaixaAlerta::MostrarExemplo(const QString& cor, std::uint32_t efeito) {
+    Criar("Este é um exemplo de como você verá seus avisos.", cor, "", "", "", 4000, efeito, false,
+          false, false, false);
 }
 
 void TfrmCaixaAlerta::exibir(const QString& mensagem, const QString& cor, int duracao,

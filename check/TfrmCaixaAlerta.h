@@ -23,6 +23,10 @@ public:
                       bool semPublicacao, bool avisarSemPublicacao, bool mostrarLink,
                       bool navegador);
 
+    // A sample of an alert in this colour and effect: no link, no pending publications, and always
+    // the box, even in browser mode.
+    static void MostrarExemplo(const QString& cor, std::uint32_t efeito);
+
     // Shows the background of the named colour; a name that matches none leaves the window white.
     void AplicarCor(const QString& cor);
 

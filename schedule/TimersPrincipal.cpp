@@ -1,14 +1,11 @@
-#include "account/TframeAcesso.h"
+#include "account/ui/PaginaAcesso.h"
 #include "app/TfrmClienteQuarixAlerta.h"
-#include "platform/FlatImageButton.h"
+#include "platform/widgets/FlatImageButton.h"
 #include "schedule/TabelaIntervalos.h"
-#include "schedule/TframeHorarios.h"
 #include "schedule/TiqueAlinhado.h"
+#include "schedule/ui/PaginaHorarios.h"
 
 #include <QAction>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QTimer>
 
 void TfrmClienteQuarixAlerta::ProgramarTimers() {
@@ -29,29 +26,9 @@ void TfrmClienteQuarixAlerta::ProgramarTimers() {
 
 // Arming the timers at start needs no pages: a pending load tells the choice as well.
 int TfrmClienteQuarixAlerta::escolhaDeIntervalo() {
-    if (!frameHorarios1 && paginasAPreencher)
+    if (!paginas_ && paginasAPreencher)
         return indiceDoIntervalo(paginasAPreencher->horarios.intervalo);
-    CriarPaginas();
-    return frameHorarios1->cbxIntervalo->currentIndex();
-}
-
-void TfrmClienteQuarixAlerta::frameHorarios1cbxIntervaloChange() {
-    ProgramarTimers();
-    const bool personalizado = frameHorarios1->cbxIntervalo->currentIndex() == indicePersonalizado;
-    for (QWidget* controle : std::initializer_list<QWidget*>{
-             frameHorarios1->edtHorario, frameHorarios1->lbxHorarios, frameHorarios1->btnLimpar,
-             frameHorarios1->btnAdicionar, frameHorarios1->btnRemover})
-        controle->setEnabled(personalizado);
-}
-
-void TfrmClienteQuarixAlerta::frameHorarios1btnAdicionarClick() {
-    frameHorarios1->btnAdicionarClick();
-    ProgramarTimers();
-}
-
-void TfrmClienteQuarixAlerta::frameHorarios1btnRemoverClick() {
-    frameHorarios1->btnRemoverClick();
-    ProgramarTimers();
+    return paginas().horarios->indiceIntervalo();
 }
 
 void TfrmClienteQuarixAlerta::IntervaloTimer() {
@@ -64,15 +41,18 @@ void TfrmClienteQuarixAlerta::HorariosTimer() {
     if (Horarios->isActive())
         Horarios->start(esperaAteProximoTique(agora));
     disparoHorarios.observar(agora);
-    CriarPaginas();
-    if (frameAcesso1->edtUsuario->text().isEmpty() || frameAcesso1->edtSenha->text().isEmpty() ||
-        frameAcesso1->cbxUF->currentText().isEmpty())
+    const Paginas& paginas = this->paginas();
+    const configuracoes::Acesso acesso = paginas.acesso->valores();
+    if (acesso.login.isEmpty() || acesso.senha.isEmpty() || acesso.uf.isEmpty())
         return;
     // The list is read afresh at each step: a check's message box lets the user edit it meanwhile.
-    const QListWidget* lista = frameHorarios1->lbxHorarios;
-    for (int linha = 0; linha < lista->count(); ++linha)
-        if (disparoHorarios.deveVerificar(lista->item(linha)->text(), Relogio()))
+    for (qsizetype linha = 0;; ++linha) {
+        const QStringList listados = paginas.horarios->valores().horarios;
+        if (linha >= listados.size())
+            break;
+        if (disparoHorarios.deveVerificar(listados[linha], Relogio()))
             MensagemRead();
+    }
 }
 
 void TfrmClienteQuarixAlerta::btnVerificarClick() {

@@ -1,25 +1,19 @@
 #include "app/TfrmClienteQuarixAlerta.h"
 
-#include "account/TframeAcesso.h"
-#include "appearance/TframeNotificacoes.h"
-#include "appearance/TframePersonalizar.h"
+#include "account/ui/PaginaAcesso.h"
+#include "appearance/ui/PaginaNotificacoes.h"
+#include "appearance/ui/PaginaPersonalizar.h"
 #include "platform/Caixas.h"
 #include "platform/ExecucaoProtegida.h"
 #include "platform/PedidoFim.h"
-#include "schedule/TframeHorarios.h"
+#include "schedule/ui/PaginaHorarios.h"
 #include "settings/Configuracoes.h"
 #include "settings/IniFile.h"
-#include "settings/SelecaoLista.h"
 #include "settings/SettingsPath.h"
 #include "settings/TextoFirewall.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QLoggingCategory>
-#include <QRadioButton>
 #include <filesystem>
 
 namespace {
@@ -49,7 +43,7 @@ void TfrmClienteQuarixAlerta::CarregarConfiguracoes() {
         FalhaFatal("Não foi possível carregar suas configurações de usuário!");
     }
     lblVersao->setText("Versão " + lidas.versao);
-    if (frameAcesso1)
+    if (paginas_)
         preencherPaginas(lidas);
     else
         paginasAPreencher = std::move(lidas);
@@ -57,38 +51,20 @@ void TfrmClienteQuarixAlerta::CarregarConfiguracoes() {
 
 void TfrmClienteQuarixAlerta::preencherPaginas(const configuracoes::Todas& lidas) {
     if (lidas.plano == "1")
-        frameAcesso1->OcultarGrupoContrato();
+        paginas_->acesso->OcultarGrupoContrato();
     else
-        frameAcesso1->ExibirGrupoContrato();
-    frameAcesso1->SelecionarTipo(lidas.acesso.tipo);
-    // The field's validator shows and keeps the login in capitals.
-    frameAcesso1->edtUsuario->setText(lidas.acesso.login);
-    frameAcesso1->edtSenha->setText(lidas.acesso.senha);
-    EscolherEntradaPorTexto(*frameAcesso1->cbxUF, lidas.acesso.uf);
-
-    // A selection that really changes runs the page's own reaction, as a click would.
-    TframeNotificacoes& notificacoes = *frameNotificacoes1;
-    (lidas.notificacoes.modo == "Alerta" ? notificacoes.rdbAvisoCantoInferior
-                                         : notificacoes.rdbAbrirPubNavegador)
-        ->setChecked(true);
-    EscolherEntradaPorTexto(*notificacoes.cbxAvisoVisivelDurante, lidas.notificacoes.duracao);
-    notificacoes.chkAvisoSemPublicacao->setChecked(lidas.notificacoes.semPub == "1");
-
-    TframeHorarios& horarios = *frameHorarios1;
-    EscolherEntradaPorTexto(*horarios.cbxIntervalo, lidas.horarios.intervalo);
-    horarios.lbxHorarios->clear();
-    horarios.lbxHorarios->addItems(lidas.horarios.horarios);
-    horarios.lblContagem->setText(QString::number(horarios.lbxHorarios->count()));
-
-    framePersonalizar1->SelecionarCor(lidas.personalizacao.cor);
-    framePersonalizar1->SelecionarEfeito(lidas.personalizacao.efeito);
+        paginas_->acesso->ExibirGrupoContrato();
+    paginas_->acesso->carregar(lidas.acesso);
+    paginas_->notificacoes->carregar(lidas.notificacoes);
+    paginas_->horarios->carregar(lidas.horarios);
+    paginas_->personalizar->carregar(lidas.personalizacao);
 }
 
 void TfrmClienteQuarixAlerta::GravarConfiguracoes() {
-    CriarPaginas();
-    const configuracoes::Notificacoes notificacoes = frameNotificacoes1->valores();
-    const configuracoes::Horarios horarios = frameHorarios1->valores();
-    const configuracoes::Personalizacao personalizacao = framePersonalizar1->valores();
+    const Paginas& paginas = this->paginas();
+    const configuracoes::Notificacoes notificacoes = paginas.notificacoes->valores();
+    const configuracoes::Horarios horarios = paginas.horarios->valores();
+    const configuracoes::Personalizacao personalizacao = paginas.personalizar->valores();
     try {
         IniFile arquivo(settingsFilePath());
         configuracoes::gravarComTudo(arquivo, notificacoes);

@@ -1,6 +1,6 @@
 #include "app/TfrmClienteQuarixAlerta.h"
-#include "platform/FlatImageButton.h"
 #include "platform/HttpDownload.h"
+#include "platform/widgets/FlatImageButton.h"
 #include "service/FalhaConexao.h"
 #include "settings/Configuracoes.h"
 #include "settings/IniFile.h"

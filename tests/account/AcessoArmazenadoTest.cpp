@@ -1,4 +1,4 @@
-#include "ContaDeTeste.h"
+#include "support/ContaDeTeste.h"
 
 #include "account/AcessoArmazenado.h"
 #include "account/Maiusculas.h"

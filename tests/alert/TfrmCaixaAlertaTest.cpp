@@ -1,6 +1,6 @@
 #include "check/LinkSite.h"
 #include "check/RegrasAlerta.h"
-#include "platform/FlatImageButton.h"
+#include "platform/widgets/FlatImageButton.h"
 #include "support/CheckWindowFixture.h"
 
 #include <QAction>
@@ -214,6 +214,25 @@ TEST_F(TfrmCaixaAlertaTest, APreviewWithoutLinkIgnoresClicks) {
     EXPECT_TRUE(openedUrls.isEmpty());
     EXPECT_EQ(janela->IndiceIconeBandeja(), 0);
     EXPECT_FALSE(janela->Visualizar->isEnabled());
+}
+
+TEST_F(TfrmCaixaAlertaTest, ASampleShowsTheChosenLookWithoutALinkNorPendingPublications) {
+    janela->EncerrarPendencia();
+    TfrmCaixaAlerta::MostrarExemplo("Verde", 0x80000);
+
+    const QList<TfrmCaixaAlerta*> alertas = visibleAlerts();
+    ASSERT_EQ(alertas.size(), 1);
+    TfrmCaixaAlerta* alerta = alertas.first();
+    EXPECT_EQ(alerta->findChild<QLabel*>("lblMensagem")->text(),
+              "Este é um exemplo de como você verá seus avisos.");
+    EXPECT_TRUE(alerta->findChild<QWidget*>("imgFundoVerde")->isVisible());
+    EXPECT_FALSE(alerta->findChild<QWidget*>("lblLink")->isVisible());
+    EXPECT_EQ(alerta->findChild<QTimer*>("Timer")->interval(), 4000);
+    const auto* surgimento = alerta->findChild<QPropertyAnimation*>();
+    ASSERT_NE(surgimento, nullptr);
+    EXPECT_EQ(surgimento->propertyName(), "windowOpacity");
+    EXPECT_EQ(janela->IndiceIconeBandeja(), 0);
+    closeAlerts();
 }
 
 } // namespace

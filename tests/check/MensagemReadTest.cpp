@@ -1,6 +1,7 @@
-#include "account/TframeAcesso.h"
-#include "appearance/TframeNotificacoes.h"
+#include "account/ui/PaginaAcesso.h"
+#include "appearance/ui/PaginaNotificacoes.h"
 #include "support/CheckWindowFixture.h"
+#include "support/Controles.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -40,12 +41,12 @@ protected:
     }
 
     void modoNavegador(bool navegador) {
-        (navegador ? janela->frameNotificacoes1->rdbAbrirPubNavegador
-                   : janela->frameNotificacoes1->rdbAvisoCantoInferior)
+        (navegador ? controle<QRadioButton>(janela.get(), "rdbAbrirPubNavegador")
+                   : controle<QRadioButton>(janela.get(), "rdbAvisoCantoInferior"))
             ->setChecked(true);
     }
     void avisarSemPublicacao(bool avisar) {
-        janela->frameNotificacoes1->chkAvisoSemPublicacao->setChecked(avisar);
+        controle<QCheckBox>(janela.get(), "chkAvisoSemPublicacao")->setChecked(avisar);
     }
 };
 
@@ -166,7 +167,7 @@ TEST_F(MensagemReadTest, TheLinkFitsItsTextAndFollowsTheWidthOfTheCountText) {
 
 TEST_F(MensagemReadTest, TheDisplayTimeOfThePageSetsTheAlertsLife) {
     answer("01", kMensagem);
-    janela->frameNotificacoes1->cbxAvisoVisivelDurante->setCurrentText("15");
+    controle<QComboBox>(janela.get(), "cbxAvisoVisivelDurante")->setCurrentText("15");
     janela->MensagemRead();
     const QList<TfrmCaixaAlerta*> alertas = visibleAlerts();
     ASSERT_EQ(alertas.size(), 1);
@@ -195,7 +196,7 @@ TEST_F(MensagemReadTest, FailuresNoRecordAndAnUnusableDisplayTimeChangeNothing) 
         {"no display time",
          [this] {
              answer("03", "Outra|.coisa");
-             janela->frameNotificacoes1->cbxAvisoVisivelDurante->setCurrentIndex(-1);
+             controle<QComboBox>(janela.get(), "cbxAvisoVisivelDurante")->setCurrentIndex(-1);
          },
          {}},
     };
@@ -215,8 +216,8 @@ TEST_F(MensagemReadTest, FailuresNoRecordAndAnUnusableDisplayTimeChangeNothing) 
 TEST_F(MensagemReadTest, TheServiceHearsTheSavedAccountAndTheSavedNotifyChoice) {
     answer("02", "Nada|.novo");
     avisarSemPublicacao(true);
-    janela->frameAcesso1->edtUsuario->setText("NA PAGINA");
-    janela->frameAcesso1->edtSenha->setText("outra");
+    controle<QLineEdit>(janela.get(), "edtUsuario")->setText("NA PAGINA");
+    controle<QLineEdit>(janela.get(), "edtSenha")->setText("outra");
     janela->MensagemRead();
     ASSERT_EQ(visibleAlerts().size(), 1) << "the page's box decides whether to notify";
     closeAlerts();

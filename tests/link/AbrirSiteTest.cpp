@@ -1,6 +1,7 @@
-#include "account/TframeAcesso.h"
+#include "account/ui/PaginaAcesso.h"
 #include "check/LinkSite.h"
 #include "support/CheckWindowFixture.h"
+#include "support/Controles.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -89,9 +90,9 @@ TEST_F(AbrirSiteTest, CredentialsWindows1252CannotHoldOpenNothing) {
 TEST_F(AbrirSiteTest, ThePanelLinkUsesTheAccessPageFieldsAndDisablesVisualizar) {
     pending();
     useTemplate("https://publicacoes.example/%s/");
-    janela->frameAcesso1->edtUsuario->setText("OUTRO");
-    janela->frameAcesso1->edtSenha->setText("digitada");
-    janela->frameAcesso1->cbxUF->setCurrentText("RJ");
+    controle<QLineEdit>(janela.get(), "edtUsuario")->setText("OUTRO");
+    controle<QLineEdit>(janela.get(), "edtSenha")->setText("digitada");
+    controle<QComboBox>(janela.get(), "cbxUF")->setCurrentText("RJ");
 
     janela->lblAbrirSiteQuarixClick();
 

@@ -1,11 +1,12 @@
-#include "account/TframeAcesso.h"
-#include "appearance/TframeNotificacoes.h"
-#include "appearance/TframePersonalizar.h"
+#include "account/ui/PaginaAcesso.h"
+#include "appearance/ui/PaginaNotificacoes.h"
+#include "appearance/ui/PaginaPersonalizar.h"
 #include "loadsave/JanelaComArquivo.h"
 #include "platform/ExecucaoProtegida.h"
-#include "platform/FlatImageButton.h"
-#include "schedule/TframeHorarios.h"
+#include "platform/widgets/FlatImageButton.h"
+#include "schedule/ui/PaginaHorarios.h"
 #include "settings/SenhaArmazenada.h"
+#include "support/Controles.h"
 #include "support/EndRequest.h"
 
 #include <QCheckBox>
@@ -22,29 +23,21 @@ namespace {
 
 class CarregarConfiguracoesTest : public JanelaComArquivo {
 protected:
-    QStringList listaDeHorarios() {
-        QStringList entradas;
-        for (int i = 0; i < horarios().lbxHorarios->count(); ++i)
-            entradas << horarios().lbxHorarios->item(i)->text();
-        return entradas;
+    QStringList listaDeHorarios() { return horarios().valores().horarios; }
+    QList<QRadioButton*> escolhidos(std::initializer_list<const char*> nomes) {
+        QList<QRadioButton*> marcados;
+        for (const char* nome : nomes)
+            if (auto* botao = controle<QRadioButton>(&personalizar(), nome); botao->isChecked())
+                marcados << botao;
+        return marcados;
     }
     QList<QRadioButton*> coresEscolhidas() {
-        QList<QRadioButton*> escolhidas;
-        for (QRadioButton* cor :
-             {personalizar().rdbAzul, personalizar().rdbVermelho, personalizar().rdbAmarelo,
-              personalizar().rdbVerde, personalizar().rdbPreto, personalizar().rdbLilas})
-            if (cor->isChecked())
-                escolhidas << cor;
-        return escolhidas;
+        return escolhidos(
+            {"rdbAzul", "rdbVermelho", "rdbAmarelo", "rdbVerde", "rdbPreto", "rdbLilas"});
     }
     QList<QRadioButton*> efeitosEscolhidos() {
-        QList<QRadioButton*> escolhidos;
-        for (QRadioButton* efeito :
-             {personalizar().rdbDesbotamento, personalizar().rdbCentro, personalizar().rdbEsquerda,
-              personalizar().rdbDireita, personalizar().rdbCima, personalizar().rdbBaixo})
-            if (efeito->isChecked())
-                escolhidos << efeito;
-        return escolhidos;
+        return escolhidos(
+            {"rdbDesbotamento", "rdbCentro", "rdbEsquerda", "rdbDireita", "rdbCima", "rdbBaixo"});
     }
 };
 
@@ -70,23 +63,25 @@ TEST_F(CarregarConfiguracoesTest, FillsEveryPageFromTheFile) {
                  "Cor=Verde",
                  "Efeito=Cima"});
 
-    EXPECT_TRUE(acesso().rdbEmGrupo->isChecked());
-    EXPECT_FALSE(acesso().rdbEmGrupo->isHidden());
-    EXPECT_FALSE(acesso().rdbContrato->isHidden());
-    EXPECT_EQ(acesso().edtUsuario->text(), "OAB12AB");
-    EXPECT_EQ(acesso().edtSenha->text(), "Segredo9");
-    EXPECT_EQ(acesso().cbxUF->currentText(), "SP");
-    EXPECT_TRUE(notificacoes().rdbAvisoCantoInferior->isChecked());
-    EXPECT_FALSE(notificacoes().rdbAbrirPubNavegador->isChecked());
-    EXPECT_TRUE(notificacoes().cbxAvisoVisivelDurante->isEnabled());
-    EXPECT_EQ(notificacoes().cbxAvisoVisivelDurante->currentText(), "15");
-    EXPECT_TRUE(notificacoes().chkAvisoSemPublicacao->isChecked());
-    EXPECT_EQ(horarios().cbxIntervalo->currentText(), "02 Horas");
+    EXPECT_TRUE(controle<QRadioButton>(&acesso(), "rdbEmGrupo")->isChecked());
+    EXPECT_FALSE(controle<QRadioButton>(&acesso(), "rdbEmGrupo")->isHidden());
+    EXPECT_FALSE(controle<QRadioButton>(&acesso(), "rdbContrato")->isHidden());
+    EXPECT_EQ(controle<QLineEdit>(&acesso(), "edtUsuario")->text(), "OAB12AB");
+    EXPECT_EQ(controle<QLineEdit>(&acesso(), "edtSenha")->text(), "Segredo9");
+    EXPECT_EQ(controle<QComboBox>(&acesso(), "cbxUF")->currentText(), "SP");
+    EXPECT_TRUE(controle<QRadioButton>(&notificacoes(), "rdbAvisoCantoInferior")->isChecked());
+    EXPECT_FALSE(controle<QRadioButton>(&notificacoes(), "rdbAbrirPubNavegador")->isChecked());
+    EXPECT_TRUE(controle<QComboBox>(&notificacoes(), "cbxAvisoVisivelDurante")->isEnabled());
+    EXPECT_EQ(controle<QComboBox>(&notificacoes(), "cbxAvisoVisivelDurante")->currentText(), "15");
+    EXPECT_TRUE(controle<QCheckBox>(&notificacoes(), "chkAvisoSemPublicacao")->isChecked());
+    EXPECT_EQ(controle<QComboBox>(&horarios(), "cbxIntervalo")->currentText(), "02 Horas");
     EXPECT_EQ(listaDeHorarios(), (QStringList{"08:00", "12:30"}));
-    EXPECT_EQ(horarios().lblContagem->text(), "2");
+    EXPECT_EQ(controle<QLabel>(&horarios(), "lblContagem")->text(), "2");
     EXPECT_EQ(janela->lblVersao->text(), "Versão 2.00");
-    EXPECT_EQ(coresEscolhidas(), QList<QRadioButton*>{personalizar().rdbVerde});
-    EXPECT_EQ(efeitosEscolhidos(), QList<QRadioButton*>{personalizar().rdbCima});
+    EXPECT_EQ(coresEscolhidas(),
+              QList<QRadioButton*>{controle<QRadioButton>(&personalizar(), "rdbVerde")});
+    EXPECT_EQ(efeitosEscolhidos(),
+              QList<QRadioButton*>{controle<QRadioButton>(&personalizar(), "rdbCima")});
     EXPECT_EQ(pedidosDeLogo(), 1);
     EXPECT_EQ(caixas.seen(), QStringList{kCaixaLogo});
 }
@@ -94,20 +89,20 @@ TEST_F(CarregarConfiguracoesTest, FillsEveryPageFromTheFile) {
 TEST_F(CarregarConfiguracoesTest, AFileWithOnlyThePlanLeavesEveryChoiceOpen) {
     criarJanela({"[Acesso]", "Plano=1"});
 
-    EXPECT_TRUE(acesso().rdbContrato->isChecked());
-    EXPECT_TRUE(acesso().rdbContrato->isHidden());
-    EXPECT_TRUE(acesso().rdbEmGrupo->isHidden());
-    EXPECT_EQ(acesso().edtUsuario->text(), "");
-    EXPECT_EQ(acesso().edtSenha->text(), "");
-    EXPECT_EQ(acesso().cbxUF->currentIndex(), -1);
-    EXPECT_TRUE(notificacoes().rdbAbrirPubNavegador->isChecked());
-    EXPECT_FALSE(notificacoes().rdbAvisoCantoInferior->isChecked());
-    EXPECT_FALSE(notificacoes().cbxAvisoVisivelDurante->isEnabled());
-    EXPECT_EQ(notificacoes().cbxAvisoVisivelDurante->currentIndex(), -1);
-    EXPECT_FALSE(notificacoes().chkAvisoSemPublicacao->isChecked());
-    EXPECT_EQ(horarios().cbxIntervalo->currentIndex(), -1);
+    EXPECT_TRUE(controle<QRadioButton>(&acesso(), "rdbContrato")->isChecked());
+    EXPECT_TRUE(controle<QRadioButton>(&acesso(), "rdbContrato")->isHidden());
+    EXPECT_TRUE(controle<QRadioButton>(&acesso(), "rdbEmGrupo")->isHidden());
+    EXPECT_EQ(controle<QLineEdit>(&acesso(), "edtUsuario")->text(), "");
+    EXPECT_EQ(controle<QLineEdit>(&acesso(), "edtSenha")->text(), "");
+    EXPECT_EQ(controle<QComboBox>(&acesso(), "cbxUF")->currentIndex(), -1);
+    EXPECT_TRUE(controle<QRadioButton>(&notificacoes(), "rdbAbrirPubNavegador")->isChecked());
+    EXPECT_FALSE(controle<QRadioButton>(&notificacoes(), "rdbAvisoCantoInferior")->isChecked());
+    EXPECT_FALSE(controle<QComboBox>(&notificacoes(), "cbxAvisoVisivelDurante")->isEnabled());
+    EXPECT_EQ(controle<QComboBox>(&notificacoes(), "cbxAvisoVisivelDurante")->currentIndex(), -1);
+    EXPECT_FALSE(controle<QCheckBox>(&notificacoes(), "chkAvisoSemPublicacao")->isChecked());
+    EXPECT_EQ(controle<QComboBox>(&horarios(), "cbxIntervalo")->currentIndex(), -1);
     EXPECT_TRUE(listaDeHorarios().isEmpty());
-    EXPECT_EQ(horarios().lblContagem->text(), "0");
+    EXPECT_EQ(controle<QLabel>(&horarios(), "lblContagem")->text(), "0");
     EXPECT_EQ(janela->lblVersao->text(), "Versão ");
     EXPECT_TRUE(coresEscolhidas().isEmpty());
     EXPECT_TRUE(efeitosEscolhidos().isEmpty());
@@ -117,7 +112,7 @@ TEST_F(CarregarConfiguracoesTest, AFileWithOnlyThePlanLeavesEveryChoiceOpen) {
 struct CasoConta {
     std::string tipo;
     std::string plano;
-    QRadioButton* TframeAcesso::*escolhido;
+    const char* escolhido;
     bool grupoOculto;
 };
 void PrintTo(const CasoConta& caso, std::ostream* saida) {
@@ -130,29 +125,28 @@ class TipoEPlanoTest : public CarregarConfiguracoesTest,
 TEST_P(TipoEPlanoTest, SelectTheAccessTypeAndShowOrHideGroupAndContract) {
     criarJanela({"[Acesso]", "Tipo=" + GetParam().tipo, "Plano=" + GetParam().plano});
 
-    EXPECT_TRUE((acesso().*GetParam().escolhido)->isChecked());
-    EXPECT_EQ(acesso().rdbEmGrupo->isHidden(), GetParam().grupoOculto);
-    EXPECT_EQ(acesso().rdbContrato->isHidden(), GetParam().grupoOculto);
+    EXPECT_TRUE(controle<QRadioButton>(&acesso(), GetParam().escolhido)->isChecked());
+    EXPECT_EQ(controle<QRadioButton>(&acesso(), "rdbEmGrupo")->isHidden(), GetParam().grupoOculto);
+    EXPECT_EQ(controle<QRadioButton>(&acesso(), "rdbContrato")->isHidden(), GetParam().grupoOculto);
 }
 
 INSTANTIATE_TEST_SUITE_P(Contas, TipoEPlanoTest,
-                         ::testing::Values(CasoConta{"0", "1", &TframeAcesso::rdbIndividual, true},
-                                           CasoConta{"1", "3", &TframeAcesso::rdbEmGrupo, false},
-                                           CasoConta{"2", "1", &TframeAcesso::rdbContrato, true},
-                                           CasoConta{"", "2", &TframeAcesso::rdbContrato, false},
-                                           CasoConta{"01", "01", &TframeAcesso::rdbContrato,
-                                                     false}));
+                         ::testing::Values(CasoConta{"0", "1", "rdbIndividual", true},
+                                           CasoConta{"1", "3", "rdbEmGrupo", false},
+                                           CasoConta{"2", "1", "rdbContrato", true},
+                                           CasoConta{"", "2", "rdbContrato", false},
+                                           CasoConta{"01", "01", "rdbContrato", false}));
 
 TEST_F(CarregarConfiguracoesTest, ListsIgnoreLetterCaseEverythingElseIsExact) {
     criarJanela({"[Acesso]", "Plano=5", "uf=sp", "[Aviso]", "Modo=alerta", "Duracao=5",
                  "SemPub=true", "[horario]", "Intervalo=personalizado", "[Personalizar]",
                  "Cor=preto", "Efeito=BAIXO"});
 
-    EXPECT_EQ(acesso().cbxUF->currentText(), "SP");
-    EXPECT_TRUE(notificacoes().rdbAbrirPubNavegador->isChecked());
-    EXPECT_EQ(notificacoes().cbxAvisoVisivelDurante->currentIndex(), -1);
-    EXPECT_FALSE(notificacoes().chkAvisoSemPublicacao->isChecked());
-    EXPECT_EQ(horarios().cbxIntervalo->currentText(), "Personalizado");
+    EXPECT_EQ(controle<QComboBox>(&acesso(), "cbxUF")->currentText(), "SP");
+    EXPECT_TRUE(controle<QRadioButton>(&notificacoes(), "rdbAbrirPubNavegador")->isChecked());
+    EXPECT_EQ(controle<QComboBox>(&notificacoes(), "cbxAvisoVisivelDurante")->currentIndex(), -1);
+    EXPECT_FALSE(controle<QCheckBox>(&notificacoes(), "chkAvisoSemPublicacao")->isChecked());
+    EXPECT_EQ(controle<QComboBox>(&horarios(), "cbxIntervalo")->currentText(), "Personalizado");
     EXPECT_TRUE(coresEscolhidas().isEmpty());
     EXPECT_TRUE(efeitosEscolhidos().isEmpty());
 }
@@ -162,30 +156,32 @@ TEST_F(CarregarConfiguracoesTest, EmptyAndMissingClockTimesCloseUp) {
                  "Horario12=23:59"});
 
     EXPECT_EQ(listaDeHorarios(), (QStringList{"08:00", "12:00", "23:45"}));
-    EXPECT_EQ(horarios().lblContagem->text(), "3");
+    EXPECT_EQ(controle<QLabel>(&horarios(), "lblContagem")->text(), "3");
 }
 
 TEST_F(CarregarConfiguracoesTest, AReloadTakesBackEditsAndDownloadsTheLogoAgain) {
     criarJanela({"[Acesso]", "Plano=5", "UrlImagem=" + urlLogo(), "[Aviso]", "Modo=Navegador",
                  "Duracao=10", "[Horario]", "Horario0=08:00", "[Personalizar]", "Cor=Verde",
                  "Efeito=Cima"});
-    notificacoes().rdbAvisoCantoInferior->click();
-    notificacoes().cbxAvisoVisivelDurante->setCurrentIndex(2);
-    horarios().lbxHorarios->addItem("09:00");
-    personalizar().rdbAzul->setChecked(true);
+    controle<QRadioButton>(&notificacoes(), "rdbAvisoCantoInferior")->click();
+    controle<QComboBox>(&notificacoes(), "cbxAvisoVisivelDurante")->setCurrentIndex(2);
+    controle<QListWidget>(&horarios(), "lbxHorarios")->addItem("09:00");
+    controle<QRadioButton>(&personalizar(), "rdbAzul")->setChecked(true);
     guardar({"[Acesso]", "Plano=5", "UrlImagem=" + urlLogo(), "[Aviso]", "Modo=Navegador",
              "Duracao=10", "[Horario]", "Horario0=08:00", "[Personalizar]", "Cor=preto",
              "Efeito=Nenhum"});
 
     janela->CarregarConfiguracoes();
 
-    EXPECT_TRUE(notificacoes().rdbAbrirPubNavegador->isChecked());
-    EXPECT_FALSE(notificacoes().cbxAvisoVisivelDurante->isEnabled());
-    EXPECT_EQ(notificacoes().cbxAvisoVisivelDurante->currentText(), "10");
+    EXPECT_TRUE(controle<QRadioButton>(&notificacoes(), "rdbAbrirPubNavegador")->isChecked());
+    EXPECT_FALSE(controle<QComboBox>(&notificacoes(), "cbxAvisoVisivelDurante")->isEnabled());
+    EXPECT_EQ(controle<QComboBox>(&notificacoes(), "cbxAvisoVisivelDurante")->currentText(), "10");
     EXPECT_EQ(listaDeHorarios(), QStringList{"08:00"});
     // Names the tables do not hold leave the user's choice as it is.
-    EXPECT_EQ(coresEscolhidas(), QList<QRadioButton*>{personalizar().rdbAzul});
-    EXPECT_EQ(efeitosEscolhidos(), QList<QRadioButton*>{personalizar().rdbCima});
+    EXPECT_EQ(coresEscolhidas(),
+              QList<QRadioButton*>{controle<QRadioButton>(&personalizar(), "rdbAzul")});
+    EXPECT_EQ(efeitosEscolhidos(),
+              QList<QRadioButton*>{controle<QRadioButton>(&personalizar(), "rdbCima")});
     EXPECT_EQ(pedidosDeLogo(), 2);
     EXPECT_EQ(caixas.seen(), (QStringList{kCaixaLogo, kCaixaLogo}));
 }
@@ -195,12 +191,12 @@ TEST_F(CarregarConfiguracoesTest, ALoadDoesNotRearmTheTimers) {
     ASSERT_TRUE(janela->Intervalo->isActive());
     ASSERT_EQ(janela->Intervalo->interval(), 30 * 60 * 1000);
     janela->Intervalo->stop();
-    QSignalSpy mudancaDeIntervalo(&horarios(), &TframeHorarios::cbxIntervaloChange);
+    QSignalSpy mudancaDeIntervalo(&horarios(), &PaginaHorarios::intervaloAlterado);
     guardar({"[Acesso]", "Plano=5", "[Horario]", "Intervalo=Personalizado", "Horario0=08:00"});
 
     janela->CarregarConfiguracoes();
 
-    EXPECT_EQ(horarios().cbxIntervalo->currentText(), "Personalizado");
+    EXPECT_EQ(controle<QComboBox>(&horarios(), "cbxIntervalo")->currentText(), "Personalizado");
     EXPECT_FALSE(janela->Intervalo->isActive());
     EXPECT_FALSE(janela->Horarios->isActive());
     EXPECT_EQ(mudancaDeIntervalo.count(), 0);
@@ -222,17 +218,16 @@ TEST_P(PartidaTest, ArmsTheTimersBeforeThePagesExistAndFillsThemWhenShown) {
     criarJanela({"[Acesso]", "Plano=5", "Login=abc", "[Horario]", "Intervalo=" + caso.intervalo,
                  "Horario0=08:00"});
 
-    EXPECT_EQ(janela->frameHorarios1, nullptr);
+    EXPECT_EQ(janela->findChild<QWidget*>("frameHorarios1"), nullptr);
     EXPECT_TRUE(janela->findChildren<QLineEdit*>().isEmpty());
     EXPECT_EQ(janela->Intervalo->isActive() ? janela->Intervalo->interval() : 0, caso.periodoMs);
     EXPECT_EQ(janela->Horarios->isActive(), caso.horarios);
 
     janela->show();
-    ASSERT_NE(janela->frameHorarios1, nullptr);
-    EXPECT_EQ(janela->Notebook1->currentWidget(), janela->frameAcesso1);
-    EXPECT_EQ(janela->frameHorarios1->cbxIntervalo->currentIndex(), caso.indice);
-    EXPECT_EQ(janela->frameHorarios1->lbxHorarios->count(), 1);
-    EXPECT_EQ(janela->frameAcesso1->edtUsuario->text(), "ABC");
+    EXPECT_EQ(janela->Notebook1->currentWidget(), controle(janela.get(), "frameAcesso1"));
+    EXPECT_EQ(controle<QComboBox>(janela.get(), "cbxIntervalo")->currentIndex(), caso.indice);
+    EXPECT_EQ(controle<QListWidget>(janela.get(), "lbxHorarios")->count(), 1);
+    EXPECT_EQ(controle<QLineEdit>(janela.get(), "edtUsuario")->text(), "ABC");
 }
 
 INSTANTIATE_TEST_SUITE_P(Intervalos, PartidaTest,
@@ -248,10 +243,10 @@ TEST_F(CarregarConfiguracoesTest, WithoutAFileNothingChangesAndNothingIsShown) {
     EXPECT_FALSE(janela->Horarios->isActive());
     EXPECT_TRUE(servidor.requests().empty());
 
-    notificacoes().chkAvisoSemPublicacao->setChecked(true);
+    controle<QCheckBox>(&notificacoes(), "chkAvisoSemPublicacao")->setChecked(true);
     EXPECT_THROW(janela->CarregarConfiguracoes(), AbortoSilencioso);
 
-    EXPECT_TRUE(notificacoes().chkAvisoSemPublicacao->isChecked());
+    EXPECT_TRUE(controle<QCheckBox>(&notificacoes(), "chkAvisoSemPublicacao")->isChecked());
     EXPECT_EQ(janela->lblVersao->text(), "Versão 0.0.0");
     EXPECT_TRUE(caixas.seen().isEmpty());
     EXPECT_TRUE(servidor.requests().empty());
@@ -261,7 +256,7 @@ TEST_F(CarregarConfiguracoesTest, WithoutAFileNothingChangesAndNothingIsShown) {
 TEST_F(CarregarConfiguracoesTest, AFileDeletedBeforeTheCloseAnsweredNaoKeepsTheWindowAsItIs) {
     criarJanela({"[Acesso]", "Plano=5", "[Aviso]", "SemPub=0"});
     janela->show();
-    notificacoes().chkAvisoSemPublicacao->setChecked(true);
+    controle<QCheckBox>(&notificacoes(), "chkAvisoSemPublicacao")->setChecked(true);
     std::filesystem::remove(settingsFilePath());
     caixas.answer({"btnNao"});
 
@@ -269,7 +264,7 @@ TEST_F(CarregarConfiguracoesTest, AFileDeletedBeforeTheCloseAnsweredNaoKeepsTheW
 
     EXPECT_EQ(caixas.titles(),
               (QStringList{"Problema na conexão", "Você alterou as configurações do programa."}));
-    EXPECT_TRUE(notificacoes().chkAvisoSemPublicacao->isChecked());
+    EXPECT_TRUE(controle<QCheckBox>(&notificacoes(), "chkAvisoSemPublicacao")->isChecked());
     EXPECT_TRUE(janela->isVisible());
     EXPECT_FALSE(std::filesystem::exists(settingsFilePath()));
     EXPECT_FALSE(endRequestPending());

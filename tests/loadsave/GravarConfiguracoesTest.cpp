@@ -1,11 +1,12 @@
-#include "account/TframeAcesso.h"
-#include "appearance/TframeNotificacoes.h"
-#include "appearance/TframePersonalizar.h"
+#include "account/ui/PaginaAcesso.h"
+#include "appearance/ui/PaginaNotificacoes.h"
+#include "appearance/ui/PaginaPersonalizar.h"
 #include "loadsave/JanelaComArquivo.h"
 #include "platform/ExecucaoProtegida.h"
-#include "platform/FlatImageButton.h"
 #include "platform/PedidoFim.h"
-#include "schedule/TframeHorarios.h"
+#include "platform/widgets/FlatImageButton.h"
+#include "schedule/ui/PaginaHorarios.h"
+#include "support/Controles.h"
 #include "support/EndRequest.h"
 
 #include <QCheckBox>
@@ -38,16 +39,16 @@ TEST_F(GravarConfiguracoesTest, WritesThePagesButNeitherTheAccountNorTheVersion)
                  "Intervalo=30 Minutos", "Horario0=09:00", "[Personalizar]", "Cor=Preto",
                  "Efeito=Baixo"});
     const std::string antesDosAvisos = conteudo().substr(0, conteudo().find("[Aviso]"));
-    acesso().edtUsuario->setText("OUTRO");
-    acesso().rdbIndividual->setChecked(true);
-    notificacoes().rdbAvisoCantoInferior->setChecked(true);
-    notificacoes().cbxAvisoVisivelDurante->setCurrentIndex(2);
-    notificacoes().chkAvisoSemPublicacao->setChecked(true);
-    horarios().cbxIntervalo->setCurrentIndex(5);
-    horarios().lbxHorarios->clear();
-    horarios().lbxHorarios->addItems({"07:30", "18:00"});
-    personalizar().rdbLilas->setChecked(true);
-    personalizar().rdbCentro->setChecked(true);
+    controle<QLineEdit>(&acesso(), "edtUsuario")->setText("OUTRO");
+    controle<QRadioButton>(&acesso(), "rdbIndividual")->setChecked(true);
+    controle<QRadioButton>(&notificacoes(), "rdbAvisoCantoInferior")->setChecked(true);
+    controle<QComboBox>(&notificacoes(), "cbxAvisoVisivelDurante")->setCurrentIndex(2);
+    controle<QCheckBox>(&notificacoes(), "chkAvisoSemPublicacao")->setChecked(true);
+    controle<QComboBox>(&horarios(), "cbxIntervalo")->setCurrentIndex(5);
+    controle<QListWidget>(&horarios(), "lbxHorarios")->clear();
+    controle<QListWidget>(&horarios(), "lbxHorarios")->addItems({"07:30", "18:00"});
+    controle<QRadioButton>(&personalizar(), "rdbLilas")->setChecked(true);
+    controle<QRadioButton>(&personalizar(), "rdbCentro")->setChecked(true);
 
     janela->GravarConfiguracoes();
 
@@ -76,8 +77,8 @@ TEST_F(GravarConfiguracoesTest, AnEmptyScheduleLeavesNoClockTime) {
                  "Horario1=02:00", "Horario2=03:00", "Horario3=04:00", "Horario4=05:00",
                  "Horario5=06:00", "Horario6=07:00", "Horario7=08:00", "Horario8=09:00",
                  "Horario9=10:00", "Horario10=11:00", "Horario11=12:00"});
-    horarios().lbxHorarios->clear();
-    horarios().cbxIntervalo->setCurrentIndex(1);
+    controle<QListWidget>(&horarios(), "lbxHorarios")->clear();
+    controle<QComboBox>(&horarios(), "cbxIntervalo")->setCurrentIndex(1);
 
     janela->GravarConfiguracoes();
 
@@ -103,7 +104,7 @@ TEST_F(GravarConfiguracoesTest, UnknownValuesAreSavedAsThePagesShowThem) {
 
 TEST_F(GravarConfiguracoesTest, AReadOnlyFileIsReportedAndEndsTheApplication) {
     criarJanela({"[Acesso]", "Plano=5", "[Aviso]", "Modo=Navegador"});
-    notificacoes().rdbAvisoCantoInferior->setChecked(true);
+    controle<QRadioButton>(&notificacoes(), "rdbAvisoCantoInferior")->setChecked(true);
     const std::string antes = conteudo();
     ASSERT_EQ(::chmod(settingsFilePath().c_str(), 0444), 0);
 
@@ -122,16 +123,16 @@ TEST_F(GravarConfiguracoesTest, TheSaveButtonSavesThenShowsWhatTheFileHolds) {
     criarJanela({"[Acesso]", "Tipo=0", "Plano=5", "Login=ABC", "Senha=segredo", "UF=SP",
                  "UrlImagem=" + urlLogo(), "[Aviso]", "Modo=Alerta", "Duracao=10", "[Horario]",
                  "Intervalo=Personalizado", "Horario1=08:00", "[Personalizar]", "Cor=Verde"});
-    notificacoes().cbxAvisoVisivelDurante->setCurrentIndex(0);
-    personalizar().rdbDireita->setChecked(true);
+    controle<QComboBox>(&notificacoes(), "cbxAvisoVisivelDurante")->setCurrentIndex(0);
+    controle<QRadioButton>(&personalizar(), "rdbDireita")->setChecked(true);
 
     janela->btnSalvar->click();
 
     EXPECT_EQ(ler("Aviso", "Duracao"), "05");
     EXPECT_EQ(ler("Personalizar", "Efeito"), "Direita");
     EXPECT_EQ(linhasDeHorario(), std::vector<std::string>{"Horario0=08:00"});
-    EXPECT_EQ(notificacoes().cbxAvisoVisivelDurante->currentText(), "05");
-    EXPECT_TRUE(personalizar().rdbDireita->isChecked());
+    EXPECT_EQ(controle<QComboBox>(&notificacoes(), "cbxAvisoVisivelDurante")->currentText(), "05");
+    EXPECT_TRUE(controle<QRadioButton>(&personalizar(), "rdbDireita")->isChecked());
     EXPECT_EQ(pedidosDeLogo(), 2);
     EXPECT_EQ(caixas.seen(), (QStringList{kCaixaLogo, kCaixaLogo}));
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "account/TframeAcesso.h"
+#include "account/ui/PaginaAcesso.h"
 #include "app/TfrmClienteQuarixAlerta.h"
-#include "appearance/TframeNotificacoes.h"
-#include "appearance/TframePersonalizar.h"
-#include "schedule/TframeHorarios.h"
+#include "appearance/ui/PaginaNotificacoes.h"
+#include "appearance/ui/PaginaPersonalizar.h"
+#include "schedule/ui/PaginaHorarios.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
 #include "support/ModalAnswerer.h"
@@ -71,14 +71,10 @@ protected:
     }
 
     // The pages as the user finds them: built on first use, filled from the load made at start.
-    TframeAcesso& acesso() { return *comPaginas().frameAcesso1; }
-    TframeNotificacoes& notificacoes() { return *comPaginas().frameNotificacoes1; }
-    TframeHorarios& horarios() { return *comPaginas().frameHorarios1; }
-    TframePersonalizar& personalizar() { return *comPaginas().framePersonalizar1; }
-    TfrmClienteQuarixAlerta& comPaginas() {
-        janela->CriarPaginas();
-        return *janela;
-    }
+    PaginaAcesso& acesso() { return *janela->paginas().acesso; }
+    PaginaNotificacoes& notificacoes() { return *janela->paginas().notificacoes; }
+    PaginaHorarios& horarios() { return *janela->paginas().horarios; }
+    PaginaPersonalizar& personalizar() { return *janela->paginas().personalizar; }
 
     std::string urlLogo() const { return servidor.url("/logo.jpg"); }
 

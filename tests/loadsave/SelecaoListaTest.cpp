@@ -1,4 +1,4 @@
-#include "settings/SelecaoLista.h"
+#include "platform/widgets/SelecaoLista.h"
 
 #include <QComboBox>
 #include <QSignalSpy>

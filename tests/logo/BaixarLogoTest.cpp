@@ -2,8 +2,8 @@
 
 #include "app/Janelas.h"
 #include "app/TfrmClienteQuarixAlerta.h"
-#include "platform/FlatImageButton.h"
-#include "platform/Pictures.h"
+#include "platform/widgets/FlatImageButton.h"
+#include "platform/widgets/Pictures.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
 #include "support/ModalAnswerer.h"

@@ -1,12 +1,13 @@
-#include "account/TframeAcesso.h"
-#include "account/TfrmPrimeiroAcesso.h"
+#include "account/ui/PaginaAcesso.h"
+#include "account/ui/TfrmPrimeiroAcesso.h"
 #include "app/Janelas.h"
-#include "appearance/TframeNotificacoes.h"
-#include "appearance/TframePersonalizar.h"
-#include "platform/FlatImageButton.h"
-#include "platform/Pictures.h"
-#include "schedule/TframeHorarios.h"
+#include "appearance/ui/PaginaNotificacoes.h"
+#include "appearance/ui/PaginaPersonalizar.h"
+#include "platform/widgets/FlatImageButton.h"
+#include "platform/widgets/Pictures.h"
+#include "schedule/ui/PaginaHorarios.h"
 #include "support/CheckWindowFixture.h"
+#include "support/Controles.h"
 #include "support/EndRequest.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
@@ -48,6 +50,8 @@ protected:
         return int(janela->children().indexOf(const_cast<QWidget*>(controle)));
     }
     void mostrar() {
+        // The withdrawal into the tray at creation is still being delivered.
+        QCoreApplication::processEvents();
         janela->RestaurarClick();
         janela->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
@@ -96,9 +100,9 @@ TEST_F(MainWindowTest, IsABorderlessWindowWithEveryControlAtItsPlace) {
     EXPECT_EQ(janela->lblPubNaoVisualizadas->font().pixelSize(), 15);
     EXPECT_EQ(janela->lblDataPub->font().pixelSize(), 12);
 
-    const QList<QWidget*> paginas{static_cast<QWidget*>(janela->frameAcesso1),
-                                  janela->frameNotificacoes1, janela->frameHorarios1,
-                                  janela->framePersonalizar1};
+    const QList<QWidget*> paginas{
+        controle(janela.get(), "frameAcesso1"), controle(janela.get(), "frameNotificacoes1"),
+        controle(janela.get(), "frameHorarios1"), controle(janela.get(), "framePersonalizar1")};
     for (int indice = 0; indice < paginas.size(); ++indice)
         EXPECT_EQ(janela->Notebook1->widget(indice), paginas[indice]);
 }
@@ -158,7 +162,7 @@ TEST_F(MainWindowTest, StacksPicturesAndButtonsAsTheTabStripNeeds) {
 TEST_F(MainWindowTest, ATabShowsItsPageWhenTheShownPageLetsGo) {
     janela->btnHorarios->click();
 
-    EXPECT_EQ(janela->Notebook1->currentWidget(), janela->frameHorarios1);
+    EXPECT_EQ(janela->Notebook1->currentWidget(), controle(janela.get(), "frameHorarios1"));
     EXPECT_GT(altura(janela->imgBotoesHorarios), altura(janela->imgFundo));
     EXPECT_GT(altura(janela->imgBotoesHorarios), altura(janela->imgBotoesAcesso));
     for (const QWidget* botao :
@@ -168,7 +172,7 @@ TEST_F(MainWindowTest, ATabShowsItsPageWhenTheShownPageLetsGo) {
 }
 
 TEST_F(MainWindowTest, AnIncompleteAccessPageKeepsItselfShownEvenForItsOwnTab) {
-    janela->frameAcesso1->edtSenha->clear();
+    controle<QLineEdit>(janela.get(), "edtSenha")->clear();
 
     for (FlatImageButton* aba : {janela->btnNotificacoes, janela->btnAcesso}) {
         const qsizetype vistas = caixas.seen().size();
@@ -180,10 +184,78 @@ TEST_F(MainWindowTest, AnIncompleteAccessPageKeepsItselfShownEvenForItsOwnTab) {
     EXPECT_GT(altura(janela->imgBotoesAcesso), altura(janela->imgBotoesNotificacoes));
 }
 
+TEST_F(MainWindowTest, AnIncompleteAccessPageTakesTheFocusToTheUserField) {
+    mostrar();
+    controle<QLineEdit>(janela.get(), "edtUsuario")->clear();
+    QLineEdit* senha = controle<QLineEdit>(janela.get(), "edtSenha");
+    senha->setFocus();
+    controle<FlatImageButton>(janela.get(), "btnHorarios")->click();
+
+    EXPECT_TRUE(caixas.seen().last().startsWith(kCamposIncompletos));
+    EXPECT_EQ(janela->focusWidget(), controle(janela.get(), "edtUsuario"));
+}
+
+// Accepted or not, the page then shows the stored type and plan and the logo is fetched again;
+// the typed fields stay as typed.
+TEST_F(MainWindowTest, SavingAChangedAccountShowsTheStoredTypeAndPlanAgain) {
+    const struct {
+        const char* nome;
+        const char* codigo;
+        const char* tipoMostrado;
+        bool grupoOculto;
+        QString senhaGravada;
+    } casos[] = {
+        {"accepted", "01", "rdbEmGrupo", true, "Nova"},
+        {"rejected", "03", "rdbContrato", false, "segredo"},
+    };
+    for (const auto& caso : casos) {
+        RetornoValidaLogin retorno = loginAceito();
+        retorno.Codigo = caso.codigo;
+        retorno.TipoAcesso = "1";
+        retorno.Plano = "1";
+        answerLogin(retorno);
+        controle<QRadioButton>(janela.get(), "rdbIndividual")->setChecked(true);
+        controle<QLineEdit>(janela.get(), "edtSenha")->setText("Nova");
+        const int logos = logoRequests();
+        caixas.answer({"btnSim"});
+
+        controle<FlatImageButton>(janela.get(), "btnAcesso")->click();
+
+        EXPECT_EQ(caixas.titles().mid(caixas.titles().size() - 2),
+                  (QStringList{"Deseja salvar suas configurações?", retorno.Titulo.c_str()}))
+            << caso.nome;
+        EXPECT_TRUE(controle<QRadioButton>(janela.get(), caso.tipoMostrado)->isChecked())
+            << caso.nome;
+        EXPECT_EQ(controle(janela.get(), "rdbEmGrupo")->isHidden(), caso.grupoOculto) << caso.nome;
+        EXPECT_EQ(logoRequests(), logos + 1) << caso.nome;
+        EXPECT_EQ(controle<QLineEdit>(janela.get(), "edtSenha")->text(), "Nova") << caso.nome;
+        EXPECT_EQ(senhaDoArquivo(IniFile(settingsFilePath()).read("Acesso", "Senha")),
+                  caso.senhaGravada.toStdString())
+            << caso.nome;
+        // The next case starts from the stored account.
+        IniFile(settingsFilePath()).write("Acesso", "Senha", senhaParaArquivo("segredo"));
+        IniFile(settingsFilePath()).write("Acesso", "Tipo", "2");
+        IniFile(settingsFilePath()).write("Acesso", "Plano", "7");
+    }
+}
+
+TEST_F(MainWindowTest, ThePersonalisationPagesSampleButtonShowsASampleAlert) {
+    controle<QRadioButton>(janela.get(), "rdbVermelho")->setChecked(true);
+
+    controle<FlatImageButton>(janela.get(), "btnTestar")->click();
+
+    const QList<TfrmCaixaAlerta*> alertas = visibleAlerts();
+    ASSERT_EQ(alertas.size(), 1);
+    EXPECT_EQ(alertas[0]->findChild<QLabel*>("lblMensagem")->text(),
+              "Este é um exemplo de como você verá seus avisos.");
+    EXPECT_TRUE(alertas[0]->findChild<QWidget*>("imgFundoVermelho")->isVisible());
+    EXPECT_EQ(janela->IndiceIconeBandeja(), 0);
+}
+
 TEST_F(MainWindowTest, SavingWithAnIncompleteAccessPageSavesNothing) {
     const std::string antes = settingsText();
-    janela->frameAcesso1->edtUsuario->clear();
-    janela->frameNotificacoes1->chkAvisoSemPublicacao->setChecked(true);
+    controle<QLineEdit>(janela.get(), "edtUsuario")->clear();
+    controle<QCheckBox>(janela.get(), "chkAvisoSemPublicacao")->setChecked(true);
 
     janela->btnSalvar->click();
 
@@ -192,12 +264,12 @@ TEST_F(MainWindowTest, SavingWithAnIncompleteAccessPageSavesNothing) {
 }
 
 TEST_F(MainWindowTest, SavingWritesThePagesAndReloadsThem) {
-    janela->frameNotificacoes1->chkAvisoSemPublicacao->setChecked(true);
+    controle<QCheckBox>(janela.get(), "chkAvisoSemPublicacao")->setChecked(true);
 
     janela->btnSalvar->click();
 
     EXPECT_EQ(IniFile(settingsFilePath()).read("Aviso", "SemPub"), "1");
-    EXPECT_TRUE(janela->frameNotificacoes1->chkAvisoSemPublicacao->isChecked());
+    EXPECT_TRUE(controle<QCheckBox>(janela.get(), "chkAvisoSemPublicacao")->isChecked());
 }
 
 TEST_F(MainWindowTest, ClosingAsksThenSavesOrDiscardsAndOnlyHides) {
@@ -206,8 +278,9 @@ TEST_F(MainWindowTest, ClosingAsksThenSavesOrDiscardsAndOnlyHides) {
         "clicar em \"Não\", as mudanças serão descartadas e voltarão ao estado anterior.";
     for (const char* resposta : {"btnSim", "btnNao"}) {
         mostrar();
-        janela->frameNotificacoes1->chkAvisoSemPublicacao->toggle();
-        const bool marcado = janela->frameNotificacoes1->chkAvisoSemPublicacao->isChecked();
+        controle<QCheckBox>(janela.get(), "chkAvisoSemPublicacao")->toggle();
+        const bool marcado =
+            controle<QCheckBox>(janela.get(), "chkAvisoSemPublicacao")->isChecked();
         caixas.answer({resposta});
 
         janela->btnFechar->click();
@@ -219,7 +292,8 @@ TEST_F(MainWindowTest, ClosingAsksThenSavesOrDiscardsAndOnlyHides) {
             EXPECT_EQ(gravado, marcado);
         } else {
             EXPECT_NE(gravado, marcado);
-            EXPECT_EQ(janela->frameNotificacoes1->chkAvisoSemPublicacao->isChecked(), gravado);
+            EXPECT_EQ(controle<QCheckBox>(janela.get(), "chkAvisoSemPublicacao")->isChecked(),
+                      gravado);
         }
     }
 }
@@ -227,32 +301,32 @@ TEST_F(MainWindowTest, ClosingAsksThenSavesOrDiscardsAndOnlyHides) {
 TEST_F(MainWindowTest, HiddenAndShownAgainKeepsThePageAndItsContents) {
     mostrar();
     janela->btnPersonalizar->click();
-    janela->frameAcesso1->edtUsuario->setText("DIGITADO");
+    controle<QLineEdit>(janela.get(), "edtUsuario")->setText("DIGITADO");
     janela->close();
     EXPECT_FALSE(janela->isVisible());
 
     janela->Restaurar->trigger();
     EXPECT_TRUE(janela->isVisible());
     EXPECT_FALSE(janela->isMinimized());
-    EXPECT_EQ(janela->Notebook1->currentWidget(), janela->framePersonalizar1);
-    EXPECT_EQ(janela->frameAcesso1->edtUsuario->text(), "DIGITADO");
+    EXPECT_EQ(janela->Notebook1->currentWidget(), controle(janela.get(), "framePersonalizar1"));
+    EXPECT_EQ(controle<QLineEdit>(janela.get(), "edtUsuario")->text(), "DIGITADO");
 
     janela->hide();
     Q_EMIT janela->JvTrayIcon->activated(QSystemTrayIcon::DoubleClick);
     EXPECT_TRUE(janela->isVisible());
-    EXPECT_EQ(janela->Notebook1->currentWidget(), janela->framePersonalizar1);
+    EXPECT_EQ(janela->Notebook1->currentWidget(), controle(janela.get(), "framePersonalizar1"));
 }
 
 TEST_F(MainWindowTest, EnterMovesTheFocusAndStillReachesTheFocusedControl) {
     mostrar();
-    QLineEdit* usuario = janela->frameAcesso1->edtUsuario;
+    QLineEdit* usuario = controle<QLineEdit>(janela.get(), "edtUsuario");
     usuario->setFocus();
     QSignalSpy enter(usuario, &QLineEdit::returnPressed);
 
     QTest::keyClick(usuario, Qt::Key_Return);
 
     EXPECT_EQ(enter.count(), 1);
-    EXPECT_EQ(QApplication::focusWidget(), janela->frameAcesso1->edtSenha);
+    EXPECT_EQ(QApplication::focusWidget(), controle<QLineEdit>(janela.get(), "edtSenha"));
 }
 
 // Each tray image comes in every size a tray asks for, drawn for that size.
@@ -299,29 +373,30 @@ TEST_F(MainWindowTest, ThePanelLinkLightsUpUnderThePointer) {
 }
 
 TEST_F(MainWindowTest, TheScheduleButtonsAndChoiceRunTheWindowsHandlers) {
-    TframeHorarios* horarios = janela->frameHorarios1;
-    horarios->cbxIntervalo->setCurrentIndex(5);
-    Q_EMIT horarios->cbxIntervalo->activated(5);
-    EXPECT_TRUE(horarios->edtHorario->isEnabled());
+    auto* intervalo = controle<QComboBox>(janela.get(), "cbxIntervalo");
+    auto* horario = controle<QLineEdit>(janela.get(), "edtHorario");
+    intervalo->setCurrentIndex(5);
+    Q_EMIT intervalo->activated(5);
+    EXPECT_TRUE(horario->isEnabled());
     EXPECT_TRUE(janela->Horarios->isActive());
 
     janela->Horarios->stop();
-    horarios->edtHorario->setText("08:30");
-    horarios->btnAdicionar->click();
-    EXPECT_EQ(horarios->lbxHorarios->count(), 1);
+    horario->setText("08:30");
+    controle<FlatImageButton>(janela.get(), "btnAdicionar")->click();
+    EXPECT_EQ(controle<QListWidget>(janela.get(), "lbxHorarios")->count(), 1);
     EXPECT_TRUE(janela->Horarios->isActive());
 
-    horarios->cbxIntervalo->setCurrentIndex(0);
-    Q_EMIT horarios->cbxIntervalo->activated(0);
+    intervalo->setCurrentIndex(0);
+    Q_EMIT intervalo->activated(0);
     EXPECT_FALSE(janela->Horarios->isActive());
     EXPECT_TRUE(janela->Intervalo->isActive());
-    EXPECT_FALSE(horarios->edtHorario->isEnabled());
+    EXPECT_FALSE(horario->isEnabled());
 }
 
 TEST_F(MainWindowTest, SairEndsTheApplicationWithoutAskingOrSaving) {
     const std::string antes = settingsText();
     const qsizetype vistas = caixas.seen().size();
-    janela->frameNotificacoes1->chkAvisoSemPublicacao->toggle();
+    controle<QCheckBox>(janela.get(), "chkAvisoSemPublicacao")->toggle();
 
     janela->Sair->trigger();
 

@@ -9,6 +9,7 @@
 #include "settings/IniFile.h"
 #include "settings/SenhaArmazenada.h"
 #include "settings/SettingsPath.h"
+#include "support/ContaDeTeste.h"
 #include "support/ModalAnswerer.h"
 #include "support/RecordingServer.h"
 #include "support/ScopedEnvironment.h"
@@ -69,7 +70,7 @@ protected:
     // With its pages built, as once the user has opened it.
     void createWindow() {
         janela = std::make_unique<TfrmClienteQuarixAlerta>();
-        janela->CriarPaginas();
+        janela->paginas();
     }
 
     void answer(const std::string& codigo, const std::string& mensagem) {
@@ -85,6 +86,18 @@ protected:
         setQuantityAnswer(500, writer.Terminar());
     }
     void answerWithStatus(int status) { setQuantityAnswer(status, "Não encontrado"); }
+    // ValidaLogin answers this record, with the logo of the other answers.
+    void answerLogin(RetornoValidaLogin record) {
+        record.UrlImagem = servidor.url("/logo.jpg");
+        std::lock_guard lock(mutex);
+        loginBody = respostaValidaLogin(record);
+    }
+    int logoRequests() const {
+        int requests = 0;
+        for (const RecordedRequest& request : servidor.requests())
+            requests += request.path == "/logo.jpg";
+        return requests;
+    }
 
     std::vector<RecordedRequest> checkRequests() const {
         std::vector<RecordedRequest> checks;
@@ -141,6 +154,9 @@ private:
             std::lock_guard lock(mutex);
             response.status = quantityStatus;
             response.set_content(quantityBody, "text/xml");
+        } else if (action.find("#validaLogin") != std::string::npos) {
+            std::lock_guard lock(mutex);
+            response.set_content(loginBody, "text/xml");
         } else if (request.path == "/logo.jpg") {
             response.set_content(logoBytes, "image/jpeg");
         } else {
@@ -167,6 +183,7 @@ private:
     std::mutex mutex;
     int quantityStatus = 200;
     std::string quantityBody = soapQuantityAnswer(std::nullopt);
+    std::string loginBody;
     std::function<bool()> previousTray;
     UrlOpenAction previousOpener;
 

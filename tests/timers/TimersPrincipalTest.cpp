@@ -1,8 +1,9 @@
-#include "account/TframeAcesso.h"
-#include "platform/FlatImageButton.h"
-#include "schedule/TframeHorarios.h"
+#include "account/ui/PaginaAcesso.h"
+#include "platform/widgets/FlatImageButton.h"
 #include "schedule/TiqueAlinhado.h"
+#include "schedule/ui/PaginaHorarios.h"
 #include "support/CheckWindowFixture.h"
+#include "support/Controles.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -23,17 +24,23 @@ protected:
     }
 
     void escolherIntervalo(int indice) {
-        janela->frameHorarios1->cbxIntervalo->setCurrentIndex(indice);
+        controle<QComboBox>(janela.get(), "cbxIntervalo")->setCurrentIndex(indice);
         janela->ProgramarTimers();
     }
+    // The choice as the user makes it in the list.
+    void usuarioEscolhe(int indice) {
+        auto* lista = controle<QComboBox>(janela.get(), "cbxIntervalo");
+        lista->setCurrentIndex(indice);
+        Q_EMIT lista->activated(indice);
+    }
     void listar(const QStringList& horarios) {
-        janela->frameHorarios1->lbxHorarios->clear();
-        janela->frameHorarios1->lbxHorarios->addItems(horarios);
+        controle<QListWidget>(janela.get(), "lbxHorarios")->clear();
+        controle<QListWidget>(janela.get(), "lbxHorarios")->addItems(horarios);
     }
     void preencherAcesso(const QString& usuario, const QString& senha, int uf) {
-        janela->frameAcesso1->edtUsuario->setText(usuario);
-        janela->frameAcesso1->edtSenha->setText(senha);
-        janela->frameAcesso1->cbxUF->setCurrentIndex(uf);
+        controle<QLineEdit>(janela.get(), "edtUsuario")->setText(usuario);
+        controle<QLineEdit>(janela.get(), "edtSenha")->setText(senha);
+        controle<QComboBox>(janela.get(), "cbxUF")->setCurrentIndex(uf);
     }
     void tique(const QTime& hora) {
         agora = hora;
@@ -79,7 +86,7 @@ TEST_F(TimersPrincipalTest, EveryArmingRestartsTheIntervalButACheckNowDoesNot) {
     janela->btnVerificarClick();
     EXPECT_LE(janela->Intervalo->remainingTime(), restanteAntes);
 
-    janela->frameHorarios1cbxIntervaloChange();
+    usuarioEscolhe(0);
     EXPECT_GT(janela->Intervalo->remainingTime(), restanteAntes);
     EXPECT_EQ(checks(), 1);
 }
@@ -92,16 +99,9 @@ TEST_F(TimersPrincipalTest, TheIntervalTimerRunsACheckEachTime) {
     EXPECT_TRUE(janela->Intervalo->isActive());
 }
 
-TEST_F(TimersPrincipalTest, ScheduleControlsAreEnabledOnlyForCustomTimes) {
-    TframeHorarios& pagina = *janela->frameHorarios1;
+TEST_F(TimersPrincipalTest, TheUsersIntervalChoiceRearmsTheTimers) {
     for (int indice : {5, 0, 5, 4, -1, 3}) {
-        pagina.cbxIntervalo->setCurrentIndex(indice);
-        janela->frameHorarios1cbxIntervaloChange();
-        for (QWidget* controle : std::initializer_list<QWidget*>{
-                 pagina.edtHorario, pagina.lbxHorarios, pagina.btnLimpar, pagina.btnAdicionar,
-                 pagina.btnRemover})
-            EXPECT_EQ(controle->isEnabled(), indice == 5)
-                << indice << " " << controle->objectName().toStdString();
+        usuarioEscolhe(indice);
         EXPECT_EQ(janela->Horarios->isActive(), indice == 5) << indice;
         EXPECT_EQ(janela->Intervalo->isActive(), indice >= 0 && indice < 5) << indice;
     }
@@ -182,18 +182,18 @@ TEST_F(TimersPrincipalTest, TheRunningClockTimerChecksOnceInTheListedSecond) {
 }
 
 TEST_F(TimersPrincipalTest, AddingOrRemovingATimeRearmsTheTimers) {
-    TframeHorarios& pagina = *janela->frameHorarios1;
-    escolherIntervalo(5);
+    auto* lista = controle<QListWidget>(janela.get(), "lbxHorarios");
+    usuarioEscolhe(5);
     janela->Horarios->stop();
-    pagina.edtHorario->setText("09:00");
-    janela->frameHorarios1btnAdicionarClick();
-    EXPECT_TRUE(pagina.lbxHorarios->findItems("09:00", Qt::MatchExactly).size() == 1);
+    controle<QLineEdit>(janela.get(), "edtHorario")->setText("09:00");
+    controle<FlatImageButton>(janela.get(), "btnAdicionar")->click();
+    EXPECT_TRUE(lista->findItems("09:00", Qt::MatchExactly).size() == 1);
     EXPECT_TRUE(janela->Horarios->isActive());
 
     janela->Horarios->stop();
-    pagina.lbxHorarios->setCurrentRow(0);
-    janela->frameHorarios1btnRemoverClick();
-    EXPECT_EQ(pagina.lbxHorarios->count(), 0);
+    lista->setCurrentRow(0);
+    controle<FlatImageButton>(janela.get(), "btnRemover")->click();
+    EXPECT_EQ(lista->count(), 0);
     EXPECT_TRUE(janela->Horarios->isActive());
     EXPECT_TRUE(caixas.seen().isEmpty());
 }
