@@ -4,6 +4,7 @@
 #include "platform/ExecucaoProtegida.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/FlatImageButton.h"
+#include "schedule/Agendador.h"
 #include "schedule/ui/PaginaHorarios.h"
 
 #include <QAction>
@@ -45,13 +46,12 @@ void TfrmClienteQuarixAlerta::ligarEventos() {
     item(Restaurar, &T::RestaurarClick);
     item(Sair, &T::SairClick);
 
-    const auto disparo = [this](QTimer* timer, Manipulador manipulador) {
-        connect(timer, &QTimer::timeout, this, protegido(this, manipulador));
-    };
-    disparo(Intervalo, &T::IntervaloTimer);
-    disparo(Horarios, &T::HorariosTimer);
-    disparo(BotaoVerificar, &T::BotaoVerificarTimer);
-    disparo(esperaBandeja, &T::EsperaBandejaTimer);
+    connect(esperaBandeja, &QTimer::timeout, this, protegido(this, &T::EsperaBandejaTimer));
+    connect(agendador_, &Agendador::verificacaoDevida, this, protegido(this, &T::MensagemRead));
+    connect(agendador_, &Agendador::verificacaoManualDisponivel, this, [this](bool disponivel) {
+        btnVerificar->setEnabled(disponivel);
+        VerificarAgora1->setEnabled(disponivel);
+    });
 
     auto* link = static_cast<ClickableLabel*>(lblAbrirSiteQuarix);
     connect(link, &ClickableLabel::clicked, this, protegido(this, &T::lblAbrirSiteQuarixClick));

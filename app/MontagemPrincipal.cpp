@@ -6,6 +6,7 @@
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/FlatImageButton.h"
 #include "platform/widgets/Pictures.h"
+#include "schedule/Agendador.h"
 #include "schedule/ui/PaginaHorarios.h"
 
 #include <QAction>
@@ -59,7 +60,7 @@ QIcon iconePronto(const QString& desenho) {
 
 } // namespace
 
-void TfrmClienteQuarixAlerta::montarJanela() {
+void TfrmClienteQuarixAlerta::montarJanela(std::function<QTime()> relogio) {
     setObjectName("TfrmClienteQuarixAlerta");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFixedSize(largura, altura);
@@ -80,7 +81,7 @@ void TfrmClienteQuarixAlerta::montarJanela() {
     montarPaginas();
     montarPainelDescricao();
     montarBandeja();
-    montarTimers();
+    montarTimers(std::move(relogio));
     empilharControles();
 }
 
@@ -198,19 +199,20 @@ void TfrmClienteQuarixAlerta::montarBandeja() {
     JvTrayIcon->show();
 }
 
-void TfrmClienteQuarixAlerta::montarTimers() {
-    const auto timer = [this](const char* nome, int intervalo) {
-        auto* relogio = new QTimer(this);
-        relogio->setObjectName(nome);
-        relogio->setInterval(intervalo);
-        return relogio;
-    };
-    Horarios = timer("Horarios", 1000);
-    // Ticks must not drift past the one second of a listed minute.
-    Horarios->setTimerType(Qt::PreciseTimer);
-    Intervalo = timer("Intervalo", 0);
-    BotaoVerificar = timer("BotaoVerificar", 900000);
-    esperaBandeja = timer("esperaBandeja", 5000);
+void TfrmClienteQuarixAlerta::montarTimers(std::function<QTime()> relogio) {
+    Agendador::Fontes fontes{std::move(relogio),
+                             [this] {
+                                 const configuracoes::Acesso acesso = paginas().acesso->valores();
+                                 return !acesso.login.isEmpty() && !acesso.senha.isEmpty() &&
+                                        !acesso.uf.isEmpty();
+                             },
+                             [this] { return paginas().horarios->valores().horarios; }};
+    if (!fontes.relogio)
+        fontes.relogio = [] { return QTime::currentTime(); };
+    agendador_ = new Agendador(std::move(fontes), this);
+    esperaBandeja = new QTimer(this);
+    esperaBandeja->setObjectName("esperaBandeja");
+    esperaBandeja->setInterval(5000);
 }
 
 void TfrmClienteQuarixAlerta::empilharControles() {

@@ -29,12 +29,12 @@ std::function<bool()> TfrmClienteQuarixAlerta::BandejaDisponivel = [] {
     return QSystemTrayIcon::isSystemTrayAvailable();
 };
 
-TfrmClienteQuarixAlerta::TfrmClienteQuarixAlerta(QWidget* parent) : QWidget(parent) {
+TfrmClienteQuarixAlerta::TfrmClienteQuarixAlerta(std::function<QTime()> relogio) {
     frmClienteQuarixAlerta = this;
     // From now on a failure is only logged: the window must never be covered by error boxes.
     relatorAntesDaJanela = substituirRelatorFalhas({});
     RegistrarJanelaPrincipal();
-    montarJanela();
+    montarJanela(std::move(relogio));
     ligarEventos();
     SinalPendencia::Registrar(this);
     executarProtegido([this] { FormCreate(); });

@@ -2,7 +2,6 @@
 
 #include "check/SinalPendencia.h"
 #include "platform/ExecucaoProtegida.h"
-#include "schedule/HorarioAgendado.h"
 #include "settings/Configuracoes.h"
 
 #include <QIcon>
@@ -22,6 +21,7 @@ class QMenu;
 class QStackedWidget;
 class QSystemTrayIcon;
 class QTimer;
+class Agendador;
 class FlatImageButton;
 class PictureBox;
 class PaginaAcesso;
@@ -35,7 +35,8 @@ class PaginaPersonalizar;
 class TfrmClienteQuarixAlerta : public QWidget, public SinalPendencia {
     Q_OBJECT
 public:
-    explicit TfrmClienteQuarixAlerta(QWidget* parent = nullptr);
+    // The clock is the time of day the listed check times are compared with.
+    explicit TfrmClienteQuarixAlerta(std::function<QTime()> relogio = {});
     ~TfrmClienteQuarixAlerta() override;
 
     void mudarAba(int indice);
@@ -87,9 +88,6 @@ public:
     void lblAbrirSiteQuarixMouseLeave();
     void btnVerificarClick();
     void VerificarAgora1Click() { btnVerificarClick(); }
-    void IntervaloTimer();
-    void HorariosTimer();
-    void BotaoVerificarTimer();
 
     // Publications waiting (set by an alert) and their end (the site was opened).
     void MarcarPendencia() override;
@@ -103,11 +101,6 @@ public:
     static std::function<bool()> BandejaDisponivel;
 
     static const QString avisoSemBandeja;
-
-    // The time of day the clock-time timer compares with; replaceable in tests.
-    std::function<QTime()> Relogio = [] { return QTime::currentTime(); };
-    // Which ticks of the clock-time timer start a check.
-    DisparoHorarios disparoHorarios;
 
     // The account as the settings file last stored it, refreshed by LerAcesso.
     struct Acesso {
@@ -141,9 +134,6 @@ public:
     QAction* Restaurar;
     QAction* N1;
     QAction* Sair;
-    QTimer* Horarios;
-    QTimer* Intervalo;
-    QTimer* BotaoVerificar;
 
     void setVisible(bool visivel) override;
 
@@ -154,13 +144,13 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void montarJanela();
+    void montarJanela(std::function<QTime()> relogio);
     void montarCabecalho();
     void montarAbas();
     void montarPaginas();
     void montarPainelDescricao();
     void montarBandeja();
-    void montarTimers();
+    void montarTimers(std::function<QTime()> relogio);
     void empilharControles();
     void ligarEventos();
     void ligarPaginas();
@@ -182,5 +172,6 @@ private:
     std::array<QIcon, 2> iconesBandeja;
     bool semBandeja = false;
     QTimer* esperaBandeja = nullptr;
+    Agendador* agendador_ = nullptr;
     RelatorFalhas relatorAntesDaJanela;
 };

@@ -1,5 +1,6 @@
 #include "account/ui/PaginaAcesso.h"
 #include "appearance/ui/PaginaNotificacoes.h"
+#include "schedule/Agendador.h"
 #include "support/CheckWindowFixture.h"
 #include "support/Controles.h"
 
@@ -264,7 +265,8 @@ TEST_F(MensagemReadTest, ACheckStartedWhileAnotherCheckShowsItsMessageGetsItsOwn
     answerWithStatus(404);
     int caixasAbertasAoMesmoTempo = 0;
     caixas.onNextBox([this](QWidget*) {
-        QTimer::singleShot(0, janela.get(), [this] { janela->IntervaloTimer(); });
+        QTimer::singleShot(0, janela.get(),
+                           [this] { janela->findChild<Agendador*>()->IntervaloTimer(); });
     });
     caixas.onNextBox([&](QWidget* interna) {
         for (QWidget* janelaAberta : QApplication::topLevelWidgets())

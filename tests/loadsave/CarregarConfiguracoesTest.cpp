@@ -188,17 +188,17 @@ TEST_F(CarregarConfiguracoesTest, AReloadTakesBackEditsAndDownloadsTheLogoAgain)
 
 TEST_F(CarregarConfiguracoesTest, ALoadDoesNotRearmTheTimers) {
     criarJanela({"[Acesso]", "Plano=5", "[Horario]", "Intervalo=30 Minutos"});
-    ASSERT_TRUE(janela->Intervalo->isActive());
-    ASSERT_EQ(janela->Intervalo->interval(), 30 * 60 * 1000);
-    janela->Intervalo->stop();
+    ASSERT_TRUE(controle<QTimer>(janela.get(), "Intervalo")->isActive());
+    ASSERT_EQ(controle<QTimer>(janela.get(), "Intervalo")->interval(), 30 * 60 * 1000);
+    controle<QTimer>(janela.get(), "Intervalo")->stop();
     QSignalSpy mudancaDeIntervalo(&horarios(), &PaginaHorarios::intervaloAlterado);
     guardar({"[Acesso]", "Plano=5", "[Horario]", "Intervalo=Personalizado", "Horario0=08:00"});
 
     janela->CarregarConfiguracoes();
 
     EXPECT_EQ(controle<QComboBox>(&horarios(), "cbxIntervalo")->currentText(), "Personalizado");
-    EXPECT_FALSE(janela->Intervalo->isActive());
-    EXPECT_FALSE(janela->Horarios->isActive());
+    EXPECT_FALSE(controle<QTimer>(janela.get(), "Intervalo")->isActive());
+    EXPECT_FALSE(controle<QTimer>(janela.get(), "Horarios")->isActive());
     EXPECT_EQ(mudancaDeIntervalo.count(), 0);
 }
 
@@ -220,8 +220,11 @@ TEST_P(PartidaTest, ArmsTheTimersBeforeThePagesExistAndFillsThemWhenShown) {
 
     EXPECT_EQ(janela->findChild<QWidget*>("frameHorarios1"), nullptr);
     EXPECT_TRUE(janela->findChildren<QLineEdit*>().isEmpty());
-    EXPECT_EQ(janela->Intervalo->isActive() ? janela->Intervalo->interval() : 0, caso.periodoMs);
-    EXPECT_EQ(janela->Horarios->isActive(), caso.horarios);
+    EXPECT_EQ(controle<QTimer>(janela.get(), "Intervalo")->isActive()
+                  ? controle<QTimer>(janela.get(), "Intervalo")->interval()
+                  : 0,
+              caso.periodoMs);
+    EXPECT_EQ(controle<QTimer>(janela.get(), "Horarios")->isActive(), caso.horarios);
 
     janela->show();
     EXPECT_EQ(janela->Notebook1->currentWidget(), controle(janela.get(), "frameAcesso1"));
@@ -239,8 +242,8 @@ INSTANTIATE_TEST_SUITE_P(Intervalos, PartidaTest,
 TEST_F(CarregarConfiguracoesTest, WithoutAFileNothingChangesAndNothingIsShown) {
     janela = std::make_unique<TfrmClienteQuarixAlerta>();
     // Start-up stops at the load: no timers, no update check, no logo.
-    EXPECT_FALSE(janela->Intervalo->isActive());
-    EXPECT_FALSE(janela->Horarios->isActive());
+    EXPECT_FALSE(controle<QTimer>(janela.get(), "Intervalo")->isActive());
+    EXPECT_FALSE(controle<QTimer>(janela.get(), "Horarios")->isActive());
     EXPECT_TRUE(servidor.requests().empty());
 
     controle<QCheckBox>(&notificacoes(), "chkAvisoSemPublicacao")->setChecked(true);

@@ -124,10 +124,10 @@ TEST_F(MainWindowTest, StartsWithdrawnWithTheAccessPageAndNothingPending) {
     EXPECT_FALSE(janela->Visualizar->isEnabled());
     EXPECT_TRUE(janela->VerificarAgora1->isEnabled());
 
-    EXPECT_EQ(janela->Horarios->interval(), 1000);
-    EXPECT_EQ(janela->Horarios->timerType(), Qt::PreciseTimer);
-    EXPECT_EQ(janela->BotaoVerificar->interval(), 900000);
-    EXPECT_FALSE(janela->BotaoVerificar->isActive());
+    EXPECT_EQ(controle<QTimer>(janela.get(), "Horarios")->interval(), 1000);
+    EXPECT_EQ(controle<QTimer>(janela.get(), "Horarios")->timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(controle<QTimer>(janela.get(), "BotaoVerificar")->interval(), 900000);
+    EXPECT_FALSE(controle<QTimer>(janela.get(), "BotaoVerificar")->isActive());
 }
 
 TEST_F(MainWindowTest, StaysInTheNormalStateWhenCreatedAtTheEndOfAFirstLogin) {
@@ -378,18 +378,18 @@ TEST_F(MainWindowTest, TheScheduleButtonsAndChoiceRunTheWindowsHandlers) {
     intervalo->setCurrentIndex(5);
     Q_EMIT intervalo->activated(5);
     EXPECT_TRUE(horario->isEnabled());
-    EXPECT_TRUE(janela->Horarios->isActive());
+    EXPECT_TRUE(controle<QTimer>(janela.get(), "Horarios")->isActive());
 
-    janela->Horarios->stop();
+    controle<QTimer>(janela.get(), "Horarios")->stop();
     horario->setText("08:30");
     controle<FlatImageButton>(janela.get(), "btnAdicionar")->click();
     EXPECT_EQ(controle<QListWidget>(janela.get(), "lbxHorarios")->count(), 1);
-    EXPECT_TRUE(janela->Horarios->isActive());
+    EXPECT_TRUE(controle<QTimer>(janela.get(), "Horarios")->isActive());
 
     intervalo->setCurrentIndex(0);
     Q_EMIT intervalo->activated(0);
-    EXPECT_FALSE(janela->Horarios->isActive());
-    EXPECT_TRUE(janela->Intervalo->isActive());
+    EXPECT_FALSE(controle<QTimer>(janela.get(), "Horarios")->isActive());
+    EXPECT_TRUE(controle<QTimer>(janela.get(), "Intervalo")->isActive());
     EXPECT_FALSE(horario->isEnabled());
 }
 

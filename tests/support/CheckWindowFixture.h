@@ -68,8 +68,8 @@ protected:
     }
 
     // With its pages built, as once the user has opened it.
-    void createWindow() {
-        janela = std::make_unique<TfrmClienteQuarixAlerta>();
+    void createWindow(std::function<QTime()> clock = {}) {
+        janela = std::make_unique<TfrmClienteQuarixAlerta>(std::move(clock));
         janela->paginas();
     }
 

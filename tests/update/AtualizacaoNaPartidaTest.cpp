@@ -61,7 +61,7 @@ TEST_F(AtualizacaoNaPartidaTest, ADemandedUpdateEndsTheEventLoopOnceStartUpIsDon
 
     EXPECT_EQ(caixas.titles(), (QStringList{"Problema na conexão", "Atualização obrigatória"}));
     EXPECT_TRUE(janela.isHidden());
-    EXPECT_TRUE(janela.Intervalo->isActive());
+    EXPECT_TRUE(janela.findChild<QTimer*>("Intervalo")->isActive());
     EXPECT_TRUE(FimSolicitado());
     EXPECT_TRUE(endRequestPending());
 }
@@ -75,7 +75,7 @@ TEST_F(AtualizacaoNaPartidaTest, AFailedVersionCheckIsReportedAndStartUpGoesOn) 
               (QStringList{"Problema na conexão",
                            "Erro ao tentar verificar a atualização do Sentinax!"}));
     EXPECT_TRUE(janela.isHidden());
-    EXPECT_TRUE(janela.Intervalo->isActive());
+    EXPECT_TRUE(janela.findChild<QTimer*>("Intervalo")->isActive());
     EXPECT_FALSE(endRequestPending());
 }
 
