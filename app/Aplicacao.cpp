@@ -6,7 +6,6 @@
 #include "app/InstanciaUnica.h"
 #include "app/Janelas.h"
 #include "app/TfrmClienteQuarixAlerta.h"
-#include "check/TfrmCaixaAlerta.h"
 #include "platform/ExecucaoProtegida.h"
 #include "platform/PedidoFim.h"
 #include "settings/Configuracoes.h"
@@ -75,16 +74,12 @@ int ExecutarSentinax(int argc, char** argv) {
         frmClienteQuarixAlerta = new TfrmClienteQuarixAlerta();
         janelaPrincipal.reset(frmClienteQuarixAlerta);
     }
-    auto alertaOculto = std::make_unique<TfrmCaixaAlerta>();
-    frmCaixaAlerta = alertaOculto.get();
 
     if (!(janelaPrincipal->windowState() & Qt::WindowMinimized))
         janelaPrincipal->show();
     if (!FimSolicitado())
         app.exec();
 
-    frmCaixaAlerta = nullptr;
-    alertaOculto.reset();
     // The main window opened after a first login belongs to the application too.
     if (frmPrimeiroAcesso && frmClienteQuarixAlerta)
         delete frmClienteQuarixAlerta;

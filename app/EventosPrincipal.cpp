@@ -1,6 +1,7 @@
 #include "app/TfrmClienteQuarixAlerta.h"
 #include "appearance/ui/PaginaPersonalizar.h"
-#include "check/TfrmCaixaAlerta.h"
+#include "check/SinalPendencia.h"
+#include "check/ui/JanelaAlerta.h"
 #include "platform/ExecucaoProtegida.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/FlatImageButton.h"
@@ -47,6 +48,8 @@ void TfrmClienteQuarixAlerta::ligarEventos() {
     item(Sair, &T::SairClick);
 
     connect(esperaBandeja, &QTimer::timeout, this, protegido(this, &T::EsperaBandejaTimer));
+    connect(pendencia_, &SinalPendencia::marcada, this, protegido(this, &T::MarcarPendencia));
+    connect(pendencia_, &SinalPendencia::encerrada, this, protegido(this, &T::EncerrarPendencia));
     connect(agendador_, &Agendador::verificacaoDevida, this, protegido(this, &T::MensagemRead));
     connect(agendador_, &Agendador::verificacaoManualDisponivel, this, [this](bool disponivel) {
         btnVerificar->setEnabled(disponivel);
@@ -79,6 +82,6 @@ void TfrmClienteQuarixAlerta::ligarPaginas() {
             protegido(this, &T::ProgramarTimers));
     connect(paginas_->personalizar, &PaginaPersonalizar::exemploPedido, this,
             [](const QString& cor, std::uint32_t efeito) {
-                executarProtegido([&] { TfrmCaixaAlerta::MostrarExemplo(cor, efeito); });
+                executarProtegido([&] { JanelaAlerta::MostrarExemplo(cor, efeito); });
             });
 }

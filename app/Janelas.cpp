@@ -2,4 +2,3 @@
 
 TfrmClienteQuarixAlerta* frmClienteQuarixAlerta = nullptr;
 TfrmPrimeiroAcesso* frmPrimeiroAcesso = nullptr;
-TfrmCaixaAlerta* frmCaixaAlerta = nullptr;

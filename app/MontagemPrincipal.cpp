@@ -2,6 +2,7 @@
 #include "app/TfrmClienteQuarixAlerta.h"
 #include "appearance/ui/PaginaNotificacoes.h"
 #include "appearance/ui/PaginaPersonalizar.h"
+#include "check/SinalPendencia.h"
 #include "platform/Fonts.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/FlatImageButton.h"
@@ -210,6 +211,7 @@ void TfrmClienteQuarixAlerta::montarTimers(std::function<QTime()> relogio) {
     if (!fontes.relogio)
         fontes.relogio = [] { return QTime::currentTime(); };
     agendador_ = new Agendador(std::move(fontes), this);
+    pendencia_ = new SinalPendencia(this);
     esperaBandeja = new QTimer(this);
     esperaBandeja->setObjectName("esperaBandeja");
     esperaBandeja->setInterval(5000);

@@ -36,12 +36,10 @@ TfrmClienteQuarixAlerta::TfrmClienteQuarixAlerta(std::function<QTime()> relogio)
     RegistrarJanelaPrincipal();
     montarJanela(std::move(relogio));
     ligarEventos();
-    SinalPendencia::Registrar(this);
     executarProtegido([this] { FormCreate(); });
 }
 
 TfrmClienteQuarixAlerta::~TfrmClienteQuarixAlerta() {
-    SinalPendencia::Remover(this);
     if (frmClienteQuarixAlerta == this)
         frmClienteQuarixAlerta = nullptr;
     substituirRelatorFalhas(relatorAntesDaJanela);

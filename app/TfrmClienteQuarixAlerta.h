@@ -1,6 +1,5 @@
 #pragma once
 
-#include "check/SinalPendencia.h"
 #include "platform/ExecucaoProtegida.h"
 #include "settings/Configuracoes.h"
 
@@ -22,6 +21,8 @@ class QStackedWidget;
 class QSystemTrayIcon;
 class QTimer;
 class Agendador;
+class SinalPendencia;
+struct MensagemDividida;
 class FlatImageButton;
 class PictureBox;
 class PaginaAcesso;
@@ -32,7 +33,7 @@ class PaginaPersonalizar;
 // The client's main window: the settings pages, the header buttons, the description panel of the
 // last check, the tray icon with its menu, and the check timers. Closing it only hides it.
 // Its operations live beside the subsystem they belong to (check/, schedule/, settings/, update/).
-class TfrmClienteQuarixAlerta : public QWidget, public SinalPendencia {
+class TfrmClienteQuarixAlerta : public QWidget {
     Q_OBJECT
 public:
     // The clock is the time of day the listed check times are compared with.
@@ -52,9 +53,8 @@ public:
     };
     const Paginas& paginas();
 
-    // One publication check (check/).
+    // One publication check.
     void MensagemRead();
-    void LerAcesso();
 
     // All settings between the file and the pages (settings/).
     void CarregarConfiguracoes();
@@ -90,8 +90,8 @@ public:
     void VerificarAgora1Click() { btnVerificarClick(); }
 
     // Publications waiting (set by an alert) and their end (the site was opened).
-    void MarcarPendencia() override;
-    void EncerrarPendencia() override;
+    void MarcarPendencia();
+    void EncerrarPendencia();
 
     // The caption band: a press here drags the borderless window.
     static bool NaFaixaDeArrasto(const QPoint& posicaoNaJanela, int larguraJanela);
@@ -101,11 +101,6 @@ public:
     static std::function<bool()> BandejaDisponivel;
 
     static const QString avisoSemBandeja;
-
-    // The account as the settings file last stored it, refreshed by LerAcesso.
-    struct Acesso {
-        std::string plano, login, senha, uf, tipo, semPub;
-    } acesso;
 
     PictureBox* imgFundo;
     QLabel* imgLogo;
@@ -155,6 +150,7 @@ private:
     void ligarEventos();
     void ligarPaginas();
     void verificarAlteracoesAcesso();
+    void mostrarPainel(const MensagemDividida& mensagem);
     void preencherPaginas(const configuracoes::Todas& lidas);
     int escolhaDeIntervalo();
 
@@ -173,5 +169,6 @@ private:
     bool semBandeja = false;
     QTimer* esperaBandeja = nullptr;
     Agendador* agendador_ = nullptr;
+    SinalPendencia* pendencia_ = nullptr;
     RelatorFalhas relatorAntesDaJanela;
 };

@@ -92,6 +92,11 @@ configuracoes::Notificacoes PaginaNotificacoes::valores() const {
             chkAvisoSemPublicacao_->isChecked() ? "1" : "0"};
 }
 
+PreferenciasAviso PaginaNotificacoes::preferencias() const {
+    return {cbxAvisoVisivelDurante_->currentText(), chkAvisoSemPublicacao_->isChecked(),
+            rdbAbrirPubNavegador_->isChecked()};
+}
+
 void PaginaNotificacoes::carregar(const configuracoes::Notificacoes& valores) {
     (valores.modo == "Alerta" ? rdbAvisoCantoInferior_ : rdbAbrirPubNavegador_)->setChecked(true);
     EscolherEntradaPorTexto(*cbxAvisoVisivelDurante_, valores.duracao);

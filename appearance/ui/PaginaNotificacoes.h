@@ -1,5 +1,6 @@
 #pragma once
 
+#include "check/DecisaoExibicao.h"
 #include "settings/Configuracoes.h"
 
 #include <QString>
@@ -24,6 +25,8 @@ public:
 
     // "Alerta" with the alert box chosen, otherwise "Navegador".
     QString ModoEscolhido() const;
+    // What a check's result is shown with, as the page shows it now.
+    PreferenciasAviso preferencias() const;
 
 private:
     // Also run when a mode radio button becomes selected, by a click or by setChecked from code.

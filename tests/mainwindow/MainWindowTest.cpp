@@ -244,7 +244,7 @@ TEST_F(MainWindowTest, ThePersonalisationPagesSampleButtonShowsASampleAlert) {
 
     controle<FlatImageButton>(janela.get(), "btnTestar")->click();
 
-    const QList<TfrmCaixaAlerta*> alertas = visibleAlerts();
+    const QList<JanelaAlerta*> alertas = visibleAlerts();
     ASSERT_EQ(alertas.size(), 1);
     EXPECT_EQ(alertas[0]->findChild<QLabel*>("lblMensagem")->text(),
               "Este é um exemplo de como você verá seus avisos.");

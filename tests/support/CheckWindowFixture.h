@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/TfrmClienteQuarixAlerta.h"
-#include "check/TfrmCaixaAlerta.h"
 #include "platform/UrlOpener.h"
 #include "service/CamposRegistros.h"
 #include "service/ContratoServico.h"
@@ -9,6 +8,7 @@
 #include "settings/IniFile.h"
 #include "settings/SenhaArmazenada.h"
 #include "settings/SettingsPath.h"
+#include "support/Alertas.h"
 #include "support/ContaDeTeste.h"
 #include "support/ModalAnswerer.h"
 #include "support/RecordingServer.h"
@@ -113,19 +113,6 @@ protected:
         std::smatch found;
         const std::regex element("<" + name + "[^>]*>([^<]*)</" + name + ">");
         return std::regex_search(request.body, found, element) ? found[1].str() : "<absent>";
-    }
-
-    static QList<TfrmCaixaAlerta*> visibleAlerts() {
-        QList<TfrmCaixaAlerta*> alerts;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* alert = qobject_cast<TfrmCaixaAlerta*>(window); alert && alert->isVisible())
-                alerts << alert;
-        return alerts;
-    }
-    static void closeAlerts() {
-        for (TfrmCaixaAlerta* alert : visibleAlerts())
-            alert->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
 private:

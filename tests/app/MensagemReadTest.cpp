@@ -85,13 +85,13 @@ TEST_P(CodigoTest, TheResultCodeAndTheNotificationsPageDecideWhatIsShown) {
     EXPECT_EQ(openedUrls.size(), abriuSite ? 1 : 0);
     EXPECT_EQ(depois.painelVisivel, exibido && !abriuSite);
 
-    const QList<TfrmCaixaAlerta*> alertas = visibleAlerts();
+    const QList<JanelaAlerta*> alertas = visibleAlerts();
     ASSERT_EQ(alertas.size(), exibido && !caso.navegador ? 1 : 0);
     const bool pendente = comLink && !alertas.isEmpty();
     if (!alertas.isEmpty()) {
-        EXPECT_EQ(alertas[0]->lblMensagem->text(), kContagem);
-        EXPECT_EQ(alertas[0]->Timer->interval(), 10000);
-        EXPECT_EQ(!alertas[0]->lblLink->isHidden(), comLink);
+        EXPECT_EQ(controle<QLabel>(alertas[0], "lblMensagem")->text(), kContagem);
+        EXPECT_EQ(controle<QTimer>(alertas[0], "Timer")->interval(), 10000);
+        EXPECT_EQ(!controle(alertas[0], "lblLink")->isHidden(), comLink);
     }
     EXPECT_EQ(depois.iconeBandeja, pendente ? 1 : 0);
     EXPECT_EQ(depois.visualizarHabilitado, pendente);
@@ -149,9 +149,10 @@ TEST_F(MensagemReadTest, ThePanelAndTheAlertShowTheSplitMessage) {
         EXPECT_EQ(janela->lblAbrirSiteQuarix->x(),
                   janela->lblPubNaoVisualizadas->x() + janela->lblPubNaoVisualizadas->width() + 5)
             << caso.mensagem;
-        const QList<TfrmCaixaAlerta*> alertas = visibleAlerts();
+        const QList<JanelaAlerta*> alertas = visibleAlerts();
         ASSERT_EQ(alertas.size(), 1) << caso.mensagem;
-        EXPECT_EQ(alertas[0]->lblMensagem->text(), caso.contagem) << caso.mensagem;
+        EXPECT_EQ(controle<QLabel>(alertas[0], "lblMensagem")->text(), caso.contagem)
+            << caso.mensagem;
         closeAlerts();
     }
 }
@@ -170,9 +171,9 @@ TEST_F(MensagemReadTest, TheDisplayTimeOfThePageSetsTheAlertsLife) {
     answer("01", kMensagem);
     controle<QComboBox>(janela.get(), "cbxAvisoVisivelDurante")->setCurrentText("15");
     janela->MensagemRead();
-    const QList<TfrmCaixaAlerta*> alertas = visibleAlerts();
+    const QList<JanelaAlerta*> alertas = visibleAlerts();
     ASSERT_EQ(alertas.size(), 1);
-    EXPECT_EQ(alertas[0]->Timer->interval(), 15000);
+    EXPECT_EQ(controle<QTimer>(alertas[0], "Timer")->interval(), 15000);
 }
 
 TEST_F(MensagemReadTest, FailuresNoRecordAndAnUnusableDisplayTimeChangeNothing) {
@@ -241,8 +242,6 @@ TEST_F(MensagemReadTest, TheServiceHearsTheSavedAccountAndTheSavedNotifyChoice) 
     EXPECT_EQ(parameter(pedidos[0], "mostrarNenhuma"), "0");
     EXPECT_EQ(parameter(pedidos[1], "Usuario"), "OUTRO");
     EXPECT_EQ(parameter(pedidos[1], "mostrarNenhuma"), "1");
-    EXPECT_EQ(janela->acesso.login, "OUTRO");
-    EXPECT_EQ(janela->acesso.senha, "segredo");
 }
 
 TEST_F(MensagemReadTest, AMissingAccountIsSentEmpty) {

@@ -1,6 +1,7 @@
 #include "account/ui/PaginaAcesso.h"
 #include "app/TfrmClienteQuarixAlerta.h"
-#include "check/TfrmCaixaAlerta.h"
+#include "check/AbrirSite.h"
+#include "check/SinalPendencia.h"
 
 #include <QAction>
 #include <QLabel>
@@ -15,8 +16,10 @@ void TfrmClienteQuarixAlerta::VisualizarClick() {
 
 void TfrmClienteQuarixAlerta::lblAbrirSiteQuarixClick() {
     const configuracoes::Acesso acesso = paginas().acesso->valores();
-    if (TfrmCaixaAlerta::AbrirSite(acesso.login, acesso.uf, acesso.senha))
+    if (AbrirSite(acesso.login, acesso.uf, acesso.senha)) {
+        pendencia_->Encerrar();
         Visualizar->setEnabled(false);
+    }
 }
 
 void TfrmClienteQuarixAlerta::lblAbrirSiteQuarixMouseEnter() {

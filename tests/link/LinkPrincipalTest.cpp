@@ -1,0 +1,72 @@
+#include "account/ui/PaginaAcesso.h"
+#include "check/LinkSite.h"
+#include "support/CheckWindowFixture.h"
+#include "support/Controles.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+// The site opened from the main window's panel link and tray menu, whose tray icon, menu item and
+// panel show the pending state.
+class LinkPrincipalTest : public CheckWindowFixture {
+protected:
+    LinkPrincipalTest() { createWindow(); }
+
+    void pending() {
+        janela->MarcarPendencia();
+        janela->pnlDescricao->show();
+    }
+    void useTemplate(const std::string& modelo) {
+        IniFile(settingsFilePath()).write("Acesso", "UrlLogin", modelo);
+    }
+    bool stillPending() const {
+        return janela->IndiceIconeBandeja() == 1 && !janela->pnlDescricao->isHidden();
+    }
+};
+
+TEST_F(LinkPrincipalTest, ThePanelLinkUsesTheAccessPageFieldsAndDisablesVisualizar) {
+    pending();
+    useTemplate("https://publicacoes.example/%s/");
+    controle<QLineEdit>(janela.get(), "edtUsuario")->setText("OUTRO");
+    controle<QLineEdit>(janela.get(), "edtSenha")->setText("digitada");
+    controle<QComboBox>(janela.get(), "cbxUF")->setCurrentText("RJ");
+
+    janela->lblAbrirSiteQuarixClick();
+
+    ASSERT_EQ(openedUrls.size(), 1);
+    const std::string credentials = CodificarCredenciais("", "OUTRO", "RJ", "digitada");
+    const std::string link = openedUrls[0].toString().toStdString();
+    EXPECT_EQ(link.substr(link.size() - credentials.size()), credentials);
+    EXPECT_FALSE(janela->Visualizar->isEnabled());
+    EXPECT_FALSE(stillPending());
+}
+
+TEST_F(LinkPrincipalTest, AFailedPanelLinkLeavesVisualizarEnabled) {
+    pending();
+    useTemplate("https://publicacoes.example/%d");
+
+    janela->lblAbrirSiteQuarixClick();
+
+    EXPECT_TRUE(janela->Visualizar->isEnabled());
+    EXPECT_TRUE(stillPending());
+}
+
+TEST_F(LinkPrincipalTest, VisualizarActsOnlyWhilePublicationsArePending) {
+    useTemplate("https://publicacoes.example/%s/");
+    janela->Visualizar->setEnabled(true);
+
+    janela->VisualizarClick();
+    EXPECT_TRUE(openedUrls.isEmpty());
+    EXPECT_TRUE(janela->Visualizar->isEnabled());
+
+    pending();
+    janela->Visualizar->trigger();
+    EXPECT_EQ(openedUrls.size(), 1);
+    EXPECT_FALSE(janela->Visualizar->isEnabled());
+    EXPECT_EQ(janela->IndiceIconeBandeja(), 0);
+}
+
+} // namespace
