@@ -33,7 +33,7 @@ def start_withdrawn(session, demo):
     """A client with a stored account: only its tray icon appears."""
     write_account(session.settings, demo.base)
     client = session.start_client(demo.url)
-    session.screen.wait_painted(session.tray.wait_icon(client.pid))
+    session.tray.wait_icon(client.pid)
     assert session.screen.find(client.pid, MAIN_TITLE) is None, "the main window is shown"
     return client
 

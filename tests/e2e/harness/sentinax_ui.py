@@ -45,7 +45,7 @@ def answer_box(screen, pid, title, button=BOX_CLOSE):
 def wait_alert_opened(screen, pid):
     """The alert, once its opening animation has ended."""
     alert = screen.wait_window(pid, size=ALERT_SIZE)
-    screen.wait_painted(alert)
+    screen.wait_opened(alert)
     return alert
 
 
