@@ -1,9 +1,12 @@
 """The client driven like a user on a private desktop: each scenario is one ctest test."""
 
 import base64
+import os
 from pathlib import Path
 
 from harness import settings_file
+from harness.installed import NOBODY, InstalledCopy
+from harness.session import Skipped
 from harness.sentinax_ui import (ALERT_CLICK, ALERT_POSITION, ALERT_SIZE, BOX_CLOSE, BOX_SIZE,
                                  CHECK_NOW, EXIT, FIRST_ACCESS_CLOSE, FIRST_ACCESS_TITLE, LOGIN,
                                  MAIN_SIZE, MAIN_TITLE, OK_BUTTON, PASSWORD, UF, answer_box,
@@ -18,6 +21,7 @@ ICON_SECONDS = 10
 OPEN_SECONDS = 15
 # A second start must stay until its box is answered; the alert must not vanish at once.
 STEADY_SECONDS = 2
+LOGO_SECONDS = 30
 
 
 def first_access_window(session, client):
@@ -163,3 +167,42 @@ def test_service_stopped(session):
     answer_box(session.screen, client.pid, "Problema na conexão")
     assert session.screen.find(client.pid, size=ALERT_SIZE) is None, "an alert appeared"
     assert client.poll() is None, "the client ended"
+
+
+def installed_copy_keeps_its_files_per_user(session, uid=None):
+    """Installed and started from a terminal, a first access writes the settings into the user's
+    configuration folder and the logo into the user's cache folder: nothing under the
+    installation, nothing in the current directory."""
+    demo = session.start_demo(PUBLISHER)
+    copy = InstalledCopy(session, session.build)
+    installed = copy.files()
+    client, home, terminal = copy.start(demo.url, uid)
+
+    window = first_access_window(session, client)
+    fill_first_access(session.screen, window, LOGIN, PASSWORD)
+    session.screen.click(window, *OK_BUTTON)
+    answer_box(session.screen, client.pid, "Acesso liberado")
+    session.screen.wait_window(client.pid, MAIN_TITLE)
+    logo = home / ".cache/Sentinax/Logo.jpg"
+    wait_for(logo.exists, LOGO_SECONDS, f"the logo in {logo.parent}")
+    values = {key: value for _, key, value in
+              settings_file.read_entries(home / ".config/Sentinax/Sentinax.dat")}
+    assert values["Login"] == LOGIN, f"settings in the configuration folder: {values}"
+    session.tray.choose(client.pid, EXIT)
+    expect_exit_code_zero(client)
+
+    changed = sorted(set(copy.files().items()) ^ set(installed.items()))
+    assert not changed, f"written under the installation: {changed}"
+    assert list(terminal.iterdir()) == [], \
+        f"written into the current directory: {list(terminal.iterdir())}"
+
+
+def test_installed_copy_run_by_its_installer(session):
+    # The installer's own account, root when installing system-wide, owns the files.
+    installed_copy_keeps_its_files_per_user(session)
+
+
+def test_installed_copy_run_by_another_user(session):
+    if os.geteuid() != 0:
+        raise Skipped("running the client as another user needs root")
+    installed_copy_keeps_its_files_per_user(session, NOBODY)

@@ -23,9 +23,15 @@ OUTSIDE_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "
                      "SENTINAX_SETTINGS_DIR")
 
 
+class Skipped(Exception):
+    """The scenario cannot run here; the message says why."""
+
+
 class Session:
-    def __init__(self, name, client, demo_service, failures, settings=None, workdir=None):
+    def __init__(self, name, client, demo_service, failures, settings=None, workdir=None,
+                 build=None):
         self.name = name
+        self.build = build
         self._client = client
         self._demo_service = demo_service
         self._failures = Path(failures)
@@ -62,7 +68,7 @@ class Session:
 
     def __exit__(self, kind, error, trace):
         try:
-            if error:
+            if error and not isinstance(error, Skipped):
                 self._keep_evidence()
         finally:
             self._clean_up()
