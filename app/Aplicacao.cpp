@@ -47,7 +47,12 @@ bool Aplicacao::notify(QObject* receiver, QEvent* event) {
 }
 
 bool PrimeiroAcessoNecessario() {
-    return IniFile(settingsFilePath()).read("Acesso", "Plano", "").empty();
+    try {
+        return IniFile(settingsFilePath()).read("Acesso", "Plano", "").empty();
+    } catch (const IniReadError&) {
+        // Something that cannot be settings is there: the main window's load reports it and ends.
+        return false;
+    }
 }
 
 int ExecutarSentinax(int argc, char** argv) {
