@@ -11,14 +11,11 @@
 
 namespace {
 
-// A logo is a small picture; anything larger is no logo.
-constexpr HttpLimits kLimitesLogo{.maxBodyBytes = std::size_t{4} << 20};
-
 // Into the current directory, as the logo has always been kept.
 const char* const kArquivoLogo = "Logo.jpg";
 
 QImage baixarImagem(const std::string& endereco) {
-    downloadToFile(endereco, kArquivoLogo, kLimitesLogo);
+    downloadToFile(endereco, kArquivoLogo, kSmallDownloadLimits);
     return carregarJpegEstrito(kArquivoLogo);
 }
 

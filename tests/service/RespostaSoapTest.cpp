@@ -256,6 +256,15 @@ TEST(RespostaSoap, TransportFailuresKeepTheirKind) {
         ServicoQuarixSoap servico(parado.url(), kLimitesPequenos);
         ConfereCaso("stalled", Obtido(servico, mensagem), FalhaServico::TempoEsgotado);
     }
+    {
+        RecordingServer gotejando;
+        gotejando.respondTrickling(200, Resposta(Retorno("return", "01", "ok")),
+                                   std::chrono::milliseconds(200));
+        ServicoQuarixSoap servico(gotejando.url(), {.stallTimeout = std::chrono::hours(1),
+                                                    .deadline = std::chrono::seconds(1)});
+        ConfereCaso("trickling past the deadline", Obtido(servico, mensagem),
+                    FalhaServico::TempoEsgotado);
+    }
     std::string fechado;
     {
         RecordingServer servidor;
