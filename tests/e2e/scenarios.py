@@ -1,9 +1,11 @@
 """The client driven like a user on a private desktop: each scenario is one ctest test."""
 
 import base64
+import shutil
 from pathlib import Path
 
 from harness import settings_file
+from harness.processes import adopt_orphans, descendants
 from harness.sentinax_ui import (ALERT_CLICK, ALERT_POSITION, ALERT_SIZE, BOX_CLOSE, BOX_SIZE,
                                  CHECK_NOW, EXIT, FIRST_ACCESS_CLOSE, FIRST_ACCESS_TITLE, LOGIN,
                                  MAIN_SIZE, MAIN_TITLE, OK_BUTTON, PASSWORD, UF, answer_box,
@@ -163,3 +165,18 @@ def test_service_stopped(session):
     answer_box(session.screen, client.pid, "Problema na conexão")
     assert session.screen.find(client.pid, size=ALERT_SIZE) is None, "an alert appeared"
     assert client.poll() is None, "the client ended"
+
+
+def test_without_session_bus(session):
+    """With no session bus to be found, the client does without one and starts none: a bus
+    launched on its behalf would outlive it."""
+    assert shutil.which("dbus-launch"), "no dbus-launch: the check would prove nothing"
+    adopt_orphans()
+    demo = session.start_demo(PUBLISHER)
+    write_account(session.settings, demo.base)
+    client = session.start_client(demo.url, unset=("DBUS_SESSION_BUS_ADDRESS",))
+    session.screen.wait_painted(session.tray.wait_icon(client.pid))
+    session.tray.choose(client.pid, EXIT)
+    expect_exit_code_zero(client)
+    buses = [process for process in descendants() if process[1] in ("dbus-launch", "dbus-daemon")]
+    assert not buses, f"session bus processes started for the client: {buses}"
