@@ -55,11 +55,11 @@ std::optional<std::string> EmUtf8(std::string_view xml, const char* codificacao)
         xmlBufferAdd(entrada.get(), reinterpret_cast<const xmlChar*>(xml.data()),
                      static_cast<int>(xml.size())) != 0)
         return std::nullopt;
-    // Each round converts as much as the output has room for.
+    // Each round converts as much as the output has room for; -2 is undecodable input.
     for (int resta = xmlBufferLength(entrada.get()); resta > 0;) {
-        xmlCharEncInFunc(conversor.get(), saida.get(), entrada.get());
+        const int resultado = xmlCharEncInFunc(conversor.get(), saida.get(), entrada.get());
         const int agora = xmlBufferLength(entrada.get());
-        if (agora == resta)
+        if (resultado == -2 || agora == resta)
             break;
         resta = agora;
     }
