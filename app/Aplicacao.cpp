@@ -8,6 +8,7 @@
 #include "app/RegraFalhas.h"
 #include "app/TfrmClienteQuarixAlerta.h"
 #include "check/TfrmCaixaAlerta.h"
+#include "platform/SessionBus.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
 
@@ -57,6 +58,7 @@ bool PrimeiroAcessoNecessario() {
 
 int ExecutarSentinax(int argc, char** argv) {
     preferirX11();
+    disableSessionBusAutolaunch();
     if (OutraInstanciaEmExecucao())
         return recusarSegundaInstancia(argc, argv);
 

@@ -14,9 +14,6 @@
 
 namespace {
 
-// A logo is a small picture; anything larger is no logo.
-constexpr HttpLimits kLimitesLogo{.maxBodyBytes = std::size_t{4} << 20};
-
 // A downloaded copy belongs in the user's cache folder: the current directory may be anywhere
 // (the home folder, a folder holding a Logo.jpg of the user's own) and an installed program's
 // folder is no place to write.
@@ -29,7 +26,7 @@ std::string arquivoLogo() {
 
 QImage baixarImagem(const std::string& endereco) {
     const std::string arquivo = arquivoLogo();
-    downloadToFile(endereco, arquivo, kLimitesLogo);
+    downloadToFile(endereco, arquivo, kSmallDownloadLimits);
     return carregarJpegEstrito(arquivo);
 }
 

@@ -2,10 +2,12 @@
 
 import base64
 import os
+import shutil
 from pathlib import Path
 
 from harness import settings_file
 from harness.installed import NOBODY, InstalledCopy
+from harness.processes import adopt_orphans, descendants
 from harness.session import Skipped
 from harness.sentinax_ui import (ALERT_CLICK, ALERT_POSITION, ALERT_SIZE, BOX_CLOSE, BOX_SIZE,
                                  CHECK_NOW, EXIT, FIRST_ACCESS_CLOSE, FIRST_ACCESS_TITLE, LOGIN,
@@ -206,3 +208,18 @@ def test_installed_copy_run_by_another_user(session):
     if os.geteuid() != 0:
         raise Skipped("running the client as another user needs root")
     installed_copy_keeps_its_files_per_user(session, NOBODY)
+
+
+def test_without_session_bus(session):
+    """With no session bus to be found, the client does without one and starts none: a bus
+    launched on its behalf would outlive it."""
+    assert shutil.which("dbus-launch"), "no dbus-launch: the check would prove nothing"
+    adopt_orphans()
+    demo = session.start_demo(PUBLISHER)
+    write_account(session.settings, demo.base)
+    client = session.start_client(demo.url, unset=("DBUS_SESSION_BUS_ADDRESS",))
+    session.tray.wait_icon(client.pid)
+    session.tray.choose(client.pid, EXIT)
+    expect_exit_code_zero(client)
+    buses = [process for process in descendants() if process[1] in ("dbus-launch", "dbus-daemon")]
+    assert not buses, f"session bus processes started for the client: {buses}"
