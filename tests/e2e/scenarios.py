@@ -3,6 +3,7 @@
 import base64
 import os
 import shutil
+import time
 from pathlib import Path
 
 from harness import settings_file
@@ -35,9 +36,10 @@ def expect_exit_code_zero(client):
     assert code == 0, f"the client ended with exit code {code}"
 
 
-def start_withdrawn(session, demo):
-    """A client with a stored account: only its tray icon appears."""
-    write_account(session.settings, demo.base)
+def start_withdrawn(session, demo, duracao="05"):
+    """A client with a stored account, its alerts shown for `duracao` seconds: only its tray icon
+    appears."""
+    write_account(session.settings, demo.base, duracao)
     client = session.start_client(demo.url)
     session.tray.wait_icon(client.pid)
     assert session.screen.find(client.pid, MAIN_TITLE) is None, "the main window is shown"
@@ -108,19 +110,22 @@ def test_check_from_tray(session):
 
     session.tray.choose(client.pid, CHECK_NOW)
     alert = session.screen.wait_window(client.pid, size=ALERT_SIZE)
+    seen = time.monotonic()
     assert alert.position == ALERT_POSITION, f"alert at {alert.position}"
+    # Five seconds of display, as the settings file says: measured from seeing it to seeing it
+    # gone, so that a slow look at the screen cannot eat the alert's time.
+    session.screen.wait_closed(client.pid, size=ALERT_SIZE)
+    assert time.monotonic() - seen >= STEADY_SECONDS, "the alert closed at once"
+    # Publications stay pending after the alert until the site is opened.
     wait_for(lambda: session.tray.image(icon) != normal_icon, ICON_SECONDS,
              "the tray icon showing publications pending")
-    assert stays(lambda: session.screen.find(client.pid, size=ALERT_SIZE), STEADY_SECONDS), \
-        "the alert closed at once"
-    # Five seconds of display, as the settings file says.
-    session.screen.wait_closed(client.pid, size=ALERT_SIZE)
     assert session.opened() == [], "the site was opened without a click"
 
 
 def test_alert_opens_site(session):
     demo = session.start_demo(PUBLISHER)
-    client = start_withdrawn(session, demo)
+    # The longest display: the pending icon is seen before the click, however slow the machine.
+    client = start_withdrawn(session, demo, duracao="15")
     icon = session.tray.icon(client.pid)
     normal_icon = session.tray.image(icon)
     session.tray.choose(client.pid, CHECK_NOW)
