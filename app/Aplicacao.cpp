@@ -8,6 +8,7 @@
 #include "app/TfrmClienteQuarixAlerta.h"
 #include "platform/ExecucaoProtegida.h"
 #include "platform/PedidoFim.h"
+#include "platform/SessionBus.h"
 #include "settings/Configuracoes.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
@@ -54,11 +55,17 @@ bool Aplicacao::notify(QObject* receiver, QEvent* event) {
 }
 
 bool PrimeiroAcessoNecessario() {
-    return configuracoes::lerPlano(IniFile(settingsFilePath())).isEmpty();
+    try {
+        return configuracoes::lerPlano(IniFile(settingsFilePath())).isEmpty();
+    } catch (const IniReadError&) {
+        // Something that cannot be settings is there: the main window's load reports it and ends.
+        return false;
+    }
 }
 
 int ExecutarSentinax(int argc, char** argv) {
     preferirX11();
+    disableSessionBusAutolaunch();
     if (OutraInstanciaEmExecucao())
         return recusarSegundaInstancia(argc, argv);
 

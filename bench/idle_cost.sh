@@ -1,25 +1,36 @@
 #!/usr/bin/env bash
 # What the running client costs while it waits: CPU time and wake-ups over a quiet period, once
 # with a check interval ("30 Minutos": only its own timers may wake it) and once with clock times
-# ("Personalizado": one tick a second, listed time far from now so no check runs meanwhile).
-# The real client runs on a private X desktop with a tray (offscreen without one), against the
-# demo publisher on 127.0.0.1, each mode with a settings folder of its own.
+# ("Personalizado": one tick a second, listed time far from now so no check runs meanwhile), and
+# beside it the same figures of a minimal Qt tray program (bench/minimal_tray.cpp), the floor.
+# Everything runs on the end-to-end tests' private X desktop with a tray
+# (tests/e2e/private_desktop.py), the client against the demo publisher on 127.0.0.1, each mode
+# with a settings folder of its own.
 #
 # Usage: bench/idle_cost.sh [BUILD_DIR] [SECONDS]     (defaults: build, 120)
-# Needs: perf with syscall tracepoints for the poll counts (skipped without it).
+# Needs: Xvfb, openbox, trayer, xdotool, python3; perf with syscall tracepoints for the poll
+# counts (left out without it).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
 seconds="${2:-120}"
 warmup=10
 hz="$(getconf CLK_TCK)"
+for program in "$build/sentinax" "$build/bench/minimal_tray" \
+    "$build/tools/sentinax-demo-service"; do
+    [ -x "$program" ] || { echo "missing $program: build it first" >&2; exit 1; }
+done
+
+# The rest runs on a private desktop: the script starts itself again there.
+if [ -z "${SENTINAX_PRIVATE_DESKTOP:-}" ]; then
+    exec python3 "$root/tests/e2e/private_desktop.py" bash "$0" "$build" "$seconds"
+fi
 
 work="$(mktemp -d)"
 pids=()
 cleanup() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
     wait 2>/dev/null || true
-    [ -n "${XSESSION_PIDS:-}" ] && /work/shared/tools/xdesktop stop || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -28,18 +39,9 @@ coproc DEMO { exec "$build/tools/sentinax-demo-service" --port 0 2>/dev/null; }
 pids+=("$DEMO_PID")
 read -r service_url <&"${DEMO[0]}"
 base="${service_url%/ws/*}"
-export SENTINAX_SERVICE_URL="$service_url"
-
-xdesktop=/work/shared/tools/xdesktop
-if [ -z "${DISPLAY:-}" ] && [ -x "$xdesktop" ] && command -v Xvfb >/dev/null; then
-    eval "$("$xdesktop" start)"
-    platform="X11 (Xvfb, openbox, trayer)"
-elif [ -z "${DISPLAY:-}" ]; then
-    export QT_QPA_PLATFORM=offscreen
-    platform="offscreen"
-else
-    platform="X11 ($DISPLAY)"
-fi
+mkdir -m 700 "$work/runtime"
+export SENTINAX_SERVICE_URL="$service_url" XDG_RUNTIME_DIR="$work/runtime"
+export XDG_CACHE_HOME="$work/cache"
 
 # Twelve hours from now: never due during the measurement.
 far_time="$(date -d '+12 hours' +%H:%M)"
@@ -63,24 +65,24 @@ switches() {
         awk '/^(voluntary|nonvoluntary)_ctxt_switches/ { n += $2 } END { print n }'
 }
 
-measure() { # label interval
-    local folder="$work/$1"
+measure() { # label program [args...]: run in a folder of its own, figures after the warm-up
+    local label="$1" folder="$work/$1"
+    shift
     mkdir -p "$folder"
-    write_settings "$folder" "$2"
-    (cd "$folder" && SENTINAX_SETTINGS_DIR="$folder" exec "$build/sentinax") >/dev/null 2>&1 &
+    (cd "$folder" && exec "$@") >/dev/null 2>&1 &
     local pid=$!
     pids+=("$pid")
     sleep "$warmup"
-    kill -0 "$pid" 2>/dev/null || { echo "$1: the client ended during start-up" >&2; return 1; }
+    kill -0 "$pid" 2>/dev/null || { echo "$label: ended during start-up" >&2; return 1; }
 
     local threads cpu0 sw0 cpu1 sw1 polls="" taskclock=""
     threads="$(ls /proc/$pid/task | wc -l)"
     cpu0="$(cpu_ticks "$pid")"
     sw0="$(switches "$pid")"
     if perf stat -x, -e 'task-clock,syscalls:sys_enter_poll,syscalls:sys_enter_ppoll' \
-        -p "$pid" -o "$folder/perf.csv" -- sleep "$seconds" 2>/dev/null; then
-        polls="$(awk -F, '/sys_enter/ { n += $1 } END { print n }' "$folder/perf.csv")"
-        taskclock="$(awk -F, '/task-clock/ { print $1 }' "$folder/perf.csv")"
+        -p "$pid" -o "$work/perf.csv" -- sleep "$seconds" 2>/dev/null; then
+        polls="$(awk -F, '/sys_enter/ { n += $1 } END { print n }' "$work/perf.csv")"
+        taskclock="$(awk -F, '/task-clock/ { print $1 }' "$work/perf.csv")"
     else
         sleep "$seconds"
     fi
@@ -89,7 +91,7 @@ measure() { # label interval
     kill "$pid"
     wait "$pid" 2>/dev/null || true
 
-    awk -v label="$1" -v s="$seconds" -v hz="$hz" -v c="$((cpu1 - cpu0))" \
+    awk -v label="$label" -v s="$seconds" -v hz="$hz" -v c="$((cpu1 - cpu0))" \
         -v w="$((sw1 - sw0))" -v p="$polls" -v k="$taskclock" -v t="$threads" 'BEGIN {
         # The kernel charges CPU time by the tick; perf counts it exactly when available.
         cpu = k != "" ? k / 1000 : c / hz
@@ -100,6 +102,14 @@ measure() { # label interval
     }'
 }
 
-echo "Sentinax idle cost on $platform, ${seconds} s per mode after ${warmup} s of start-up"
-measure "30 Minutos" "30 Minutos"
-measure "Personalizado" "Personalizado"
+measure_client() { # interval: the client with a settings folder of its own
+    mkdir -p "$work/$1"
+    write_settings "$work/$1" "$1"
+    SENTINAX_SETTINGS_DIR="$work/$1" measure "$1" "$build/sentinax"
+}
+
+echo "Idle cost on a private X11 desktop (Xvfb, openbox, trayer), ${seconds} s each after" \
+    "${warmup} s of start-up"
+measure_client "30 Minutos"
+measure_client "Personalizado"
+measure minimal_tray "$build/bench/minimal_tray"

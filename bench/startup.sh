@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Start-up of the client next to a minimal Qt tray program (bench/minimal_tray.cpp): wall time
-# from exec until each idles with its icon docked, peak resident memory and CPU time by then
-# (bench/startup_probe.py decides the moment). Normal start: settings present, the demo
-# publisher answering on 127.0.0.1. A third program, the minimal one plus one libcurl download
-# of the logo, shows what the HTTP stack alone adds. All run on a private X desktop with a tray
-# (xdesktop) and a private session bus, in turn, after one discarded run each; medians are
-# printed.
+# from exec until each idles with its icon docked, CPU time by then, and its memory: the peak
+# resident set and, at that idle moment, the private dirty memory, PSS and USS
+# (bench/startup_probe.py decides the moment and reads the figures). Normal start: settings
+# present, the demo publisher answering on 127.0.0.1. A third program, the minimal one plus one
+# libcurl download of the logo, shows what the HTTP stack alone adds. All run on the end-to-end
+# tests' private X desktop (tests/e2e/private_desktop.py) with a private session bus, one at a
+# time in rotating order (each round starts with the next program), after one discarded run
+# each; medians are printed, and their ratios over minimal_tray.
 #
 # Usage: bench/startup.sh BUILD_DIR [REPETITIONS]     (default 11; builds nothing)
 # Needs: Xvfb, openbox, trayer, xdotool, dbus-launch (dbus-x11), python3.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+root="$(dirname "$here")"
 build="$(cd "${1:?usage: startup.sh BUILD_DIR [REPETITIONS]}" && pwd)"
 repetitions="${2:-11}"
 client="$build/sentinax"
@@ -20,13 +23,17 @@ for program in "$client" "$minimal" "$minimal_http" "$build/tools/sentinax-demo-
     [ -x "$program" ] || { echo "missing $program: build it first" >&2; exit 1; }
 done
 
+# The rest runs on a private desktop: the script starts itself again there.
+if [ -z "${SENTINAX_PRIVATE_DESKTOP:-}" ]; then
+    exec python3 "$root/tests/e2e/private_desktop.py" bash "$0" "$build" "$repetitions"
+fi
+
 work="$(mktemp -d)"
 pids=()
 cleanup() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
     wait 2>/dev/null || true
     [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
-    [ -n "${XSESSION_PIDS:-}" ] && /work/shared/tools/xdesktop stop || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -36,17 +43,12 @@ pids+=("$DEMO_PID")
 read -r service_url <&"${DEMO[0]}"
 base="${service_url%/ws/*}"
 
-eval "$(/work/shared/tools/xdesktop start)"
-for _ in $(seq 50); do
-    xdotool search --classname trayer >/dev/null 2>&1 && break
-    sleep 0.1
-done
 # A desktop session has a bus; without one each program would start its own.
 eval "$(dbus-launch --sh-syntax)"
 mkdir -m 700 "$work/runtime" "$work/client" "$work/minimal" "$work/minimal_http"
-export XDG_RUNTIME_DIR="$work/runtime" SENTINAX_SERVICE_URL="$service_url"
+export XDG_RUNTIME_DIR="$work/runtime" XDG_CACHE_HOME="$work/cache"
+export SENTINAX_SERVICE_URL="$service_url" SENTINAX_SETTINGS_DIR="$work/client"
 export MINIMAL_TRAY_URL="$base/logo.jpg"
-export SENTINAX_SETTINGS_DIR="$work/client"
 
 printf '%s\r\n' \
     '[QuarixAlerta]' 'Versao=2.00' \
@@ -67,14 +69,16 @@ for name in "${programs[@]}"; do
     run "$name" "${!name}"
     : >"$work/$name.txt"
 done
-for _ in $(seq "$repetitions"); do
-    for name in "${programs[@]}"; do
+for ((round = 0; round < repetitions; round++)); do
+    for ((i = 0; i < ${#programs[@]}; i++)); do
+        name="${programs[(round + i) % ${#programs[@]}]}"
         run "$name" "${!name}"
     done
 done
 load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
-[ -s "$work/client/Logo.jpg" ] || echo "warning: the client downloaded no logo" >&2
+[ -s "$XDG_CACHE_HOME/Sentinax/Logo.jpg" ] || echo "warning: the client downloaded no logo" >&2
 
+# Columns of the probe's lines: wall s, peak RSS kB, CPU ms, private dirty kB, PSS kB, USS kB.
 median() { # file column
     cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END {
         print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
@@ -83,23 +87,27 @@ range() { # file: fastest and slowest wall time, ms
     cut -d' ' -f1 "$1" | sort -n | sed -n '1p;$p' |
         awk '{ printf "%s%.0f", (NR > 1 ? "-" : ""), $1 * 1000 }'
 }
-
-echo "Start-up until idle in the tray, medians of $repetitions runs each, in turn"
-echo "($(nproc) CPUs; load average before: $load_before, after: $load_after)"
-printf "%-18s %10s %12s %15s %10s\n" "" "wall (ms)" "wall range" "peak RSS (MiB)" "CPU (ms)"
-for row in sentinax:client minimal_tray:minimal minimal_tray_http:minimal_http; do
-    file="$work/${row#*:}.txt"
-    printf "%-18s %10.0f %12s %15.1f %10.0f\n" "${row%%:*}" \
-        "$(median "$file" 1 | awk '{ print $1 * 1000 }')" "$(range "$file")" \
-        "$(median "$file" 2 | awk '{ print $1 / 1024 }')" "$(median "$file" 3)"
-done
+mib() { median "$1" "$2" | awk '{ printf "%.1f", $1 / 1024 }'; }
 ratio() { # file column: its median over minimal_tray's
     awk -v a="$(median "$1" "$2")" -v b="$(median "$work/minimal.txt" "$2")" \
         'BEGIN { printf "%.2fx", a / b }'
 }
+line() { printf "%-18s %9s %11s %9s %10s %9s %9s %8s\n" "$@"; }
+
+echo "Start-up until idle in the tray, medians of $repetitions runs each, in rotating order"
+echo "($(nproc) CPUs; load average before: $load_before, after: $load_after)"
+echo "Memory in MiB; private dirty, PSS and USS at idle (/proc/PID/smaps_rollup)."
+line "" "wall (ms)" "wall range" "peak RSS" "priv dirty" "PSS" "USS" "CPU (ms)"
+for row in sentinax:client minimal_tray:minimal minimal_tray_http:minimal_http; do
+    file="$work/${row#*:}.txt"
+    line "${row%%:*}" "$(median "$file" 1 | awk '{ printf "%.0f", $1 * 1000 }')" \
+        "$(range "$file")" "$(mib "$file" 2)" "$(mib "$file" 4)" "$(mib "$file" 5)" \
+        "$(mib "$file" 6)" "$(median "$file" 3 | awk '{ printf "%.0f", $1 }')"
+done
 echo "Over minimal_tray:"
-printf "%-18s %10s %12s %15s %10s\n" "sentinax" "$(ratio "$work/client.txt" 1)" "" \
-    "$(ratio "$work/client.txt" 2)" "$(ratio "$work/client.txt" 3)"
-printf "%-18s %10s %12s %15s %10s\n" "minimal_tray_http" "$(ratio "$work/minimal_http.txt" 1)" "" \
-    "$(ratio "$work/minimal_http.txt" 2)" "$(ratio "$work/minimal_http.txt" 3)"
-printf "%-18s %10s %12s %15s\n" "target (sentinax)" "1.50x" "" "1.30x"
+for row in sentinax:client minimal_tray_http:minimal_http; do
+    file="$work/${row#*:}.txt"
+    line "${row%%:*}" "$(ratio "$file" 1)" "" "$(ratio "$file" 2)" "$(ratio "$file" 4)" \
+        "$(ratio "$file" 5)" "$(ratio "$file" 6)" "$(ratio "$file" 3)"
+done
+line "target (sentinax)" "1.50x" "" "1.30x" "" "" "" ""

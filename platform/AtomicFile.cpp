@@ -1,15 +1,20 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/StaleTemporaries.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
+
+constexpr std::string_view temporaryPrefix = ".sentinax-";
+// As the kernel allows when it resolves a path.
+constexpr int maxLinks = 40;
 
 std::string folderOf(const std::string& path) {
     const std::string folder = std::filesystem::path(path).parent_path().string();
@@ -18,6 +23,21 @@ std::string folderOf(const std::string& path) {
 
 [[noreturn]] void fail(const std::string& what, const std::string& path, int error) {
     throw FileWriteError(what + " " + path + ": " + std::strerror(error));
+}
+
+// Where a write through the path lands: the final target of its links, which may not exist yet.
+std::string finalTarget(const std::string& path) {
+    std::filesystem::path current = path;
+    for (int links = 0; links < maxLinks; ++links) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(current, error))
+            return current.string();
+        const std::filesystem::path target = std::filesystem::read_symlink(current, error);
+        if (error)
+            fail("Não foi possível seguir o link", current.string(), error.value());
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    fail("Links demais em", path, ELOOP);
 }
 
 void writeAll(int fd, const std::string& contents, const std::string& path) {
@@ -32,6 +52,47 @@ void writeAll(int fd, const std::string& contents, const std::string& path) {
     }
 }
 
+// A temporary file beside the target; removed again unless it has taken the target's place.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const std::string& folder)
+        : path_(folder + "/" + std::string(temporaryPrefix) + "XXXXXX"),
+          fd_(::mkstemp(path_.data())) {
+        if (fd_ < 0)
+            fail("Não foi possível criar um arquivo em", folder, errno);
+    }
+    ~TemporaryFile() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (!renamed_)
+            ::unlink(path_.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    void write(const std::string& contents, mode_t mode) {
+        writeAll(fd_, contents, path_);
+        if (::fchmod(fd_, mode) != 0)
+            fail("Não foi possível ajustar as permissões de", path_, errno);
+        if (::fsync(fd_) != 0)
+            fail("Não foi possível gravar no disco", path_, errno);
+        // Closed whatever close() answers.
+        if (::close(std::exchange(fd_, -1)) != 0)
+            fail("Não foi possível fechar", path_, errno);
+    }
+
+    void renameOver(const std::string& target) {
+        if (::rename(path_.c_str(), target.c_str()) != 0)
+            fail("Não foi possível substituir", target, errno);
+        renamed_ = true;
+    }
+
+private:
+    std::string path_;
+    int fd_;
+    bool renamed_ = false;
+};
+
 } // namespace
 
 bool isWritablePath(const std::string& path) {
@@ -41,47 +102,58 @@ bool isWritablePath(const std::string& path) {
     return ::access(path.c_str(), W_OK) == 0 && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
-bool readWholeFile(const std::string& path, std::string& contents) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    contents = buffer.str();
-    return true;
+FileRead readRegularFile(const std::string& path, std::size_t maxBytes, std::string& contents) {
+    // Looked at before opening: opening a pipe or a device could block or act on it.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return FileRead::CannotOpen;
+    if (!S_ISREG(info.st_mode))
+        return FileRead::NotRegular;
+    if (static_cast<std::size_t>(info.st_size) > maxBytes)
+        return FileRead::TooLarge;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return FileRead::CannotOpen;
+    // The path may have changed between the look and the open.
+    FileRead result =
+        ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? FileRead::Done : FileRead::NotRegular;
+    std::string bytes;
+    char buffer[65536];
+    while (result == FileRead::Done) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            result = FileRead::Failed;
+        else if (n == 0)
+            break;
+        else if (bytes.size() + static_cast<std::size_t>(n) > maxBytes)
+            result = FileRead::TooLarge;
+        else
+            bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (result == FileRead::Done)
+        contents = std::move(bytes);
+    return result;
 }
 
 void replaceFileAtomically(const std::string& path, const std::string& contents) {
-    const std::string folder = folderOf(path);
+    const std::string target = finalTarget(path);
+    const std::string folder = folderOf(target);
     struct stat existing {};
-    const bool exists = ::stat(path.c_str(), &existing) == 0;
-    if (exists && !isWritablePath(path))
-        fail("Arquivo somente leitura:", path, EACCES);
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode))
+        fail("Não é um arquivo comum:", target, EINVAL);
+    if (exists && !isWritablePath(target))
+        fail("Arquivo somente leitura:", target, EACCES);
     if (!isWritablePath(folder))
         fail("Pasta sem permissão de escrita:", folder, EACCES);
 
-    std::string temporary = folder + "/.sentinax-XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        fail("Não foi possível criar um arquivo em", folder, errno);
-    try {
-        writeAll(fd, contents, temporary);
-        if (::fchmod(fd, exists ? (existing.st_mode & 07777) : (S_IRUSR | S_IWUSR)) != 0)
-            fail("Não foi possível ajustar as permissões de", temporary, errno);
-        if (::fsync(fd) != 0)
-            fail("Não foi possível gravar no disco", temporary, errno);
-        if (::close(fd) != 0)
-            fail("Não foi possível fechar", temporary, errno);
-    } catch (...) {
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        throw;
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        fail("Não foi possível substituir", path, error);
-    }
+    removeStaleTemporaries(folder, temporaryPrefix);
+    TemporaryFile temporary(folder);
+    temporary.write(contents, exists ? (existing.st_mode & 07777) : (S_IRUSR | S_IWUSR));
+    temporary.renameOver(target);
     // The rename itself must reach the disk too.
     const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (folderFd >= 0) {

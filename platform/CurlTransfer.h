@@ -9,7 +9,7 @@
 
 // One HTTP transfer on this thread's reusable libcurl handle (so connections are kept alive
 // between calls), with what every request of ours shares: the system's proxy, TLS verification,
-// http and https only, no caching, the time-outs and the size cap.
+// http and https only, no caching, the time-outs, the speed floor and the size cap.
 class CurlTransfer {
 public:
     // Decides from the status whether the body is wanted; an unwanted body is not read.

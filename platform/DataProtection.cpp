@@ -1,6 +1,7 @@
 #include "platform/DataProtection.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/StaleTemporaries.h"
 #include "platform/UserFolders.h"
 
 #include <fcntl.h>
@@ -14,8 +15,14 @@ namespace {
 // The version prefix lets the format change later without misreading older blobs.
 constexpr std::string_view blobPrefix = "v1:";
 
+constexpr std::string_view candidatePrefix = ".chave-";
+
+std::string keyFolder() {
+    return userDataFolder() + "/Sentinax";
+}
+
 std::string keyPath() {
-    return userDataFolder() + "/Sentinax/chave";
+    return keyFolder() + "/chave";
 }
 
 void initialiseSodium() {
@@ -24,20 +31,21 @@ void initialiseSodium() {
 }
 
 bool readKey(std::string& key) {
-    return readWholeFile(keyPath(), key) && key.size() == crypto_secretbox_KEYBYTES;
+    return readRegularFile(keyPath(), crypto_secretbox_KEYBYTES, key) == FileRead::Done &&
+           key.size() == crypto_secretbox_KEYBYTES;
 }
 
 // Two processes starting together must agree on one key: each writes a candidate beside the key
 // and links it into place; link() refuses to replace, so the first one wins and the other reads it.
 std::string createKey() {
     const std::string path = keyPath();
-    const std::string folder = std::filesystem::path(path).parent_path().string();
+    const std::string folder = keyFolder();
     std::filesystem::create_directories(folder);
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 
     std::string candidate(crypto_secretbox_KEYBYTES, '\0');
     randombytes_buf(candidate.data(), candidate.size());
-    std::string temporary = folder + "/.chave-XXXXXX";
+    std::string temporary = folder + "/" + std::string(candidatePrefix) + "XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         throw std::runtime_error("cannot create the user's key");
@@ -57,6 +65,7 @@ std::string createKey() {
 }
 
 std::string userKey() {
+    removeStaleTemporaries(keyFolder(), candidatePrefix);
     std::string key;
     return readKey(key) ? key : createKey();
 }

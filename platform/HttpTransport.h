@@ -22,6 +22,6 @@ using HttpBodyWanted = std::function<bool(long status)>;
 
 // One synchronous POST through the system's proxy. Any status is returned as it is; the body only
 // when bodyWanted accepts the status (always when it is empty). Throws HttpError when no answer
-// arrives (connection, time-out) or the body exceeds limits.maxBodyBytes.
-HttpResponse httpPost(const HttpPostRequest& request, const HttpLimits& limits = {},
+// arrives (connection; time-out, the deadline included) or the body exceeds limits.maxBodyBytes.
+HttpResponse httpPost(const HttpPostRequest& request, const HttpLimits& limits = kServiceCallLimits,
                       const HttpBodyWanted& bodyWanted = {});

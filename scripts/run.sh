@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds Sentinax and runs it against the local demo publisher, with a demo settings folder of its
-# own (never the user's real settings). Without a display it runs the same on a virtual one, walks
-# through the main steps and saves screenshots.
+# Builds Sentinax and runs it against the local demo publisher, with demo settings and cache
+# folders of its own (never the user's real ones). Without a display it runs the same on a virtual
+# one, walks through the main steps and saves screenshots.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build"
@@ -25,7 +25,7 @@ read -r service_url <&"${DEMO[0]}"
 echo "Demo publisher: $service_url"
 
 export SENTINAX_SERVICE_URL="$service_url"
-export SENTINAX_SETTINGS_DIR="$demo/settings"
+export SENTINAX_SETTINGS_DIR="$demo/settings" XDG_CACHE_HOME="$demo/cache"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     # Not exec: the demo publisher above must be stopped when the walk-through ends.

@@ -10,5 +10,12 @@ if [ "${1:-}" = "--sanitize" ]; then
 else
     build="$root/build"
     bash "$root/scripts/build.sh" "$build"
+    # Every generator must build, not only Ninja (which makes output folders by itself): a fresh
+    # tree with Unix Makefiles builds the rules that generate files.
+    makefiles="$build/makefiles-check"
+    rm -rf "$makefiles"
+    cmake -S "$root" -B "$makefiles" -G "Unix Makefiles" \
+        -DSENTINAX_BUILD_TESTS=OFF -DSENTINAX_BUILD_BENCHMARKS=OFF >/dev/null
+    cmake --build "$makefiles" -j"$(nproc)" --target sentinax-tray-icons sentinax-icons >/dev/null
 fi
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

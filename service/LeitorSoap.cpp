@@ -1,9 +1,12 @@
 #include "service/LeitorSoap.h"
 
+#include "service/ContagemAtributos.h"
 #include "service/ContratoServico.h"
 #include "service/ServicoQuarix.h"
 
 #include <climits>
+#include <libxml/SAX2.h>
+#include <libxml/encoding.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <memory>
@@ -13,14 +16,73 @@ namespace {
 
 // What the parse callbacks noticed.
 struct Analise {
-    bool declaraTipo = false;
+    std::string_view xml;
+    std::string recusa;
+    bool erroFatal = false;
 };
+
+void Recusar(xmlParserCtxtPtr analisador, std::string motivo) {
+    static_cast<Analise*>(analisador->_private)->recusa = std::move(motivo);
+    xmlStopParser(analisador);
+}
 
 // A document type declaration is where entity bombs and external entities live; SOAP forbids it.
 void RecusarDeclaracaoTipo(void* contexto, const xmlChar*, const xmlChar*, const xmlChar*) {
+    Recusar(static_cast<xmlParserCtxtPtr>(contexto),
+            "declaração de tipo de documento (DOCTYPE) não é aceita");
+}
+
+// The document is refused after any fatal error; reading on would only cost time, and reading
+// on with callbacks off would skip the check below.
+void PararNoErroFatal(void* contexto, xmlErrorPtr erro) {
+    if (!erro || erro->level != XML_ERR_FATAL)
+        return;
     auto* analisador = static_cast<xmlParserCtxtPtr>(contexto);
-    static_cast<Analise*>(analisador->_private)->declaraTipo = true;
+    static_cast<Analise*>(analisador->_private)->erroFatal = true;
     xmlStopParser(analisador);
+}
+
+// The whole document in UTF-8, decoded as the parser decodes it after the XML declaration, up to
+// the first bytes that cannot be decoded (where the parser stops too). A converter of our own:
+// the parser's keeps its state between the pieces it reads.
+std::optional<std::string> EmUtf8(std::string_view xml, const char* codificacao) {
+    using Buffer = std::unique_ptr<xmlBuffer, decltype(&xmlBufferFree)>;
+    const Buffer entrada(xmlBufferCreate(), xmlBufferFree);
+    const Buffer saida(xmlBufferCreate(), xmlBufferFree);
+    const std::unique_ptr<xmlCharEncodingHandler, decltype(&xmlCharEncCloseFunc)> conversor(
+        xmlFindCharEncodingHandler(codificacao), xmlCharEncCloseFunc);
+    if (!entrada || !saida || !conversor ||
+        xmlBufferAdd(entrada.get(), reinterpret_cast<const xmlChar*>(xml.data()),
+                     static_cast<int>(xml.size())) != 0)
+        return std::nullopt;
+    // Each round converts as much as the output has room for; -2 is undecodable input.
+    for (int resta = xmlBufferLength(entrada.get()); resta > 0;) {
+        const int resultado = xmlCharEncInFunc(conversor.get(), saida.get(), entrada.get());
+        const int agora = xmlBufferLength(entrada.get());
+        if (resultado == -2 || agora == resta)
+            break;
+        resta = agora;
+    }
+    return std::string(reinterpret_cast<const char*>(xmlBufferContent(saida.get())),
+                       static_cast<size_t>(xmlBufferLength(saida.get())));
+}
+
+// Runs before the first element, once the encoding is settled. The parser's time on one start
+// tag grows with the square of its attributes, so a document whose tags hold more than any
+// answer needs is refused before it is parsed.
+void ConferirAtributos(void* contexto) {
+    xmlSAX2StartDocument(contexto);
+    auto* analisador = static_cast<xmlParserCtxtPtr>(contexto);
+    const std::string_view xml = static_cast<Analise*>(analisador->_private)->xml;
+    const xmlCharEncodingHandler* codificacao =
+        analisador->input && analisador->input->buf ? analisador->input->buf->encoder : nullptr;
+    const std::optional<std::string> decodificado =
+        codificacao ? EmUtf8(xml, codificacao->name) : std::nullopt;
+    if (codificacao && !decodificado)
+        Recusar(analisador, "codificação " + std::string(codificacao->name) + " ilegível");
+    else if (MaiorContagemAtributos(decodificado ? *decodificado : xml) > kMaximoAtributos)
+        Recusar(analisador,
+                "um elemento com mais de " + std::to_string(kMaximoAtributos) + " atributos");
 }
 
 [[noreturn]] void NaoEnvelope(const std::string& motivo) {
@@ -68,17 +130,19 @@ Documento Analisar(std::string_view xml) {
                                                                             xmlFreeParserCtxt);
     if (!analisador)
         throw std::bad_alloc();
-    Analise analise;
+    Analise analise{.xml = xml, .recusa = {}};
     analisador->_private = &analise;
     analisador->sax->internalSubset = RecusarDeclaracaoTipo;
+    analisador->sax->startDocument = ConferirAtributos;
+    analisador->sax->serror = PararNoErroFatal;
     // No entity substitution, no DTD loading, no network: the safe defaults, kept that way.
     const int opcoes = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
     Documento documento(xmlCtxtReadMemory(analisador.get(), xml.data(),
                                           static_cast<int>(xml.size()), nullptr, nullptr, opcoes),
                         xmlFreeDoc);
-    if (analise.declaraTipo)
-        NaoEnvelope("declaração de tipo de documento (DOCTYPE) não é aceita");
-    if (!documento || !analisador->wellFormed)
+    if (!analise.recusa.empty())
+        NaoEnvelope(analise.recusa);
+    if (!documento || !analisador->wellFormed || analise.erroFatal)
         NaoEnvelope("XML malformado");
     return documento;
 }

@@ -7,7 +7,7 @@
 // The proxy over SOAP 1.1 and HTTP POST to one endpoint.
 class ServicoQuarixSoap : public quarixAlerta_getQuantidadePublicacaoPortType {
 public:
-    explicit ServicoQuarixSoap(std::string endereco, HttpLimits limites = {});
+    explicit ServicoQuarixSoap(std::string endereco, HttpLimits limites = kServiceCallLimits);
 
     std::optional<RetornoValidaLogin> ValidaLogin(const std::string& Usuario,
                                                   const std::string& Senha,

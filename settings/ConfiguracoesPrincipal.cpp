@@ -34,7 +34,6 @@ void TfrmClienteQuarixAlerta::CarregarConfiguracoes() {
     std::error_code erro;
     if (!std::filesystem::exists(caminho, erro))
         throw AbortoSilencioso();
-    BaixarLogo();
     configuracoes::Todas lidas;
     try {
         lidas = configuracoes::lerTodas(IniFile(caminho));
@@ -42,6 +41,7 @@ void TfrmClienteQuarixAlerta::CarregarConfiguracoes() {
         qCWarning(lcConfiguracoes) << "settings load failed:" << falha.what();
         FalhaFatal("Não foi possível carregar suas configurações de usuário!");
     }
+    BaixarLogo();
     lblVersao->setText("Versão " + lidas.versao);
     if (paginas_)
         preencherPaginas(lidas);

@@ -8,32 +8,77 @@ namespace {
 constexpr std::string_view utf8Bom = "\xEF\xBB\xBF";
 constexpr const char* crlf = "\r\n";
 
+bool removeBom(std::string_view& bytes) {
+    if (bytes.substr(0, utf8Bom.size()) != utf8Bom)
+        return false;
+    bytes.remove_prefix(utf8Bom.size());
+    return true;
+}
+
+// Calls visit(line, line end) for each line, while it returns true. A line ends with CR LF, LF or
+// CR; the last one may have no end.
+template <typename Visit> void forEachLine(std::string_view bytes, Visit visit) {
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find_first_of("\r\n", start);
+        size_t eolLength = 0;
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        else
+            eolLength = bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+        if (!visit(bytes.substr(start, end - start), bytes.substr(end, eolLength)))
+            return;
+        start = end + eolLength;
+    }
+}
+
+// Behind a byte-order mark, a line that is not UTF-8 that Windows-1252 can hold is taken as the
+// Windows-1252 bytes an editor left there: it reads as such and, as the file is written back in
+// Windows-1252, stays byte for byte.
+std::string decodeLine(std::string_view raw, bool fromUtf8WithBom) {
+    std::string line(raw);
+    if (fromUtf8WithBom && representableInWindows1252(line))
+        return line;
+    return windows1252ToUtf8(line);
+}
+
 } // namespace
 
 IniDocument IniDocument::parse(const std::string& fileBytes) {
     IniDocument document;
     std::string_view bytes = fileBytes;
-    if (bytes.substr(0, utf8Bom.size()) == utf8Bom) {
-        document.fromUtf8WithBom_ = true;
-        bytes.remove_prefix(utf8Bom.size());
-    }
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find_first_of("\r\n", start);
-        Line line;
-        if (end == std::string_view::npos) {
-            end = bytes.size();
-        } else {
-            const bool isCrLf =
-                bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
-            line.eol = isCrLf ? "\r\n" : std::string(1, bytes[end]);
-        }
-        line.raw = bytes.substr(start, end - start);
-        line.text = document.fromUtf8WithBom_ ? line.raw : windows1252ToUtf8(line.raw);
-        document.lines_.push_back(std::move(line));
-        start = end + document.lines_.back().eol.size();
-    }
+    document.fromUtf8WithBom_ = removeBom(bytes);
+    forEachLine(bytes, [&](std::string_view raw, std::string_view eol) {
+        document.lines_.push_back(
+            Line{decodeLine(raw, document.fromUtf8WithBom_), std::string(raw), std::string(eol)});
+        return true;
+    });
     return document;
+}
+
+std::optional<std::string> IniDocument::find(const std::string& fileBytes,
+                                             const std::string& section, const std::string& key) {
+    std::string_view bytes = fileBytes;
+    const bool fromUtf8WithBom = removeBom(bytes);
+    bool inSection = false;
+    std::optional<std::string> value;
+    forEachLine(bytes, [&](std::string_view raw, std::string_view) {
+        const std::string text = decodeLine(raw, fromUtf8WithBom);
+        if (const auto name = ini::sectionName(text)) {
+            // Only the first section of that name counts.
+            if (inSection)
+                return false;
+            inSection = ini::equalIgnoringCase(*name, section);
+            return true;
+        }
+        const auto entry = inSection ? ini::entry(text) : std::nullopt;
+        if (entry && ini::equalIgnoringCase(entry->key, key)) {
+            value = ini::readerValue(entry->value);
+            return false;
+        }
+        return true;
+    });
+    return value;
 }
 
 std::optional<IniDocument::Range> IniDocument::findSection(const std::string& section) const {
@@ -56,17 +101,6 @@ std::optional<size_t> IniDocument::findKey(const Range& range, const std::string
             return i;
     }
     return std::nullopt;
-}
-
-std::optional<std::string> IniDocument::value(const std::string& section,
-                                              const std::string& key) const {
-    const auto range = findSection(section);
-    if (!range)
-        return std::nullopt;
-    const auto index = findKey(*range, key);
-    if (!index)
-        return std::nullopt;
-    return ini::readerValue(ini::entry(lines_[*index].text)->value);
 }
 
 void IniDocument::insertLine(size_t at, const std::string& text) {

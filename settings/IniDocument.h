@@ -10,7 +10,11 @@ class IniDocument {
 public:
     static IniDocument parse(const std::string& fileBytes);
 
-    std::optional<std::string> value(const std::string& section, const std::string& key) const;
+    // The key's value as readers see it, read straight from the file's bytes: stops at the key and
+    // keeps no lines.
+    static std::optional<std::string> find(const std::string& fileBytes, const std::string& section,
+                                           const std::string& key);
+
     void set(const std::string& section, const std::string& key, const std::string& value);
     // Returns false when there was no such key.
     bool erase(const std::string& section, const std::string& key);

@@ -5,6 +5,7 @@
 #include "settings/Windows1252.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -14,13 +15,35 @@ void requireSingleLine(const std::string& text) {
         throw IniWriteError("Quebras de linha não podem ser gravadas no arquivo de configurações.");
 }
 
+// The file's bytes; nothing when no file can be opened there, which readers take as a missing file.
+std::optional<std::string> readSettings(const std::string& path) {
+    std::string bytes;
+    switch (readRegularFile(path, IniFile::maxFileBytes, bytes)) {
+    case FileRead::Done:
+        return bytes;
+    case FileRead::CannotOpen:
+        return std::nullopt;
+    case FileRead::NotRegular:
+        throw IniReadError(path + " não é um arquivo comum");
+    case FileRead::TooLarge:
+        throw IniReadError(path + " é grande demais para um arquivo de configurações");
+    case FileRead::Failed:
+        break;
+    }
+    throw IniReadError("Não foi possível ler " + path);
+}
+
 // Reading what is to be rewritten: a file that exists but cannot be read must not be replaced.
 IniDocument loadForWriting(const std::string& path) {
-    std::string bytes;
-    std::error_code ignored;
-    if (!readWholeFile(path, bytes) && std::filesystem::exists(path, ignored))
-        throw IniWriteError("Não foi possível ler " + path);
-    return IniDocument::parse(bytes);
+    try {
+        const std::optional<std::string> bytes = readSettings(path);
+        std::error_code ignored;
+        if (!bytes && std::filesystem::exists(path, ignored))
+            throw IniWriteError("Não foi possível ler " + path);
+        return IniDocument::parse(bytes.value_or(std::string()));
+    } catch (const IniReadError& error) {
+        throw IniWriteError(error.what());
+    }
 }
 
 void store(const std::string& path, const IniDocument& document) {
@@ -39,10 +62,10 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {}
 
 std::string IniFile::read(const std::string& section, const std::string& key,
                           const std::string& defaultValue) const {
-    std::string bytes;
-    if (!readWholeFile(path_, bytes))
+    const std::optional<std::string> bytes = readSettings(path_);
+    if (!bytes)
         return defaultValue;
-    return IniDocument::parse(bytes).value(section, key).value_or(defaultValue);
+    return IniDocument::find(*bytes, section, key).value_or(defaultValue);
 }
 
 void IniFile::write(const std::string& section, const std::string& key, const std::string& value) {

@@ -1,9 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
 class IniWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Something is at the path that cannot be a settings file: not a regular file, or far larger than
+// any settings file.
+class IniReadError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -13,16 +21,21 @@ public:
 // Texts are UTF-8 in the program.
 class IniFile {
 public:
+    // A settings file holds a few hundred bytes; a larger one is refused, never truncated.
+    static constexpr std::size_t maxFileBytes = std::size_t{1} << 20;
+
     explicit IniFile(std::string path);
 
     // Blanks at both ends and one pair of enclosing quotes removed, cut at 2047 characters.
-    // A missing file, section or key gives the default.
+    // A missing file, section or key gives the default; what cannot be a settings file throws
+    // IniReadError.
     std::string read(const std::string& section, const std::string& key,
                      const std::string& defaultValue = {}) const;
 
     // Replaces the key in place, or adds it at the end of its section, or adds the section at the
     // end of the file, creating the file when needed. Every other line is kept byte for byte.
     // The file is replaced atomically, so a crash never leaves it half written.
+    // A link is written through: its final target is replaced and the link stays.
     // Throws IniWriteError (read-only file or folder, a character Windows-1252 cannot hold...).
     void write(const std::string& section, const std::string& key, const std::string& value);
 

@@ -1,91 +1,101 @@
 #include "settings/Windows1252.h"
 
-#include <cerrno>
+#include <array>
 #include <iconv.h>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
-class Converter {
+// The character of every byte as iconv knows the code page, in UTF-8, and the way back. Built
+// once: the file is converted line by line, and opening a converter costs more than a line.
+class CodePage {
 public:
-    Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {
-        if (handle_ == reinterpret_cast<iconv_t>(-1))
-            throw EncodingError(std::string("no converter from ") + from + " to " + to);
-    }
-    ~Converter() { iconv_close(handle_); }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    // Converts as much as possible; returns false at the first byte sequence that cannot be
-    // converted, leaving `in`/`inLeft` pointing at it.
-    bool convert(char*& in, size_t& inLeft, std::string& out) {
-        char buffer[4096];
-        while (inLeft > 0) {
-            char* outPtr = buffer;
-            size_t outLeft = sizeof buffer;
-            const size_t result = iconv(handle_, &in, &inLeft, &outPtr, &outLeft);
-            out.append(buffer, outPtr);
-            if (result == static_cast<size_t>(-1) && errno != E2BIG)
-                return false;
+    CodePage() {
+        const iconv_t converter = iconv_open("UTF-8", "WINDOWS-1252");
+        if (converter == reinterpret_cast<iconv_t>(-1))
+            throw EncodingError("no converter from WINDOWS-1252 to UTF-8");
+        for (int byte = 0; byte < 256; ++byte) {
+            char in = static_cast<char>(byte);
+            char out[8];
+            char* inPtr = &in;
+            char* outPtr = out;
+            size_t inLeft = 1;
+            size_t outLeft = sizeof out;
+            if (iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) {
+                // The five bytes the code page leaves undefined: the C1 control of that value.
+                utf8_[byte] = {static_cast<char>(0xC0 | (byte >> 6)),
+                               static_cast<char>(0x80 | (byte & 0x3F))};
+            } else {
+                utf8_[byte].assign(out, outPtr);
+            }
+            iconv(converter, nullptr, nullptr, nullptr, nullptr);
         }
-        return true;
+        iconv_close(converter);
+        for (int byte = 0; byte < 256; ++byte)
+            if (!bytes_.emplace(utf8_[byte], static_cast<char>(byte)).second)
+                throw EncodingError("two bytes of WINDOWS-1252 give one character");
+    }
+
+    const std::string& utf8(unsigned char byte) const { return utf8_[byte]; }
+
+    // Only the exact UTF-8 form of one of the 256 characters matches: a malformed sequence
+    // (a lead byte without its continuation, an overlong or cut-short form) never does.
+    std::optional<char> byte(std::string_view sequence) const {
+        const auto found = bytes_.find(sequence);
+        return found == bytes_.end() ? std::nullopt : std::optional<char>(found->second);
     }
 
 private:
-    iconv_t handle_;
+    std::array<std::string, 256> utf8_;
+    std::unordered_map<std::string_view, char> bytes_; // views into utf8_
 };
 
-void appendCodePointAsUtf8(unsigned char byte, std::string& out) {
-    out += static_cast<char>(0xC0 | (byte >> 6));
-    out += static_cast<char>(0x80 | (byte & 0x3F));
+const CodePage& codePage() {
+    static const CodePage page;
+    return page;
+}
+
+// Bytes in the UTF-8 sequence that this lead byte starts.
+size_t sequenceLength(unsigned char lead) {
+    return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+}
+
+std::optional<std::string> toWindows1252(std::string_view text) {
+    const CodePage& page = codePage();
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = sequenceLength(static_cast<unsigned char>(text[i]));
+        const std::optional<char> byte = page.byte(text.substr(i, length));
+        if (!byte)
+            return std::nullopt;
+        out += *byte;
+        i += length;
+    }
+    return out;
 }
 
 } // namespace
 
 std::string windows1252ToUtf8(const std::string& bytes) {
-    Converter converter("UTF-8", "WINDOWS-1252");
-    std::string input = bytes;
-    char* in = input.data();
-    size_t inLeft = input.size();
+    const CodePage& page = codePage();
     std::string out;
     out.reserve(bytes.size());
-    while (!converter.convert(in, inLeft, out)) {
-        appendCodePointAsUtf8(static_cast<unsigned char>(*in), out);
-        ++in;
-        --inLeft;
-    }
+    for (const char byte : bytes)
+        out += page.utf8(static_cast<unsigned char>(byte));
     return out;
 }
 
 std::string utf8ToWindows1252(const std::string& text) {
-    Converter converter("WINDOWS-1252", "UTF-8");
-    std::string input = text;
-    char* in = input.data();
-    size_t inLeft = input.size();
-    std::string out;
-    out.reserve(text.size());
-    while (!converter.convert(in, inLeft, out)) {
-        // The undefined bytes read back as C1 controls (two UTF-8 bytes): keep the round trip.
-        const auto lead = static_cast<unsigned char>(in[0]);
-        const auto next = inLeft > 1 ? static_cast<unsigned char>(in[1]) : 0;
-        const int codePoint = ((lead & 0x1F) << 6) | (next & 0x3F);
-        const bool undefinedByte =
-            lead == 0xC2 && (codePoint == 0x81 || codePoint == 0x8D || codePoint == 0x8F ||
-                             codePoint == 0x90 || codePoint == 0x9D);
-        if (!undefinedByte)
-            throw EncodingError("O texto contém um caractere que o arquivo de configurações não "
-                                "pode guardar.");
-        out += static_cast<char>(codePoint);
-        in += 2;
-        inLeft -= 2;
-    }
-    return out;
+    std::optional<std::string> bytes = toWindows1252(text);
+    if (!bytes)
+        throw EncodingError("O texto contém um caractere que o arquivo de configurações não "
+                            "pode guardar.");
+    return std::move(*bytes);
 }
 
 bool representableInWindows1252(const std::string& text) {
-    try {
-        utf8ToWindows1252(text);
-        return true;
-    } catch (const EncodingError&) {
-        return false;
-    }
+    return toWindows1252(text).has_value();
 }

@@ -7,23 +7,31 @@
 #include "settings/SettingsPath.h"
 #include "update/LogoJpeg.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPixmap>
+#include <QStandardPaths>
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcLogo, "sentinax.update")
 
-// A logo is a small picture; anything larger is no logo.
-constexpr HttpLimits kLimitesLogo{.maxBodyBytes = std::size_t{4} << 20};
-
-// Into the current directory, as the logo has always been kept.
-const char* const kArquivoLogo = "Logo.jpg";
+// A downloaded copy belongs in the user's cache folder: the current directory may be anywhere
+// (the home folder, a folder holding a Logo.jpg of the user's own) and an installed program's
+// folder is no place to write.
+std::string arquivoLogo() {
+    const QString pasta =
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/Sentinax";
+    QDir().mkpath(pasta);
+    return QFile::encodeName(pasta + "/Logo.jpg").toStdString();
+}
 
 QImage baixarImagem(const std::string& endereco) {
-    downloadToFile(endereco, kArquivoLogo, kLimitesLogo);
-    return carregarJpegEstrito(kArquivoLogo);
+    const std::string arquivo = arquivoLogo();
+    downloadToFile(endereco, arquivo, kSmallDownloadLimits);
+    return carregarJpegEstrito(arquivo);
 }
 
 } // namespace

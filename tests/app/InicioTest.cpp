@@ -1,9 +1,12 @@
 #include "app/Aplicacao.h"
+#include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -27,6 +30,24 @@ TEST(Inicio, ThePlanDecidesBetweenFirstAccessAndTheMainWindow) {
             std::ofstream(settingsFilePath(), std::ios::binary) << c.file;
         EXPECT_EQ(PrimeiroAcessoNecessario(), c.firstAccess) << (c.file ? c.file : "no file");
     }
+}
+
+// What cannot be a settings file is no first run: the main window's load reports it and ends.
+TEST(Inicio, WhatCannotBeASettingsFileIsLeftToTheMainWindowsLoad) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a huge file",
+         [] {
+             std::ofstream(settingsFilePath(), std::ios::binary)
+                 << std::string(IniFile::maxFileBytes + 1, 'x');
+         }},
+        {"a named pipe", [] { ASSERT_EQ(::mkfifo(settingsFilePath().c_str(), 0600), 0); }},
+    };
+    for (const auto& [name, make] : cases) {
+        std::filesystem::remove(settingsFilePath());
+        make();
+        EXPECT_FALSE(PrimeiroAcessoNecessario()) << name;
+    }
+    std::filesystem::remove(settingsFilePath());
 }
 
 TEST(Inicio, DecidingCreatesNoSettingsFile) {

@@ -2,7 +2,7 @@
 """Runs one end-to-end scenario, or the walk-through that saves screenshots, on a private
 X desktop.
 
-  run_e2e.py scenario NAME --client BIN --demo-service BIN --failures DIR
+  run_e2e.py scenario NAME --client BIN --demo-service BIN --build DIR --failures DIR
   run_e2e.py walkthrough --client BIN --demo-service BIN --workdir DIR --screenshots DIR
 """
 
@@ -16,7 +16,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import scenarios  # noqa: E402
 import walkthrough  # noqa: E402
-from harness.session import Session  # noqa: E402
+from harness.session import Session, Skipped  # noqa: E402
 
 TOOLS = ("Xvfb", "openbox", "trayer", "xdotool", "xprop", "xwininfo", "import")
 SKIPPED = 77  # ctest's SKIP_RETURN_CODE
@@ -50,6 +50,8 @@ def main():
     scenario = modes.add_parser("scenario")
     scenario.add_argument("name", choices=names)
     scenario.add_argument("--failures", required=True, type=absolute)
+    scenario.add_argument("--build", required=True, type=absolute,
+                          help="the build folder, which some scenarios install from")
     tour = modes.add_parser("walkthrough")
     tour.add_argument("--workdir", required=True, type=absolute)
     tour.add_argument("--screenshots", required=True, type=absolute)
@@ -68,8 +70,13 @@ def main():
     if args.mode == "scenario":
         signal.signal(signal.SIGALRM, on_alarm)
         signal.alarm(RUN_SECONDS)
-        with Session(args.name, args.client, args.demo_service, args.failures) as session:
-            getattr(scenarios, f"test_{args.name}")(session)
+        try:
+            with Session(args.name, args.client, args.demo_service, args.failures,
+                         build=args.build) as session:
+                getattr(scenarios, f"test_{args.name}")(session)
+        except Skipped as reason:
+            print(f"Skipped: {reason}")
+            return SKIPPED
         print(f"{args.name}: passed")
     else:
         walkthrough.run(args)

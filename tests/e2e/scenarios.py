@@ -1,9 +1,15 @@
 """The client driven like a user on a private desktop: each scenario is one ctest test."""
 
 import base64
+import os
+import shutil
+import time
 from pathlib import Path
 
 from harness import settings_file
+from harness.installed import NOBODY, InstalledCopy
+from harness.processes import adopt_orphans, descendants
+from harness.session import Skipped
 from harness.sentinax_ui import (ALERT_CLICK, ALERT_POSITION, ALERT_SIZE, BOX_CLOSE, BOX_SIZE,
                                  CHECK_NOW, EXIT, FIRST_ACCESS_CLOSE, FIRST_ACCESS_TITLE, LOGIN,
                                  MAIN_SIZE, MAIN_TITLE, OK_BUTTON, PASSWORD, UF, answer_box,
@@ -18,6 +24,7 @@ ICON_SECONDS = 10
 OPEN_SECONDS = 15
 # A second start must stay until its box is answered; the alert must not vanish at once.
 STEADY_SECONDS = 2
+LOGO_SECONDS = 30
 
 
 def first_access_window(session, client):
@@ -29,11 +36,12 @@ def expect_exit_code_zero(client):
     assert code == 0, f"the client ended with exit code {code}"
 
 
-def start_withdrawn(session, demo):
-    """A client with a stored account: only its tray icon appears."""
-    write_account(session.settings, demo.base)
+def start_withdrawn(session, demo, duracao="05"):
+    """A client with a stored account, its alerts shown for `duracao` seconds: only its tray icon
+    appears."""
+    write_account(session.settings, demo.base, duracao)
     client = session.start_client(demo.url)
-    session.screen.wait_painted(session.tray.wait_icon(client.pid))
+    session.tray.wait_icon(client.pid)
     assert session.screen.find(client.pid, MAIN_TITLE) is None, "the main window is shown"
     return client
 
@@ -102,19 +110,22 @@ def test_check_from_tray(session):
 
     session.tray.choose(client.pid, CHECK_NOW)
     alert = session.screen.wait_window(client.pid, size=ALERT_SIZE)
+    seen = time.monotonic()
     assert alert.position == ALERT_POSITION, f"alert at {alert.position}"
+    # Five seconds of display, as the settings file says: measured from seeing it to seeing it
+    # gone, so that a slow look at the screen cannot eat the alert's time.
+    session.screen.wait_closed(client.pid, size=ALERT_SIZE)
+    assert time.monotonic() - seen >= STEADY_SECONDS, "the alert closed at once"
+    # Publications stay pending after the alert until the site is opened.
     wait_for(lambda: session.tray.image(icon) != normal_icon, ICON_SECONDS,
              "the tray icon showing publications pending")
-    assert stays(lambda: session.screen.find(client.pid, size=ALERT_SIZE), STEADY_SECONDS), \
-        "the alert closed at once"
-    # Five seconds of display, as the settings file says.
-    session.screen.wait_closed(client.pid, size=ALERT_SIZE)
     assert session.opened() == [], "the site was opened without a click"
 
 
 def test_alert_opens_site(session):
     demo = session.start_demo(PUBLISHER)
-    client = start_withdrawn(session, demo)
+    # The longest display: the pending icon is seen before the click, however slow the machine.
+    client = start_withdrawn(session, demo, duracao="15")
     icon = session.tray.icon(client.pid)
     normal_icon = session.tray.image(icon)
     session.tray.choose(client.pid, CHECK_NOW)
@@ -163,3 +174,57 @@ def test_service_stopped(session):
     answer_box(session.screen, client.pid, "Problema na conexão")
     assert session.screen.find(client.pid, size=ALERT_SIZE) is None, "an alert appeared"
     assert client.poll() is None, "the client ended"
+
+
+def installed_copy_keeps_its_files_per_user(session, uid=None):
+    """Installed and started from a terminal, a first access writes the settings into the user's
+    configuration folder and the logo into the user's cache folder: nothing under the
+    installation, nothing in the current directory."""
+    demo = session.start_demo(PUBLISHER)
+    copy = InstalledCopy(session, session.build)
+    installed = copy.files()
+    client, home, terminal = copy.start(demo.url, uid)
+
+    window = first_access_window(session, client)
+    fill_first_access(session.screen, window, LOGIN, PASSWORD)
+    session.screen.click(window, *OK_BUTTON)
+    answer_box(session.screen, client.pid, "Acesso liberado")
+    session.screen.wait_window(client.pid, MAIN_TITLE)
+    logo = home / ".cache/Sentinax/Logo.jpg"
+    wait_for(logo.exists, LOGO_SECONDS, f"the logo in {logo.parent}")
+    values = {key: value for _, key, value in
+              settings_file.read_entries(home / ".config/Sentinax/Sentinax.dat")}
+    assert values["Login"] == LOGIN, f"settings in the configuration folder: {values}"
+    session.tray.choose(client.pid, EXIT)
+    expect_exit_code_zero(client)
+
+    changed = sorted(set(copy.files().items()) ^ set(installed.items()))
+    assert not changed, f"written under the installation: {changed}"
+    assert list(terminal.iterdir()) == [], \
+        f"written into the current directory: {list(terminal.iterdir())}"
+
+
+def test_installed_copy_run_by_its_installer(session):
+    # The installer's own account, root when installing system-wide, owns the files.
+    installed_copy_keeps_its_files_per_user(session)
+
+
+def test_installed_copy_run_by_another_user(session):
+    if os.geteuid() != 0:
+        raise Skipped("running the client as another user needs root")
+    installed_copy_keeps_its_files_per_user(session, NOBODY)
+
+
+def test_without_session_bus(session):
+    """With no session bus to be found, the client does without one and starts none: a bus
+    launched on its behalf would outlive it."""
+    assert shutil.which("dbus-launch"), "no dbus-launch: the check would prove nothing"
+    adopt_orphans()
+    demo = session.start_demo(PUBLISHER)
+    write_account(session.settings, demo.base)
+    client = session.start_client(demo.url, unset=("DBUS_SESSION_BUS_ADDRESS",))
+    session.tray.wait_icon(client.pid)
+    session.tray.choose(client.pid, EXIT)
+    expect_exit_code_zero(client)
+    buses = [process for process in descendants() if process[1] in ("dbus-launch", "dbus-daemon")]
+    assert not buses, f"session bus processes started for the client: {buses}"

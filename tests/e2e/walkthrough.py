@@ -26,9 +26,10 @@ def run(args):
         (s.settings / "Sentinax.dat").unlink(missing_ok=True)
         client = s.start_client(service_url)
 
-        def shoot(name, window=None, region=None):
-            if window:
-                region = (window.x, window.y, window.width, window.height)
+        def shoot(name, window, region=None):
+            """Once the client has drawn the window after all that was done to it so far."""
+            s.screen.wait_drawn(window)
+            region = region or (window.x, window.y, window.width, window.height)
             s.desktop.screenshot(shots / f"{name}.png", region)
             print(f"  {name}.png")
 
@@ -53,18 +54,17 @@ def run(args):
 
         print("A check from the tray menu")
         s.tray.choose(client.pid, CHECK_NOW)
-        wait_alert_opened(s.screen, client.pid)
-        shoot("06-alert", region=ALERT_CORNER)
+        alert = wait_alert_opened(s.screen, client.pid)
+        shoot("06-alert", alert, ALERT_CORNER)
 
         print("The main window's four pages")
         s.tray.choose(client.pid, RESTORE)
         main = s.screen.wait_window(client.pid, MAIN_TITLE)
         for number, (page, tab) in enumerate(TABS.items(), start=7):
             s.screen.click(main, *tab)
-            s.screen.wait_painted(main)
+            shoot(f"{number:02d}-page-{page}", main)
             if s.screen.find(client.pid, size=BOX_SIZE):
                 raise RuntimeError(f"a question appeared on leaving an unchanged page ({page})")
-            shoot(f"{number:02d}-page-{page}", main)
 
         s.tray.choose(client.pid, EXIT)
         code = client.wait(timeout=EXIT_SECONDS)

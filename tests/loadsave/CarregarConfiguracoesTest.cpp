@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
+#include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -255,6 +257,56 @@ TEST_F(CarregarConfiguracoesTest, WithoutAFileNothingChangesAndNothingIsShown) {
     EXPECT_TRUE(servidor.requests().empty());
     EXPECT_FALSE(endRequestPending());
 }
+
+struct ArquivoImpossivel {
+    const char* nome;
+    std::function<void()> criar;
+};
+void PrintTo(const ArquivoImpossivel& caso, std::ostream* saida) {
+    *saida << caso.nome;
+}
+
+class ArquivoImpossivelTest : public JanelaComArquivo,
+                              public ::testing::WithParamInterface<ArquivoImpossivel> {};
+
+// A settings file is a few hundred bytes and a regular file: anything else ends the start with the
+// load's message at once, and stays as it was.
+TEST_P(ArquivoImpossivelTest, EndsTheStartWithTheLoadMessageAndStaysAsItWas) {
+    GetParam().criar();
+    const auto tipo = std::filesystem::status(settingsFilePath()).type();
+    const auto tamanho = tipo == std::filesystem::file_type::regular
+                             ? std::filesystem::file_size(settingsFilePath())
+                             : 0;
+
+    janela = std::make_unique<TfrmClienteQuarixAlerta>();
+
+    EXPECT_EQ(caixas.seen(),
+              QStringList{"Não foi possível carregar suas configurações de usuário!|Talvez seja "
+                          "por causa do firewall de sua máquina. Peça ao administrador da rede "
+                          "para verificar o que houve."});
+    EXPECT_TRUE(endRequestPending());
+    EXPECT_FALSE(controle<QTimer>(janela.get(), "Intervalo")->isActive());
+    EXPECT_TRUE(servidor.requests().empty());
+    EXPECT_EQ(std::filesystem::status(settingsFilePath()).type(), tipo);
+    if (tipo == std::filesystem::file_type::regular) {
+        EXPECT_EQ(std::filesystem::file_size(settingsFilePath()), tamanho);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arquivos, ArquivoImpossivelTest,
+    ::testing::Values(
+        ArquivoImpossivel{"ConfiguracoesSeguidasDeLixo",
+                          [] {
+                              std::ofstream arquivo(settingsFilePath(), std::ios::binary);
+                              arquivo << "[Acesso]\r\nPlano=5\r\n[Horario]\r\nIntervalo=30 "
+                                         "Minutos\r\n";
+                              for (std::size_t i = 0; i <= IniFile::maxFileBytes / 16; ++i)
+                                  arquivo << "lixo lixo lixo\r\n";
+                          }},
+        ArquivoImpossivel{"PipeComNome",
+                          [] { ASSERT_EQ(::mkfifo(settingsFilePath().c_str(), 0600), 0); }}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(CarregarConfiguracoesTest, AFileDeletedBeforeTheCloseAnsweredNaoKeepsTheWindowAsItIs) {
     criarJanela({"[Acesso]", "Plano=5", "[Aviso]", "SemPub=0"});

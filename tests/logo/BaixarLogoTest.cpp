@@ -31,13 +31,14 @@ std::string conteudoDe(const std::string& caminho) {
     return bytes.str();
 }
 
-// The main window's header in a settings folder and a current directory of its own, with the
-// logo served from 127.0.0.1.
+// The main window's header in a settings folder, a cache folder and a current directory of its
+// own, with the logo served from 127.0.0.1.
 class BaixarLogoTest : public ::testing::Test {
 protected:
     BaixarLogoTest() {
         ambiente.set("SENTINAX_SETTINGS_DIR", pastaConfiguracoes.path().toStdString());
         ambiente.set("SENTINAX_SERVICE_URL", servidor.url());
+        ambiente.set("XDG_CACHE_HOME", pastaCache.path().toStdString());
         pastaAnterior = QDir::currentPath();
         QDir::setCurrent(pastaAtual.path());
         janela = std::make_unique<TfrmClienteQuarixAlerta>();
@@ -56,8 +57,14 @@ protected:
     void servir(const std::string& bytes) { servidor.respond(200, bytes, "image/jpeg"); }
 
     QStringList caixasMostradas() const { return caixas.seen().mid(caixasAntes); }
-    std::string logoGravado() const {
-        return conteudoDe(pastaAtual.filePath("Logo.jpg").toStdString());
+    // Where the downloaded logo belongs: the user's cache folder.
+    std::string arquivoLogo() const {
+        return pastaCache.filePath("Sentinax/Logo.jpg").toStdString();
+    }
+    std::string logoGravado() const { return conteudoDe(arquivoLogo()); }
+    bool pastaAtualVazia() const {
+        return QDir(pastaAtual.path())
+            .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
     int pedidosDoLogo() const {
         int pedidos = 0;
@@ -72,6 +79,7 @@ protected:
     }
 
     QTemporaryDir pastaConfiguracoes;
+    QTemporaryDir pastaCache;
     QTemporaryDir pastaAtual;
     QString pastaAnterior;
     RecordingServer servidor;
@@ -81,7 +89,7 @@ protected:
     int caixasAntes = 0;
 };
 
-TEST_F(BaixarLogoTest, AJpegIsSavedAsLogoJpgAndShownAboveTheBackground) {
+TEST_F(BaixarLogoTest, AJpegIsSavedInTheCacheAndShownAboveTheBackground) {
     const std::string jpeg = codificarJpeg(imagemLisa(200, 30, QColor(20, 160, 60)));
     servir(jpeg);
 
@@ -89,6 +97,7 @@ TEST_F(BaixarLogoTest, AJpegIsSavedAsLogoJpgAndShownAboveTheBackground) {
 
     EXPECT_TRUE(caixasMostradas().isEmpty()) << caixasMostradas().join("\n").toStdString();
     EXPECT_EQ(logoGravado(), jpeg);
+    EXPECT_TRUE(pastaAtualVazia()) << "something was written into the current directory";
     EXPECT_EQ(janela->imgLogo->pixmap().size(), QSize(200, 30));
     EXPECT_TRUE(corProxima(cabecalho().pixelColor(379, 21), QColor(20, 160, 60)));
     EXPECT_GT(camada(janela->imgLogo), camada(janela->imgFundo));
@@ -164,8 +173,8 @@ TEST_F(BaixarLogoTest, ADownloadThatFailsIsAConnectionProblem) {
 
         EXPECT_EQ(caixas.seen().mid(vistas), QStringList{kProblemaConexao}) << caso.nome;
         EXPECT_TRUE(janela->imgLogo->pixmap().isNull()) << caso.nome;
-        EXPECT_FALSE(std::filesystem::exists(pastaAtual.filePath("Logo.jpg").toStdString()))
-            << caso.nome;
+        EXPECT_FALSE(std::filesystem::exists(arquivoLogo())) << caso.nome;
+        EXPECT_TRUE(pastaAtualVazia()) << caso.nome;
     }
     EXPECT_EQ(pedidosDoLogo(), 2);
 }
@@ -186,14 +195,15 @@ TEST_F(BaixarLogoTest, EveryCallDownloadsAgainAndReplacesTheFile) {
 TEST_F(BaixarLogoTest, ALinkPlacedAtLogoJpgIsReplacedNotWrittenThrough) {
     const std::string alvo = pastaConfiguracoes.filePath("outro-arquivo").toStdString();
     std::ofstream(alvo) << "intocado";
-    std::filesystem::create_symlink(alvo, pastaAtual.filePath("Logo.jpg").toStdString());
+    std::filesystem::create_directories(pastaCache.filePath("Sentinax").toStdString());
+    std::filesystem::create_symlink(alvo, arquivoLogo());
     const std::string jpeg = codificarJpeg(imagemLisa(50, 10, Qt::green));
     servir(jpeg);
 
     janela->BaixarLogo();
 
     EXPECT_EQ(conteudoDe(alvo), "intocado");
-    EXPECT_FALSE(std::filesystem::is_symlink(pastaAtual.filePath("Logo.jpg").toStdString()));
+    EXPECT_FALSE(std::filesystem::is_symlink(arquivoLogo()));
     EXPECT_EQ(logoGravado(), jpeg);
 }
 

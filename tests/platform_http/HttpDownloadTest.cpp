@@ -118,6 +118,28 @@ TEST_F(HttpDownloadTest, FailuresLeaveNoFileAndTheEarlierOneIntact) {
     }
 }
 
+TEST_F(HttpDownloadTest, ASlowTransferEndsInATimeOutAndLeavesTheTargetAlone) {
+    const struct {
+        const char* name;
+        HttpLimits limits;
+    } cases[] = {
+        {"under the speed floor",
+         {.stallTimeout = std::chrono::seconds(1), .minBytesPerSecond = 1024}},
+        {"past the deadline",
+         {.stallTimeout = std::chrono::hours(1), .deadline = std::chrono::seconds(1)}},
+    };
+    const std::string body(100, 'x');
+    for (const auto& c : cases) {
+        RecordingServer trickling;
+        trickling.respondTrickling(200, body, std::chrono::milliseconds(200));
+        put(target(), "earlier");
+        EXPECT_EQ(failureOf(trickling.url("/logo.jpg"), c.limits), HttpFailure::Timeout) << c.name;
+        EXPECT_LT(trickling.trickledBytes(), body.size()) << c.name;
+        EXPECT_EQ(contents(target()), "earlier") << c.name;
+        EXPECT_EQ(filesInFolder(), std::vector<std::string>{"Logo.jpg"}) << c.name;
+    }
+}
+
 TEST_F(HttpDownloadTest, ABodyOverTheCapWithoutLengthFails) {
     server.handle([](const httplib::Request&, httplib::Response& response) {
         response.set_chunked_content_provider("image/jpeg",

@@ -86,6 +86,26 @@ TEST(HttpTransport, AStalledTransferTimesOut) {
     EXPECT_EQ(failureOf({server.url(), {}, ""}), HttpFailure::Timeout);
 }
 
+// Neither keeps the transfer still long enough to count as stalled: only the deadline ends them.
+const HttpLimits kDeadlineOnly{.stallTimeout = std::chrono::hours(1),
+                               .deadline = std::chrono::seconds(1)};
+
+TEST(HttpTransport, ASilentServerEndsInATimeOutAtTheDeadline) {
+    RecordingServer server;
+    server.handle(
+        [&server](const httplib::Request&, httplib::Response&) { server.waitUntilStopping(); });
+    EXPECT_EQ(failureOf({server.url(), {}, ""}, kDeadlineOnly), HttpFailure::Timeout);
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST(HttpTransport, ATricklingServerEndsInATimeOutAtTheDeadline) {
+    RecordingServer server;
+    const std::string body(100, 'x');
+    server.respondTrickling(200, body, std::chrono::milliseconds(200));
+    EXPECT_EQ(failureOf({server.url(), {}, ""}, kDeadlineOnly), HttpFailure::Timeout);
+    EXPECT_LT(server.trickledBytes(), body.size());
+}
+
 TEST(HttpTransport, ARefusedConnectionFails) {
     std::string url;
     {

@@ -1,6 +1,8 @@
+#include "service/LeitorSoap.h"
 #include "service/ServicoQuarixSoap.h"
 #include "support/RecordingServer.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <variant>
 
@@ -116,7 +118,7 @@ const Caso kCasos[] = {
 
 const HttpLimits kLimitesPequenos{.stallTimeout = std::chrono::seconds(1), .maxBodyBytes = 4000};
 
-Esperado Obtido(ServicoQuarixSoap& servico, std::string& mensagemErro) {
+Esperado Obtido(quarixAlerta_getQuantidadePublicacaoPortType& servico, std::string& mensagemErro) {
     try {
         const auto registro = servico.getQuantidadePublicacao("2", "12345", "demo", "SP", "0", "0");
         if (!registro)
@@ -180,6 +182,72 @@ TEST(RespostaSoap, AnEntityBombFailsWithoutExpanding) {
     ConfereCaso("billion laughs", Obtido(servico, mensagem), FalhaServico::NaoEnvelope);
 }
 
+std::string Atributos(size_t quantos) {
+    std::string atributos;
+    for (size_t i = 0; i < quantos; ++i)
+        atributos += " a" + std::to_string(i) + "=''";
+    return atributos;
+}
+
+// The answer of `tamanho` bytes whose one start tag holds every attribute that fits.
+std::string ElementoCheio(size_t tamanho) {
+    const std::string inicio = "<r", resto = "/>";
+    const std::string vazio = Envelope(inicio + resto);
+    std::string atributos;
+    for (size_t i = 0; vazio.size() + atributos.size() + 16 < tamanho; ++i)
+        atributos += " a" + std::to_string(i) + "=''";
+    atributos.resize(tamanho - vazio.size(), ' ');
+    return Envelope(inicio + atributos + resto);
+}
+
+std::string EmUtf16(const std::string& ascii) {
+    std::string texto = "\xFF\xFE";
+    for (char c : ascii)
+        texto += {c, '\0'};
+    return texto;
+}
+
+// Every '<' spelt in base64, where a byte-wise look cannot see it.
+std::string EmUtf7(const std::string& ascii) {
+    std::string texto = "<?xml version=\"1.0\" encoding=\"UTF-7\"?>";
+    for (char c : ascii)
+        texto += c == '<' ? std::string("+ADw-") : std::string(1, c);
+    return texto;
+}
+
+TEST(RespostaSoap, StartTagsWithTooManyAttributesAreRefusedUpToTheSizeCap) {
+    const size_t limite = kServiceCallLimits.maxBodyBytes;
+    const std::string fartas = "<x" + Atributos(kMaximoAtributos) + "/>";
+    std::string cheia = "<return><Codigo>01</Codigo><Mensagem>ok</Mensagem>";
+    while (Resposta(cheia + fartas + "</return>").size() <= limite)
+        cheia += fartas;
+    const Caso casos[] = {
+        {"the most attributes taken", 200,
+         Resposta("<return" + Atributos(kMaximoAtributos) +
+                  "><Codigo>01</Codigo><Mensagem>ok</Mensagem></return>"),
+         Registro{"01", "ok"}},
+        {"one more", 200,
+         Resposta("<return" + Atributos(kMaximoAtributos + 1) +
+                  "><Codigo>01</Codigo><Mensagem>ok</Mensagem></return>"),
+         FalhaServico::NaoEnvelope},
+        {"the cap filled with the fullest tags taken", 200, Resposta(cheia + "</return>"),
+         Registro{"01", "ok"}},
+        {"the worst answer within the cap", 200, ElementoCheio(limite), FalhaServico::NaoEnvelope},
+        {"the same in UTF-16", 200, EmUtf16(ElementoCheio(limite / 2 - 1)),
+         FalhaServico::NaoEnvelope},
+        {"the same in UTF-7", 200, EmUtf7(ElementoCheio(limite - 100)), FalhaServico::NaoEnvelope},
+        {"a byte over the cap", 200, ElementoCheio(limite + 1), FalhaServico::RespostaGrande},
+    };
+    RecordingServer servidor;
+    const auto servico = ObterServico(servidor.url());
+    for (const Caso& caso : casos) {
+        ASSERT_LE(caso.corpo.size(), limite + 1) << caso.nome;
+        servidor.respond(caso.status, caso.corpo);
+        std::string mensagemErro;
+        ConfereCaso(caso.nome, Obtido(*servico, mensagemErro), caso.esperado);
+    }
+}
+
 TEST(RespostaSoap, TransportFailuresKeepTheirKind) {
     std::string mensagem;
     {
@@ -187,6 +255,15 @@ TEST(RespostaSoap, TransportFailuresKeepTheirKind) {
         parado.respondThenStall(200, "", 1000);
         ServicoQuarixSoap servico(parado.url(), kLimitesPequenos);
         ConfereCaso("stalled", Obtido(servico, mensagem), FalhaServico::TempoEsgotado);
+    }
+    {
+        RecordingServer gotejando;
+        gotejando.respondTrickling(200, Resposta(Retorno("return", "01", "ok")),
+                                   std::chrono::milliseconds(200));
+        ServicoQuarixSoap servico(gotejando.url(), {.stallTimeout = std::chrono::hours(1),
+                                                    .deadline = std::chrono::seconds(1)});
+        ConfereCaso("trickling past the deadline", Obtido(servico, mensagem),
+                    FalhaServico::TempoEsgotado);
     }
     std::string fechado;
     {

@@ -1,8 +1,10 @@
 #include "settings/IniFile.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
@@ -50,6 +52,8 @@ const ReadCase readCases[] = {
     {"first section wins", "[A]\r\nx=1\r\n[A]\r\nx=2\r\n", "A", "x", "1"},
     {"windows-1252 byte", "[A]\r\nk=Lil\xE1s\r\n", "A", "k", "Lilás"},
     {"UTF-8 file with BOM", "\xEF\xBB\xBF[A]\r\nk=Lilás\r\n", "A", "k", "Lilás"},
+    {"Windows-1252 line behind a BOM", "\xEF\xBB\xBF[A]\r\nk=C\xC2MARA\r\nu=S\xC3O\r\n", "A", "u",
+     "SÃO"},
     {"no final line end", "[A]\r\nk=v", "A", "k", "v"},
     {"equals inside value", "[A]\r\nk=a=b\r\n", "A", "k", "a=b"},
 };
@@ -102,6 +106,11 @@ const WriteCase writeCases[] = {
      "[A]\r\nk=\xE1\x81  \r\n;c\r\nn=1\r\n"},
     {"rewrites a UTF-8 file with BOM as Windows-1252", "\xEF\xBB\xBF[A]\nk=Lilás\n", "A", "x", "1",
      "[A]\r\nk=Lil\xE1s\r\nx=1\r\n"},
+    {"keeps Windows-1252 lines behind a BOM byte for byte",
+     "\xEF\xBB\xBF[A]\r\nk=C\xC2MARA\r\nu=S\xC3O PAULO\r\nm=Lilás\r\n", "A", "x", "1",
+     "[A]\r\nk=C\xC2MARA\r\nu=S\xC3O PAULO\r\nm=Lil\xE1s\r\nx=1\r\n"},
+    {"replaces a Windows-1252 line behind a BOM", "\xEF\xBB\xBF[A]\r\nk=C\xC2MARA\r\n", "A", "k",
+     "Câmara", "[A]\r\nk=C\xE2mara\r\n"},
 };
 
 TEST_F(IniFileTest, WritesByTheFileRules) {
@@ -192,6 +201,126 @@ TEST_F(IniFileTest, AWriteKeepsThePermissionsAndCreatesPrivateFiles) {
     IniFile(path()).write("A", "x", "2");
     ASSERT_EQ(::stat(path().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST_F(IniFileTest, AFileUpToTheSizeLimitIsRead) {
+    const std::string head = "[Acesso]\r\nPlano=1\r\n;";
+    put(head + std::string(IniFile::maxFileBytes - head.size(), 'x'));
+    EXPECT_EQ(IniFile(path()).read("Acesso", "Plano"), "1");
+}
+
+// Only a regular file of a plausible size is taken as settings: anything else fails at once,
+// without blocking on a pipe, and stays as it is.
+TEST_F(IniFileTest, WhatCannotBeASettingsFileFailsAtOnceAndIsKept) {
+    const std::string huge = "[Acesso]\r\nPlano=1\r\n" + std::string(IniFile::maxFileBytes, 'x');
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"larger than any settings file", [&] { put(huge); }},
+        {"a folder", [&] { std::filesystem::create_directory(path()); }},
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(path().c_str(), 0600), 0); }},
+    };
+    for (const auto& [name, make] : cases) {
+        std::filesystem::remove_all(path());
+        make();
+        const auto type = std::filesystem::status(path()).type();
+
+        EXPECT_THROW(IniFile(path()).read("Acesso", "Plano"), IniReadError) << name;
+        EXPECT_THROW(IniFile(path()).write("Acesso", "Plano", "2"), IniWriteError) << name;
+        EXPECT_THROW(IniFile(path()).remove("Acesso", "Plano"), IniWriteError) << name;
+
+        EXPECT_EQ(std::filesystem::status(path()).type(), type) << name;
+        if (type == std::filesystem::file_type::regular) {
+            EXPECT_TRUE(contents() == huge) << name;
+        }
+    }
+}
+
+class IniFileLinkTest : public IniFileTest {
+protected:
+    IniFileLinkTest() {
+        std::filesystem::create_directory(dotfiles());
+        std::filesystem::create_directory(settings());
+    }
+    std::string dotfiles() const { return dir.filePath("dotfiles").toStdString(); }
+    std::string settings() const { return dir.filePath("settings").toStdString(); }
+    std::string target() const { return dotfiles() + "/Sentinax.dat"; }
+    std::string link() const { return settings() + "/Sentinax.dat"; }
+
+    static std::string bytesOf(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+    static std::vector<std::string> namesIn(const std::string& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+struct LinkCase {
+    const char* name;
+    std::vector<std::pair<const char*, std::string>> links; // in settings(): name, then target
+    bool targetExists;
+};
+
+// Settings kept in a dotfiles folder are linked: a write replaces the final target atomically,
+// beside it, and the links stay.
+TEST_F(IniFileLinkTest, AWriteGoesThroughLinksToTheirTarget) {
+    const LinkCase cases[] = {
+        {"relative link", {{"Sentinax.dat", "../dotfiles/Sentinax.dat"}}, true},
+        {"absolute link", {{"Sentinax.dat", target()}}, true},
+        {"chain of links",
+         {{"Sentinax.dat", "outro.dat"}, {"outro.dat", "../dotfiles/Sentinax.dat"}},
+         true},
+        {"link to a file still to be made", {{"Sentinax.dat", "../dotfiles/Sentinax.dat"}}, false},
+    };
+    for (const LinkCase& c : cases) {
+        for (const std::string& folder : {dotfiles(), settings()})
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                std::filesystem::remove(entry.path());
+        if (c.targetExists) {
+            std::ofstream(target(), std::ios::binary) << "[A]\r\nx=1\r\n";
+            ::chmod(target().c_str(), 0640);
+        }
+        for (const auto& [name, to] : c.links)
+            std::filesystem::create_symlink(to, settings() + "/" + name);
+
+        IniFile(link()).write("A", "y", "2");
+
+        EXPECT_EQ(bytesOf(target()), c.targetExists ? "[A]\r\nx=1\r\ny=2\r\n" : "[A]\r\ny=2\r\n")
+            << c.name;
+        EXPECT_EQ(IniFile(link()).read("A", "y"), "2") << c.name;
+        for (const auto& [name, to] : c.links)
+            EXPECT_EQ(std::filesystem::read_symlink(settings() + "/" + name), to) << c.name;
+        struct stat info {};
+        ASSERT_EQ(::stat(target().c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, c.targetExists ? 0640u : 0600u) << c.name;
+        EXPECT_EQ(namesIn(dotfiles()), std::vector<std::string>{"Sentinax.dat"}) << c.name;
+        EXPECT_EQ(namesIn(settings()).size(), c.links.size()) << c.name;
+    }
+}
+
+TEST_F(IniFileLinkTest, ALinkToWhatTheUserCannotWriteFailsTheWriteAndStays) {
+    std::ofstream(target(), std::ios::binary) << "[A]\r\nx=1\r\n";
+    std::filesystem::create_symlink("../dotfiles/Sentinax.dat", link());
+    const std::pair<const char*, std::string> cases[] = {
+        {"read-only target", target()},
+        {"read-only target folder", dotfiles()},
+    };
+    for (const auto& [name, locked] : cases) {
+        const bool folder = std::filesystem::is_directory(locked);
+        ::chmod(locked.c_str(), folder ? 0555 : 0444);
+
+        EXPECT_THROW(IniFile(link()).write("A", "x", "2"), IniWriteError) << name;
+
+        ::chmod(locked.c_str(), folder ? 0755 : 0644);
+        EXPECT_EQ(std::filesystem::read_symlink(link()), "../dotfiles/Sentinax.dat") << name;
+        EXPECT_EQ(bytesOf(target()), "[A]\r\nx=1\r\n") << name;
+        EXPECT_EQ(namesIn(dotfiles()), std::vector<std::string>{"Sentinax.dat"}) << name;
+    }
 }
 
 } // namespace

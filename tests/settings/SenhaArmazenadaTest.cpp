@@ -3,6 +3,7 @@
 #include "platform/UserFolders.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -46,6 +47,24 @@ TEST(SenhaArmazenada, AnotherUsersKeyCannotReadIt) {
     std::filesystem::remove(keyFile());
     EXPECT_EQ(senhaDoArquivo(stored), stored);
     EXPECT_EQ(senhaDoArquivo(senhaParaArquivo("novo")), "novo");
+}
+
+// A pipe or a folder where the key belongs is no key: protecting fails and stored blobs are taken
+// as passwords, at once.
+TEST(SenhaArmazenada, AKeyPathThatIsNoRegularFileFailsAtOnce) {
+    const std::string stored = senhaParaArquivo("segredo");
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a named pipe", [] { ASSERT_EQ(::mkfifo(keyFile().c_str(), 0600), 0); }},
+        {"a folder", [] { std::filesystem::create_directory(keyFile()); }},
+    };
+    for (const auto& [name, make] : cases) {
+        std::filesystem::remove(keyFile());
+        make();
+        EXPECT_EQ(senhaDoArquivo(stored), stored) << name;
+        EXPECT_THROW(senhaParaArquivo("novo"), std::exception) << name;
+        EXPECT_FALSE(std::filesystem::is_regular_file(keyFile())) << name;
+    }
+    std::filesystem::remove(keyFile());
 }
 
 TEST(SenhaArmazenada, ProcessesStartingTogetherAgreeOnOneKey) {

@@ -79,6 +79,22 @@ void RecordingServer::respondPartially(int status, std::string sent, size_t anno
     });
 }
 
+void RecordingServer::respondTrickling(int status, std::string body,
+                                       std::chrono::milliseconds interval) {
+    handle([this, status, body = std::move(body), interval](const httplib::Request&,
+                                                            httplib::Response& response) {
+        response.status = status;
+        response.set_content_provider(
+            body.size(), "text/xml",
+            [this, body, interval](size_t offset, size_t, httplib::DataSink& sink) {
+                if (!waitUnlessStopping(interval) || !sink.write(body.data() + offset, 1))
+                    return false;
+                ++trickled_;
+                return true;
+            });
+    });
+}
+
 void RecordingServer::handle(Handler handler) {
     std::lock_guard lock(mutex_);
     handler_ = std::move(handler);
@@ -105,6 +121,11 @@ RecordedRequest RecordingServer::lastRequest() const {
 void RecordingServer::waitUntilStopping() const {
     std::unique_lock lock(mutex_);
     stopping_.wait(lock, [this] { return stopped_; });
+}
+
+bool RecordingServer::waitUnlessStopping(std::chrono::milliseconds duration) const {
+    std::unique_lock lock(mutex_);
+    return !stopping_.wait_for(lock, duration, [this] { return stopped_; });
 }
 
 void RecordingServer::dispatch(const httplib::Request& request, httplib::Response& response) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <httplib.h>
@@ -46,6 +48,11 @@ public:
     // Announces a body of announcedLength bytes, sends only `sent`, then sends nothing more
     // until the server is destroyed (a stalled transfer).
     void respondThenStall(int status, std::string sent, size_t announcedLength);
+    // Announces the whole body but sends it one byte per interval, stopping when the client goes
+    // away: a peer that keeps a transfer alive without ever finishing it in time.
+    void respondTrickling(int status, std::string body, std::chrono::milliseconds interval);
+    // How many bytes of trickled bodies have gone out so far.
+    size_t trickledBytes() const { return trickled_; }
     // Full control over the answer.
     void handle(Handler handler);
 
@@ -59,6 +66,8 @@ public:
 
     // For handlers that hold a connection open: returns once the server is being destroyed.
     void waitUntilStopping() const;
+    // Waits that long, or less when the server is being destroyed; false in that case.
+    bool waitUnlessStopping(std::chrono::milliseconds duration) const;
 
 private:
     void dispatch(const httplib::Request& request, httplib::Response& response);
@@ -72,4 +81,5 @@ private:
     bool stopped_ = false;
     Handler handler_;
     std::vector<RecordedRequest> requests_;
+    std::atomic<size_t> trickled_ = 0;
 };

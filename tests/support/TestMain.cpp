@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// Every test process runs offscreen, with its own home, configuration and data folders,
+// Every test process runs offscreen, with its own home, configuration, data and cache folders,
 // so that no test ever touches the real user's settings, key or desktop.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
     qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toUtf8());
+    qputenv("XDG_CACHE_HOME", (home.path() + "/.cache").toUtf8());
     qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
     qputenv("SENTINAX_SETTINGS_DIR", (home.path() + "/settings").toUtf8());
     QDir().mkpath(home.path() + "/settings");

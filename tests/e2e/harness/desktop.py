@@ -65,9 +65,10 @@ class Desktop:
         self.run(args + [str(path)], check=True)
 
     def pixels(self, region):
+        """The region's picture as 8-bit RGB triples, row by row."""
         x, y, w, h = region
-        return self.run(["import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "rgb:-"],
-                        check=True).stdout
+        return self.run(["import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "-depth", "8",
+                         "rgb:-"], check=True).stdout
 
     def _start(self, args, **kwargs):
         process = self._processes.start(args, env=self.env, stdout=self._log, stderr=self._log,

@@ -45,7 +45,7 @@ def answer_box(screen, pid, title, button=BOX_CLOSE):
 def wait_alert_opened(screen, pid):
     """The alert, once its opening animation has ended."""
     alert = screen.wait_window(pid, size=ALERT_SIZE)
-    screen.wait_painted(alert)
+    screen.wait_opened(alert)
     return alert
 
 
@@ -54,15 +54,16 @@ def url_login(base):
     return f"{base}/site/entrar?token=%s&c="
 
 
-def write_account(folder, base):
+def write_account(folder, base, duracao="05"):
     """A settings file as a first access leaves it, with the password in plain text as older
-    files hold it, so that the client starts withdrawn into the tray."""
+    files hold it, so that the client starts withdrawn into the tray; alerts stay `duracao`
+    seconds."""
     settings_file.write(folder / "Sentinax.dat", {
         "QuarixAlerta": {"Versao": "2.00"},
         "Acesso": {"Tipo": "0", "Plano": "2", "Login": LOGIN, "Senha": PASSWORD, "UF": UF,
                    "UrlLogin": url_login(base),
                    "UrlImagem": f"{base}/logo.jpg"},
-        "Aviso": {"Modo": "Alerta", "Duracao": "05", "SemPub": "0"},
+        "Aviso": {"Modo": "Alerta", "Duracao": duracao, "SemPub": "0"},
         "Horario": {"Intervalo": "30 Minutos"},
         "Personalizar": {"Cor": "Preto", "Efeito": "Baixo"},
     })

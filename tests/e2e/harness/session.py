@@ -23,9 +23,15 @@ OUTSIDE_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "
                      "SENTINAX_SETTINGS_DIR")
 
 
+class Skipped(Exception):
+    """The scenario cannot run here; the message says why."""
+
+
 class Session:
-    def __init__(self, name, client, demo_service, failures, settings=None, workdir=None):
+    def __init__(self, name, client, demo_service, failures, settings=None, workdir=None,
+                 build=None):
         self.name = name
+        self.build = build
         self._client = client
         self._demo_service = demo_service
         self._failures = Path(failures)
@@ -62,7 +68,7 @@ class Session:
 
     def __exit__(self, kind, error, trace):
         try:
-            if error:
+            if error and not isinstance(error, Skipped):
                 self._keep_evidence()
         finally:
             self._clean_up()
@@ -75,13 +81,16 @@ class Session:
     def start_demo(self, scenario=None):
         return DemoService(self.processes, self._demo_service, self.log("demo-service"), scenario)
 
-    def start_client(self, service_url):
+    def start_client(self, service_url, unset=()):
         """The client as a user starts it: own settings folder, the demo as its publisher, and
-        web addresses recorded instead of opened (our xdg-open comes first on the PATH)."""
+        web addresses recorded instead of opened (our xdg-open comes first on the PATH). The
+        variables named in `unset` are left out of its environment."""
         env = dict(self.desktop.env,
                    SENTINAX_SERVICE_URL=service_url, SENTINAX_SETTINGS_DIR=str(self.settings),
                    SENTINAX_E2E_OPENED_URLS=str(self.opened_urls), QT_QPA_PLATFORM="xcb",
                    PATH=f"{BIN}{os.pathsep}{os.environ.get('PATH', '')}")
+        for name in unset:
+            env.pop(name, None)
         self._clients += 1
         log = self.log(f"client-{self._clients}")
         return self.processes.start([str(self._client)], env=env, cwd=self.workdir,

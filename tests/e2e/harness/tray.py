@@ -7,6 +7,10 @@ TRAY_SECONDS = 30
 MENU_SECONDS = 10
 
 
+def pixels_of(rgb):
+    return (rgb[i:i + 3] for i in range(0, len(rgb), 3))
+
+
 class Tray:
     def __init__(self, screen, desktop):
         self._screen = screen
@@ -20,7 +24,12 @@ class Tray:
         return None
 
     def wait_icon(self, pid):
-        return wait_for(lambda: self.icon(pid), TRAY_SECONDS, "the tray icon")
+        """The icon once docked and drawn: its picture holds more than the panel's one colour."""
+        def drawn():
+            icon = self.icon(pid)
+            return icon if icon and len(set(pixels_of(self.image(icon)))) > 1 else None
+
+        return wait_for(drawn, TRAY_SECONDS, "the tray icon")
 
     def image(self, icon):
         return self._desktop.pixels((icon.x, icon.y, icon.width, icon.height))

@@ -1,12 +1,29 @@
 """What a user sees on the desktop, read and driven through xdotool and xprop."""
 
-import time
+import re
 from dataclasses import dataclass
 
 from harness.waiting import wait_for
+from harness.xlib import XConnection
 
 WINDOW_SECONDS = 30
 PAINT_SECONDS = 20
+OPEN_SECONDS = 20
+OPACITY = "_NET_WM_WINDOW_OPACITY"
+OPAQUE = 0xFFFFFFFF
+# Colours for wait_drawn, one of which a window's picture surely lacks.
+SENTINELS = ((255, 0, 255), (1, 254, 3), (2, 3, 253), (254, 1, 127))
+
+
+def has_pixel(rgb, colour):
+    """Whether 8-bit RGB pixel data holds a pixel of this colour."""
+    pattern = bytes(colour)
+    found = rgb.find(pattern)
+    while found != -1:
+        if found % 3 == 0:
+            return True
+        found = rgb.find(pattern, found + 1)
+    return False
 
 
 @dataclass(frozen=True)
@@ -55,6 +72,11 @@ class Screen:
         described = (self._describe(line) for line in found.stdout.decode().split())
         return [window for window in described if window]
 
+    def _depth(self, window):
+        info = self._desktop.run(["xwininfo", "-id", window.id]).stdout.decode()
+        found = re.search(r"Depth: (\d+)", info)
+        return int(found.group(1)) if found else 24
+
     def is_popup(self, window):
         """An override-redirect window that is not a tooltip: a menu."""
         info = self._desktop.run(["xwininfo", "-id", window.id]).stdout.decode()
@@ -75,16 +97,37 @@ class Screen:
         what = f"window {title!r}" if title else f"window of {size[0]}x{size[1]}"
         wait_for(lambda: self.find(pid, title, size) is None, seconds, f"{what} closing")
 
-    def wait_painted(self, window):
-        """Waits until the window's picture holds still: an animation or a repaint has ended."""
+    def wait_opened(self, window):
+        """Waits until the window's opening animation has ended: no part of it is masked off and
+        it is fully opaque, which the client sets as the animation's last step."""
+        def opened():
+            shape = self._desktop.run(["xwininfo", "-shape", "-id", window.id]).stdout.decode()
+            opacity = self._desktop.run(["xprop", "-id", window.id, OPACITY]).stdout.decode()
+            extents = re.search(r"Window shape extents:\s+(\d+)x(\d+)\+(\d+)\+(\d+)", shape)
+            whole = "No window shape defined" in shape or bool(extents) and \
+                tuple(int(v) for v in extents.groups()) == (*window.size, 0, 0)
+            return whole and ("not found" in opacity or opacity.rstrip().endswith(f"= {OPAQUE}"))
+
+        wait_for(opened, OPEN_SECONDS, f"window {window.title!r} done opening")
+
+    def wait_drawn(self, window):
+        """Waits until the client has drawn the window anew after everything sent to it so far
+        (clicks, keys): the window is filled with a colour its picture lacks and exposed, and the
+        client, which handles events in order, covers that colour with its own drawing."""
         region = (window.x, window.y, window.width, window.height)
-
-        def still():
-            before = self._desktop.pixels(region)
-            time.sleep(0.3)
-            return before == self._desktop.pixels(region)
-
-        wait_for(still, PAINT_SECONDS, f"window {window.title!r} holding still")
+        before = self._desktop.pixels(region)
+        colour = next(c for c in SENTINELS if not has_pixel(before, c))
+        red, green, blue = colour
+        pixel = red << 16 | green << 8 | blue
+        if self._depth(window) == 32:
+            pixel |= 0xFF000000
+        connection = XConnection(self._desktop.display)
+        try:
+            connection.expose_filled(int(window.id), pixel)
+        finally:
+            connection.close()
+        wait_for(lambda: not has_pixel(self._desktop.pixels(region), colour), PAINT_SECONDS,
+                 f"window {window.title!r} drawn")
 
     def wait_focused(self, window):
         """Waits until the window takes the keyboard: keys typed before would go astray."""

@@ -1,0 +1,146 @@
+// Time to read (or refuse) service answers as large as the service's size cap allows, built to
+// be the XML parser's worst cases: one start tag full of attributes (its time grows with the
+// square of their number), spelt so that a byte-wise look misses it, namespaces deep in scope,
+// deep nesting. A plain answer is the yardstick. Peak memory: run one case alone under
+// /usr/bin/time -v (--benchmark_filter=NAME).
+#include "platform/HttpLimits.h"
+#include "service/LeitorSoap.h"
+#include "service/RespostaSoap.h"
+#include "service/ServicoQuarix.h"
+
+#include <benchmark/benchmark.h>
+#include <functional>
+#include <string>
+
+namespace {
+
+const size_t kLimite = kServiceCallLimits.maxBodyBytes;
+
+std::string Envelope(const std::string& corpo) {
+    return "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+           "<SOAP-ENV:Body><ns1:getQuantidadePublicacaoResponse "
+           "xmlns:ns1=\"urn:quarixAlerta.validaLogin\">" +
+           corpo + "</ns1:getQuantidadePublicacaoResponse></SOAP-ENV:Body></SOAP-ENV:Envelope>";
+}
+
+const std::string kRetorno = "<return><Codigo>01</Codigo><Mensagem>Você possui 3 publicações não "
+                             "visualizadas|Última publicação em 02/05/2024</Mensagem></return>";
+
+// Repeats `peca` inside the return element as often as the cap allows.
+std::string Repetida(const std::string& antes, const std::string& peca, const std::string& depois,
+                     size_t limite = kLimite) {
+    const size_t fixo = Envelope(antes + depois).size();
+    std::string meio;
+    while (fixo + meio.size() + peca.size() <= limite)
+        meio += peca;
+    return Envelope(antes + meio + depois);
+}
+
+// One start tag holding every attribute that fits.
+std::string TagCheia(size_t limite = kLimite) {
+    const size_t fixo = Envelope("<r/>").size();
+    std::string atributos;
+    for (size_t i = 0;; ++i) {
+        const std::string atributo = " a" + std::to_string(i) + "=''";
+        if (fixo + atributos.size() + atributo.size() > limite)
+            break;
+        atributos += atributo;
+    }
+    return Envelope("<r" + atributos + "/>");
+}
+
+std::string EmUtf16(const std::string& ascii) {
+    std::string texto = "\xFF\xFE";
+    for (char c : ascii)
+        texto += {c, '\0'};
+    return texto;
+}
+
+std::string EmUtf7(const std::string& declaracao, const std::string& ascii) {
+    std::string texto = declaracao;
+    for (char c : ascii)
+        texto += c == '<' ? std::string("+ADw-") : std::string(1, c);
+    return texto;
+}
+
+// Namespaces declared on twenty nested levels, kMaximoAtributos / 2 on each, then as many of
+// `uso` as still fit: each prefix lookup in it walks every declaration in scope.
+std::string NamespacesEmEscopo(const std::string& uso) {
+    std::string abertura, fechamento;
+    for (int nivel = 0; nivel < 20; ++nivel) {
+        abertura += "<n" + std::to_string(nivel);
+        for (size_t i = 0; i < kMaximoAtributos / 2; ++i)
+            abertura += " xmlns:p" + std::to_string(nivel) + "_" + std::to_string(i) + "='u'";
+        abertura += ">";
+        fechamento = "</n" + std::to_string(nivel) + ">" + fechamento;
+    }
+    return Repetida(abertura, uso, fechamento);
+}
+
+// A start tag of attributes in the namespace declared first.
+std::string AtributosPrefixados() {
+    std::string uso = "<u";
+    for (size_t i = 0; i < kMaximoAtributos / 2; ++i)
+        uso += " p0_0:a" + std::to_string(i) + "=''";
+    return uso + "/>";
+}
+
+std::string Aninhada(int niveis) {
+    std::string abertura, fechamento;
+    for (int i = 0; i < niveis; ++i) {
+        abertura += "<e>";
+        fechamento += "</e>";
+    }
+    return Repetida(kRetorno + abertura, "texto ", fechamento);
+}
+
+void Ler(benchmark::State& state, const std::string& resposta) {
+    int recusadas = 0;
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(LerElementoRetorno(resposta));
+        } catch (const ErroServico&) {
+            ++recusadas;
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(resposta.size());
+    state.counters["refused"] = recusadas > 0;
+}
+
+void Registrar(const char* nome, std::function<std::string()> montar) {
+    benchmark::RegisterBenchmark(nome, [montar](benchmark::State& state) {
+        Ler(state, montar());
+    })->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Registrar("PlainAnswer", [] { return Envelope(kRetorno); });
+    Registrar("OneTagFullOfAttributes", [] { return TagCheia(); });
+    Registrar("OneTagFullOfAttributes_Utf16", [] { return EmUtf16(TagCheia(kLimite / 2 - 1)); });
+    Registrar("OneTagFullOfAttributes_Utf7", [] {
+        return EmUtf7("<?xml version=\"1.0\" encoding=\"UTF-7\"?>", TagCheia(kLimite - 100));
+    });
+    Registrar("OneTagFullOfAttributes_BrokenDeclaration", [] {
+        return EmUtf7("<?xml version=\"1.0\" encoding=\"UTF-7\" x?>", TagCheia(kLimite - 100));
+    });
+    Registrar("FullestTagsTaken", [] {
+        std::string atributos;
+        for (size_t i = 0; i < kMaximoAtributos; ++i)
+            atributos += " a" + std::to_string(i) + "=''";
+        return Repetida(kRetorno, "<x" + atributos + "/>", "");
+    });
+    Registrar("NamespacesInScope_PrefixedAttributes",
+              [] { return NamespacesEmEscopo(AtributosPrefixados()); });
+    // The default namespace is looked up for every element without a prefix.
+    Registrar("NamespacesInScope_PlainElements", [] { return NamespacesEmEscopo("<a/>"); });
+    Registrar("DeepNesting", [] { return Aninhada(250); });
+    Registrar("ManySmallElements", [] { return Repetida(kRetorno, "<a/>", ""); });
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
