@@ -7,7 +7,8 @@
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
 
-AlteracoesAcesso VerificarAlteracoesAcesso(const configuracoes::Acesso& pagina) {
+AlteracoesAcesso VerificarAlteracoesAcesso(const configuracoes::Acesso& pagina,
+                                           const FabricaServico& servico) {
     if (pagina.login.isEmpty() || pagina.senha.isEmpty() || pagina.uf.isEmpty()) {
         MostrarMensagem("Informações imcomplentas os inexistentes!",
                         "Você não preencheu alguns campos necessários à execução do Sentinax. Por "
@@ -17,6 +18,6 @@ AlteracoesAcesso VerificarAlteracoesAcesso(const configuracoes::Acesso& pagina) 
     if (acessoInalterado(pagina, configuracoes::lerAcesso(IniFile(settingsFilePath()))) ||
         !PerguntarSeSalva())
         return AlteracoesAcesso::Mantido;
-    ValidarAcesso(pagina.login, pagina.senha, pagina.uf);
+    ValidarAcesso(pagina.login, pagina.senha, pagina.uf, servico);
     return AlteracoesAcesso::Validado;
 }

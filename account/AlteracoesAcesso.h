@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/FabricaServico.h"
 #include "settings/Configuracoes.h"
 
 // What leaving the access page came to.
@@ -11,4 +12,5 @@ enum class AlteracoesAcesso {
 
 // The access page's leave check on its values. A changed account is saved, on "Sim", through
 // ValidarAcesso; the file's login is compared in capitals, as the page shows it.
-AlteracoesAcesso VerificarAlteracoesAcesso(const configuracoes::Acesso& pagina);
+AlteracoesAcesso VerificarAlteracoesAcesso(const configuracoes::Acesso& pagina,
+                                           const FabricaServico& servico);

@@ -5,7 +5,6 @@
 #include "platform/ExecucaoProtegida.h"
 #include "platform/PedidoFim.h"
 #include "service/FalhaConexao.h"
-#include "service/ServicoQuarix.h"
 #include "settings/SettingsPath.h"
 #include "settings/TextoFirewall.h"
 
@@ -17,10 +16,12 @@ namespace {
 Q_LOGGING_CATEGORY(lcAcesso, "sentinax.account")
 
 // No answer at all counts as a failed call: nothing can be written from it.
-std::optional<RetornoValidaLogin>
-perguntarAoServico(const std::string& login, const std::string& senha, const std::string& uf) {
+std::optional<RetornoValidaLogin> perguntarAoServico(const FabricaServico& servico,
+                                                     const std::string& login,
+                                                     const std::string& senha,
+                                                     const std::string& uf) {
     try {
-        return ObterServico("")->ValidaLogin(login, senha, uf);
+        return servico()->ValidaLogin(login, senha, uf);
     } catch (const std::exception& falha) {
         qCWarning(lcAcesso) << "login check failed:" << falha.what();
         return std::nullopt;
@@ -40,11 +41,12 @@ void gravarOuEncerrar(const AcessoAceito& acesso) {
 
 } // namespace
 
-bool ValidarAcesso(const QString& login, const QString& senha, const QString& uf) {
+bool ValidarAcesso(const QString& login, const QString& senha, const QString& uf,
+                   const FabricaServico& servico) {
     const std::string usuario = login.toStdString();
     const std::string senhaDigitada = senha.toStdString();
     const std::string estado = uf.toStdString();
-    const auto retorno = perguntarAoServico(usuario, senhaDigitada, estado);
+    const auto retorno = perguntarAoServico(servico, usuario, senhaDigitada, estado);
     if (!retorno) {
         MostrarFalhaConexao();
         return false;

@@ -100,7 +100,7 @@ void TfrmClienteQuarixAlerta::verificarPaginaMostrada() {
 // as typed.
 void TfrmClienteQuarixAlerta::verificarAlteracoesAcesso() {
     PaginaAcesso& acesso = *paginas().acesso;
-    switch (VerificarAlteracoesAcesso(acesso.valores())) {
+    switch (VerificarAlteracoesAcesso(acesso.valores(), rede_.servico())) {
     case AlteracoesAcesso::Incompleto:
         acesso.focarUsuario();
         throw AbortoSilencioso();

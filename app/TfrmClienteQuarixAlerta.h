@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Rede.h"
 #include "platform/ExecucaoProtegida.h"
 #include "settings/Configuracoes.h"
 
@@ -171,4 +172,5 @@ private:
     Agendador* agendador_ = nullptr;
     SinalPendencia* pendencia_ = nullptr;
     RelatorFalhas relatorAntesDaJanela;
+    Rede rede_;
 };

@@ -5,14 +5,13 @@
 #include "check/ConsultaPublicacoes.h"
 #include "check/DecisaoExibicao.h"
 #include "check/ui/JanelaAlerta.h"
-#include "service/ServicoQuarix.h"
 
 #include <QLabel>
 
 // One publication check: the answer for the stored account, shown as the notifications page asks.
 
 void TfrmClienteQuarixAlerta::MensagemRead() {
-    const auto retorno = ConsultarPublicacoes([] { return ObterServico(""); });
+    const auto retorno = ConsultarPublicacoes(rede_.servico());
     if (!retorno)
         return;
     const Paginas& paginas = this->paginas();

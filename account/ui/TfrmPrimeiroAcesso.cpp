@@ -7,6 +7,7 @@
 #include "platform/PedidoFim.h"
 #include "platform/widgets/FlatImageButton.h"
 #include "platform/widgets/Pictures.h"
+#include "service/ServicoQuarix.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -70,7 +71,8 @@ TfrmPrimeiroAcesso::TfrmPrimeiroAcesso(QWidget* parent)
 }
 
 void TfrmPrimeiroAcesso::btnOkClick() {
-    if (ValidarAcesso(edtLogin->text(), edtSenha->text(), cbxUF->currentText()))
+    if (ValidarAcesso(edtLogin->text(), edtSenha->text(), cbxUF->currentText(),
+                      [] { return ObterServico(); }))
         abrirJanelaPrincipal();
 }
 

@@ -1,4 +1,5 @@
 #include "account/AlteracoesAcesso.h"
+#include "service/ServicoQuarix.h"
 #include "settings/IniFile.h"
 #include "settings/SenhaArmazenada.h"
 #include "support/ContaDeTeste.h"
@@ -31,7 +32,7 @@ TEST_F(AlteracoesAcessoTest, AMissingFieldIsToldAndAsksNothingElse) {
     };
     for (const auto& pagina : casos) {
         const qsizetype caixasAntes = caixas.seen().size();
-        EXPECT_EQ(VerificarAlteracoesAcesso(pagina), AlteracoesAcesso::Incompleto);
+        EXPECT_EQ(VerificarAlteracoesAcesso(pagina, servico()), AlteracoesAcesso::Incompleto);
         EXPECT_EQ(caixas.seen().mid(caixasAntes), QStringList{kIncompletos});
     }
     EXPECT_EQ(pedidosDeLogin(), 0);
@@ -41,7 +42,8 @@ TEST_F(AlteracoesAcessoTest, BlanksOnlyAreNoMissingField) {
     armazenar("2", "0", "abc", "s", "SP");
     caixas.answer({"btnNao"});
 
-    EXPECT_EQ(VerificarAlteracoesAcesso({"2", " ", " ", "SP"}), AlteracoesAcesso::Mantido);
+    EXPECT_EQ(VerificarAlteracoesAcesso({"2", " ", " ", "SP"}, servico()),
+              AlteracoesAcesso::Mantido);
 
     EXPECT_EQ(caixas.seen(), QStringList{kPerguntaSalvar});
 }
@@ -67,7 +69,8 @@ TEST_F(AlteracoesAcessoTest, ThePageIsComparedWithTheFileBeforeAskingToSave) {
             caixas.answer({"btnNao"});
         const qsizetype caixasAntes = caixas.seen().size();
 
-        EXPECT_EQ(VerificarAlteracoesAcesso({"1", "ABC", "Senha", "SP"}), AlteracoesAcesso::Mantido)
+        EXPECT_EQ(VerificarAlteracoesAcesso({"1", "ABC", "Senha", "SP"}, servico()),
+                  AlteracoesAcesso::Mantido)
             << caso.nome;
 
         const QStringList esperadas = caso.pergunta ? QStringList{kPerguntaSalvar} : QStringList{};
@@ -85,7 +88,8 @@ TEST_F(AlteracoesAcessoTest, SimValidatesTheChangedAccountWhichTheServiceStores)
     responder(retorno);
     caixas.answer({"btnSim"});
 
-    EXPECT_EQ(VerificarAlteracoesAcesso({"0", "ABC", "Nova", "RJ"}), AlteracoesAcesso::Validado);
+    EXPECT_EQ(VerificarAlteracoesAcesso({"0", "ABC", "Nova", "RJ"}, servico()),
+              AlteracoesAcesso::Validado);
 
     EXPECT_EQ(caixas.seen(), (QStringList{kPerguntaSalvar, "Bem-vindo!|Seu acesso foi liberado."}));
     ASSERT_EQ(pedidosDeLogin(), 1);
@@ -108,7 +112,8 @@ TEST_F(AlteracoesAcessoTest, ARejectedAccountIsValidatedButLeavesTheFile) {
     const std::string antes = configuracoes();
     caixas.answer({"btnSim"});
 
-    EXPECT_EQ(VerificarAlteracoesAcesso({"0", "ABC", "Errada", "SP"}), AlteracoesAcesso::Validado);
+    EXPECT_EQ(VerificarAlteracoesAcesso({"0", "ABC", "Errada", "SP"}, servico()),
+              AlteracoesAcesso::Validado);
 
     EXPECT_EQ(caixas.seen(), (QStringList{kPerguntaSalvar, "Acesso negado|Senha inválida."}));
     EXPECT_EQ(configuracoes(), antes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/FabricaServico.h"
 #include "service/Registros.h"
 #include "support/ModalAnswerer.h"
 #include "support/RecordingServer.h"
@@ -45,6 +46,10 @@ protected:
 
     // The number of ValidaLogin requests the service received.
     int pedidosDeLogin() const;
+    // Fresh proxies of the service on 127.0.0.1.
+    static FabricaServico servico() {
+        return [] { return ObterServico(); };
+    }
 
     RecordingServer servidor;
     QTemporaryDir pasta;

@@ -1,6 +1,5 @@
-#include "app/TfrmClienteQuarixAlerta.h"
-#include "platform/HttpDownload.h"
-#include "platform/widgets/FlatImageButton.h"
+#include "update/Logo.h"
+
 #include "service/FalhaConexao.h"
 #include "settings/Configuracoes.h"
 #include "settings/IniFile.h"
@@ -9,9 +8,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QLoggingCategory>
-#include <QPixmap>
 #include <QStandardPaths>
 
 namespace {
@@ -28,27 +25,18 @@ std::string arquivoLogo() {
     return QFile::encodeName(pasta + "/Logo.jpg").toStdString();
 }
 
-QImage baixarImagem(const std::string& endereco) {
-    const std::string arquivo = arquivoLogo();
-    downloadToFile(endereco, arquivo, kSmallDownloadLimits);
-    return carregarJpegEstrito(arquivo);
-}
-
 } // namespace
 
-void TfrmClienteQuarixAlerta::BaixarLogo() {
+QImage ObterLogo(const BaixarArquivo& baixar) {
     QImage logo;
     try {
-        logo = baixarImagem(configuracoes::lerUrlImagem(IniFile(settingsFilePath())).toStdString());
+        const std::string arquivo = arquivoLogo();
+        baixar(configuracoes::lerUrlImagem(IniFile(settingsFilePath())).toStdString(), arquivo);
+        logo = carregarJpegEstrito(arquivo);
     } catch (const std::exception& falha) {
         qCWarning(lcLogo) << "logo download failed:" << falha.what();
     }
-    if (!logo.isNull()) {
-        imgLogo->setPixmap(QPixmap::fromImage(logo));
-        // The logo lies under the background until now; the close button stays above it.
-        imgLogo->raise();
-        btnFechar->raise();
-        return;
-    }
-    MostrarFalhaConexao();
+    if (logo.isNull())
+        MostrarFalhaConexao();
+    return logo;
 }

@@ -1,10 +1,8 @@
-#include "app/TfrmClienteQuarixAlerta.h"
+#include "update/Atualizacao.h"
 
 #include "platform/Caixas.h"
 #include "platform/DesktopFolder.h"
-#include "platform/HttpDownload.h"
 #include "platform/PedidoFim.h"
-#include "service/ServicoQuarix.h"
 #include "settings/Configuracoes.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
@@ -27,7 +25,7 @@ bool existeNaPasta(const std::string& caminho) {
 
 // Puts the offered installer on the Desktop for the user to run; the client never runs it.
 // A failed download is not reported.
-void BaixarInstalador(const std::string& linkDownload) {
+void BaixarInstalador(const std::string& linkDownload, const BaixarArquivo& baixar) {
     const std::optional<std::string> nome = NomeArquivoInstalador(linkDownload);
     if (!nome)
         return;
@@ -41,7 +39,7 @@ void BaixarInstalador(const std::string& linkDownload) {
         return;
     }
     try {
-        downloadToFile(linkDownload, destino);
+        baixar(linkDownload, destino);
     } catch (const std::exception& falha) {
         qCWarning(lcAtualizacao) << "installer download failed:" << falha.what();
         return;
@@ -54,12 +52,12 @@ void BaixarInstalador(const std::string& linkDownload) {
 
 } // namespace
 
-void TfrmClienteQuarixAlerta::VerificarAtualizacao() {
+void VerificarAtualizacao(const FabricaServico& servico, const BaixarArquivo& baixar) {
     std::optional<RetornoGetVersao> resposta;
     try {
         const std::string versao =
             configuracoes::lerVersao(IniFile(settingsFilePath())).toStdString();
-        resposta = ObterServico("")->getVersao(versao);
+        resposta = servico()->getVersao(versao);
         if (!resposta)
             qCWarning(lcAtualizacao) << "getVersao answered no record";
     } catch (const std::exception& falha) {
@@ -72,7 +70,7 @@ void TfrmClienteQuarixAlerta::VerificarAtualizacao() {
     if (AtualizacaoOferecida(resposta->Codigo) &&
         MostrarConfirmacao(QString::fromStdString(resposta->Titulo),
                            QString::fromStdString(resposta->Mensagem)))
-        BaixarInstalador(resposta->LinkDownload);
+        BaixarInstalador(resposta->LinkDownload, baixar);
     if (AtualizacaoExigida(resposta->Codigo))
         SolicitarFim();
 }
