@@ -1,20 +1,14 @@
 #include "app/Aplicacao.h"
 
-#include "account/ui/TfrmPrimeiroAcesso.h"
-#include "app/CaixaMensagem.h"
-#include "app/CaixasDoPrograma.h"
+#include "app/ClienteSentinax.h"
 #include "app/InstanciaUnica.h"
-#include "app/Janelas.h"
-#include "app/TfrmClienteQuarixAlerta.h"
+#include "app/ui/CaixaMensagem.h"
+#include "app/ui/CaixasDoPrograma.h"
 #include "platform/ExecucaoProtegida.h"
 #include "platform/PedidoFim.h"
 #include "platform/SessionBus.h"
-#include "settings/Configuracoes.h"
-#include "settings/IniFile.h"
-#include "settings/SettingsPath.h"
 
 #include <QMessageBox>
-#include <memory>
 
 namespace {
 
@@ -29,7 +23,7 @@ void preferirX11() {
 int recusarSegundaInstancia(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(tituloAplicacao);
-    TfrmCaixaMensagem::MostrarMensagem(
+    CaixaMensagem::MostrarMensagem(
         "Sentinax já esta em execução!",
         "Outra instância do Sentinax já está sendo executado neste computador.");
     return 0;
@@ -54,15 +48,6 @@ bool Aplicacao::notify(QObject* receiver, QEvent* event) {
     return resultado;
 }
 
-bool PrimeiroAcessoNecessario() {
-    try {
-        return configuracoes::lerPlano(IniFile(settingsFilePath())).isEmpty();
-    } catch (const IniReadError&) {
-        // Something that cannot be settings is there: the main window's load reports it and ends.
-        return false;
-    }
-}
-
 int ExecutarSentinax(int argc, char** argv) {
     preferirX11();
     disableSessionBusAutolaunch();
@@ -73,26 +58,13 @@ int ExecutarSentinax(int argc, char** argv) {
     CaixasDoPrograma caixas;
     instalarCaixas(&caixas);
     substituirRelatorFalhas(mostrarFalhaPadrao);
-    std::unique_ptr<QWidget> janelaPrincipal;
-    if (PrimeiroAcessoNecessario()) {
-        frmPrimeiroAcesso = new TfrmPrimeiroAcesso();
-        janelaPrincipal.reset(frmPrimeiroAcesso);
-    } else {
-        frmClienteQuarixAlerta = new TfrmClienteQuarixAlerta();
-        janelaPrincipal.reset(frmClienteQuarixAlerta);
+    {
+        ClienteSentinax cliente;
+        cliente.Iniciar();
+        if (!FimSolicitado())
+            app.exec();
     }
-
-    if (!(janelaPrincipal->windowState() & Qt::WindowMinimized))
-        janelaPrincipal->show();
-    if (!FimSolicitado())
-        app.exec();
-
-    // The main window opened after a first login belongs to the application too.
-    if (frmPrimeiroAcesso && frmClienteQuarixAlerta)
-        delete frmClienteQuarixAlerta;
-    janelaPrincipal.reset();
-    frmClienteQuarixAlerta = nullptr;
-    frmPrimeiroAcesso = nullptr;
+    substituirRelatorFalhas({});
     instalarCaixas(nullptr);
     return 0;
 }

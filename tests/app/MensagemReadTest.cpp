@@ -36,18 +36,21 @@ protected:
     MensagemReadTest() { createWindow(); }
 
     Tela tela() const {
-        return {!janela->pnlDescricao->isHidden(), janela->lblPubNaoVisualizadas->text(),
-                janela->lblDataPub->text(),        !janela->lblAbrirSiteQuarix->isHidden(),
-                janela->IndiceIconeBandeja(),      janela->Visualizar->isEnabled()};
+        return {!controle<QWidget>(janela, "pnlDescricao")->isHidden(),
+                controle<QLabel>(janela, "lblPubNaoVisualizadas")->text(),
+                controle<QLabel>(janela, "lblDataPub")->text(),
+                !controle<QLabel>(janela, "lblAbrirSiteQuarix")->isHidden(),
+                janela->IndiceIconeBandeja(),
+                controle<QAction>(janela, "Visualizar")->isEnabled()};
     }
 
     void modoNavegador(bool navegador) {
-        (navegador ? controle<QRadioButton>(janela.get(), "rdbAbrirPubNavegador")
-                   : controle<QRadioButton>(janela.get(), "rdbAvisoCantoInferior"))
+        (navegador ? controle<QRadioButton>(janela, "rdbAbrirPubNavegador")
+                   : controle<QRadioButton>(janela, "rdbAvisoCantoInferior"))
             ->setChecked(true);
     }
     void avisarSemPublicacao(bool avisar) {
-        controle<QCheckBox>(janela.get(), "chkAvisoSemPublicacao")->setChecked(avisar);
+        controle<QCheckBox>(janela, "chkAvisoSemPublicacao")->setChecked(avisar);
     }
 };
 
@@ -67,7 +70,7 @@ TEST_P(CodigoTest, TheResultCodeAndTheNotificationsPageDecideWhatIsShown) {
     avisarSemPublicacao(caso.avisarSemPublicacao);
     modoNavegador(caso.navegador);
 
-    janela->MensagemRead();
+    cliente->MensagemRead();
 
     const bool exibido = caso.avisarSemPublicacao || caso.codigo != "02";
     const bool comLink = caso.codigo == "01";
@@ -76,8 +79,9 @@ TEST_P(CodigoTest, TheResultCodeAndTheNotificationsPageDecideWhatIsShown) {
     EXPECT_EQ(depois.contagem, exibido ? kContagem : antes.contagem);
     EXPECT_EQ(depois.data, exibido ? kData : antes.data);
     if (exibido) {
-        EXPECT_EQ(janela->lblAbrirSiteQuarix->x(),
-                  janela->lblPubNaoVisualizadas->x() + janela->lblPubNaoVisualizadas->width() + 5);
+        EXPECT_EQ(controle<QLabel>(janela, "lblAbrirSiteQuarix")->x(),
+                  controle<QLabel>(janela, "lblPubNaoVisualizadas")->x() +
+                      controle<QLabel>(janela, "lblPubNaoVisualizadas")->width() + 5);
     }
 
     // Opening the site ends the pending state and hides the panel again.
@@ -117,14 +121,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MensagemReadTest, NothingNewKeepsTheEarlierTextsButHidesTheLink) {
     answer("01", kMensagem);
-    janela->MensagemRead();
+    cliente->MensagemRead();
     closeAlerts();
     const Tela antes = tela();
     ASSERT_TRUE(antes.painelVisivel);
     ASSERT_TRUE(antes.linkVisivel);
 
     answer("02", "Nenhuma publicação nova.| Consultado agora.");
-    janela->MensagemRead();
+    cliente->MensagemRead();
 
     Tela esperada = antes;
     esperada.linkVisivel = false;
@@ -143,11 +147,13 @@ TEST_F(MensagemReadTest, ThePanelAndTheAlertShowTheSplitMessage) {
     };
     for (const Caso& caso : casos) {
         answer("01", caso.mensagem);
-        janela->MensagemRead();
-        EXPECT_EQ(janela->lblPubNaoVisualizadas->text(), caso.contagem) << caso.mensagem;
-        EXPECT_EQ(janela->lblDataPub->text(), caso.data) << caso.mensagem;
-        EXPECT_EQ(janela->lblAbrirSiteQuarix->x(),
-                  janela->lblPubNaoVisualizadas->x() + janela->lblPubNaoVisualizadas->width() + 5)
+        cliente->MensagemRead();
+        EXPECT_EQ(controle<QLabel>(janela, "lblPubNaoVisualizadas")->text(), caso.contagem)
+            << caso.mensagem;
+        EXPECT_EQ(controle<QLabel>(janela, "lblDataPub")->text(), caso.data) << caso.mensagem;
+        EXPECT_EQ(controle<QLabel>(janela, "lblAbrirSiteQuarix")->x(),
+                  controle<QLabel>(janela, "lblPubNaoVisualizadas")->x() +
+                      controle<QLabel>(janela, "lblPubNaoVisualizadas")->width() + 5)
             << caso.mensagem;
         const QList<JanelaAlerta*> alertas = visibleAlerts();
         ASSERT_EQ(alertas.size(), 1) << caso.mensagem;
@@ -159,18 +165,19 @@ TEST_F(MensagemReadTest, ThePanelAndTheAlertShowTheSplitMessage) {
 
 TEST_F(MensagemReadTest, TheLinkFitsItsTextAndFollowsTheWidthOfTheCountText) {
     answer("01", "Curta|.x");
-    janela->MensagemRead();
-    EXPECT_EQ(janela->lblAbrirSiteQuarix->size(), janela->lblAbrirSiteQuarix->sizeHint());
-    const int curto = janela->lblAbrirSiteQuarix->x();
+    cliente->MensagemRead();
+    EXPECT_EQ(controle<QLabel>(janela, "lblAbrirSiteQuarix")->size(),
+              controle<QLabel>(janela, "lblAbrirSiteQuarix")->sizeHint());
+    const int curto = controle<QLabel>(janela, "lblAbrirSiteQuarix")->x();
     answer("01", "Você possui 10.000 publicações não visualizadas nesta conta.|.x");
-    janela->MensagemRead();
-    EXPECT_GT(janela->lblAbrirSiteQuarix->x(), curto);
+    cliente->MensagemRead();
+    EXPECT_GT(controle<QLabel>(janela, "lblAbrirSiteQuarix")->x(), curto);
 }
 
 TEST_F(MensagemReadTest, TheDisplayTimeOfThePageSetsTheAlertsLife) {
     answer("01", kMensagem);
-    controle<QComboBox>(janela.get(), "cbxAvisoVisivelDurante")->setCurrentText("15");
-    janela->MensagemRead();
+    controle<QComboBox>(janela, "cbxAvisoVisivelDurante")->setCurrentText("15");
+    cliente->MensagemRead();
     const QList<JanelaAlerta*> alertas = visibleAlerts();
     ASSERT_EQ(alertas.size(), 1);
     EXPECT_EQ(controle<QTimer>(alertas[0], "Timer")->interval(), 15000);
@@ -178,7 +185,7 @@ TEST_F(MensagemReadTest, TheDisplayTimeOfThePageSetsTheAlertsLife) {
 
 TEST_F(MensagemReadTest, FailuresNoRecordAndAnUnusableDisplayTimeChangeNothing) {
     answer("01", kMensagem);
-    janela->MensagemRead();
+    cliente->MensagemRead();
     closeAlerts();
     const Tela antes = tela();
     ASSERT_EQ(antes, (Tela{true, kContagem, kData, true, 1, true}));
@@ -198,14 +205,14 @@ TEST_F(MensagemReadTest, FailuresNoRecordAndAnUnusableDisplayTimeChangeNothing) 
         {"no display time",
          [this] {
              answer("03", "Outra|.coisa");
-             controle<QComboBox>(janela.get(), "cbxAvisoVisivelDurante")->setCurrentIndex(-1);
+             controle<QComboBox>(janela, "cbxAvisoVisivelDurante")->setCurrentIndex(-1);
          },
          {}},
     };
     for (const Caso& caso : casos) {
         const qsizetype vistas = caixas.seen().size();
         caso.preparar();
-        janela->MensagemRead();
+        cliente->MensagemRead();
         EXPECT_EQ(caixas.seen().mid(vistas), caso.caixas) << caso.nome;
         EXPECT_EQ(tela(), antes) << caso.nome;
         EXPECT_TRUE(visibleAlerts().isEmpty()) << caso.nome;
@@ -218,9 +225,9 @@ TEST_F(MensagemReadTest, FailuresNoRecordAndAnUnusableDisplayTimeChangeNothing) 
 TEST_F(MensagemReadTest, TheServiceHearsTheSavedAccountAndTheSavedNotifyChoice) {
     answer("02", "Nada|.novo");
     avisarSemPublicacao(true);
-    controle<QLineEdit>(janela.get(), "edtUsuario")->setText("NA PAGINA");
-    controle<QLineEdit>(janela.get(), "edtSenha")->setText("outra");
-    janela->MensagemRead();
+    controle<QLineEdit>(janela, "edtUsuario")->setText("NA PAGINA");
+    controle<QLineEdit>(janela, "edtSenha")->setText("outra");
+    cliente->MensagemRead();
     ASSERT_EQ(visibleAlerts().size(), 1) << "the page's box decides whether to notify";
     closeAlerts();
 
@@ -228,7 +235,7 @@ TEST_F(MensagemReadTest, TheServiceHearsTheSavedAccountAndTheSavedNotifyChoice) 
     arquivo.write("Aviso", "SemPub", "1");
     arquivo.write("Acesso", "Login", "OUTRO");
     avisarSemPublicacao(false);
-    janela->MensagemRead();
+    cliente->MensagemRead();
     EXPECT_TRUE(visibleAlerts().isEmpty());
 
     const std::vector<RecordedRequest> pedidos = checkRequests();
@@ -251,7 +258,7 @@ TEST_F(MensagemReadTest, AMissingAccountIsSentEmpty) {
     arquivo.remove("Aviso", "SemPub");
     answerWithoutRecord();
 
-    janela->MensagemRead();
+    cliente->MensagemRead();
 
     ASSERT_EQ(checks(), 1);
     for (const char* nome : {"Plano", "Usuario", "Senha", "Uf", "TipoLogin", "mostrarNenhuma"})
@@ -264,8 +271,8 @@ TEST_F(MensagemReadTest, ACheckStartedWhileAnotherCheckShowsItsMessageGetsItsOwn
     answerWithStatus(404);
     int caixasAbertasAoMesmoTempo = 0;
     caixas.onNextBox([this](QWidget*) {
-        QTimer::singleShot(0, janela.get(),
-                           [this] { janela->findChild<Agendador*>()->IntervaloTimer(); });
+        QTimer::singleShot(0, janela,
+                           [this] { cliente->findChild<Agendador*>()->IntervaloTimer(); });
     });
     caixas.onNextBox([&](QWidget* interna) {
         for (QWidget* janelaAberta : QApplication::topLevelWidgets())
@@ -274,7 +281,7 @@ TEST_F(MensagemReadTest, ACheckStartedWhileAnotherCheckShowsItsMessageGetsItsOwn
         interna->findChild<QAbstractButton*>("btnFechar")->click();
     });
 
-    janela->MensagemRead();
+    cliente->MensagemRead();
 
     EXPECT_EQ(caixasAbertasAoMesmoTempo, 2);
     EXPECT_EQ(checks(), 2);

@@ -1,5 +1,6 @@
 #include "account/ui/PaginaAcesso.h"
 #include "check/LinkSite.h"
+#include "platform/widgets/ClickableLabel.h"
 #include "support/CheckWindowFixture.h"
 #include "support/Controles.h"
 
@@ -17,30 +18,31 @@ protected:
 
     void pending() {
         janela->MarcarPendencia();
-        janela->pnlDescricao->show();
+        controle<QWidget>(janela, "pnlDescricao")->show();
     }
     void useTemplate(const std::string& modelo) {
         IniFile(settingsFilePath()).write("Acesso", "UrlLogin", modelo);
     }
     bool stillPending() const {
-        return janela->IndiceIconeBandeja() == 1 && !janela->pnlDescricao->isHidden();
+        return janela->IndiceIconeBandeja() == 1 &&
+               !controle<QWidget>(janela, "pnlDescricao")->isHidden();
     }
 };
 
 TEST_F(LinkPrincipalTest, ThePanelLinkUsesTheAccessPageFieldsAndDisablesVisualizar) {
     pending();
     useTemplate("https://publicacoes.example/%s/");
-    controle<QLineEdit>(janela.get(), "edtUsuario")->setText("OUTRO");
-    controle<QLineEdit>(janela.get(), "edtSenha")->setText("digitada");
-    controle<QComboBox>(janela.get(), "cbxUF")->setCurrentText("RJ");
+    controle<QLineEdit>(janela, "edtUsuario")->setText("OUTRO");
+    controle<QLineEdit>(janela, "edtSenha")->setText("digitada");
+    controle<QComboBox>(janela, "cbxUF")->setCurrentText("RJ");
 
-    janela->lblAbrirSiteQuarixClick();
+    Q_EMIT controle<ClickableLabel>(janela, "lblAbrirSiteQuarix")->clicked();
 
     ASSERT_EQ(openedUrls.size(), 1);
     const std::string credentials = CodificarCredenciais("", "OUTRO", "RJ", "digitada");
     const std::string link = openedUrls[0].toString().toStdString();
     EXPECT_EQ(link.substr(link.size() - credentials.size()), credentials);
-    EXPECT_FALSE(janela->Visualizar->isEnabled());
+    EXPECT_FALSE(controle<QAction>(janela, "Visualizar")->isEnabled());
     EXPECT_FALSE(stillPending());
 }
 
@@ -48,24 +50,24 @@ TEST_F(LinkPrincipalTest, AFailedPanelLinkLeavesVisualizarEnabled) {
     pending();
     useTemplate("https://publicacoes.example/%d");
 
-    janela->lblAbrirSiteQuarixClick();
+    Q_EMIT controle<ClickableLabel>(janela, "lblAbrirSiteQuarix")->clicked();
 
-    EXPECT_TRUE(janela->Visualizar->isEnabled());
+    EXPECT_TRUE(controle<QAction>(janela, "Visualizar")->isEnabled());
     EXPECT_TRUE(stillPending());
 }
 
 TEST_F(LinkPrincipalTest, VisualizarActsOnlyWhilePublicationsArePending) {
     useTemplate("https://publicacoes.example/%s/");
-    janela->Visualizar->setEnabled(true);
+    controle<QAction>(janela, "Visualizar")->setEnabled(true);
 
-    janela->VisualizarClick();
+    controle<QAction>(janela, "Visualizar")->trigger();
     EXPECT_TRUE(openedUrls.isEmpty());
-    EXPECT_TRUE(janela->Visualizar->isEnabled());
+    EXPECT_TRUE(controle<QAction>(janela, "Visualizar")->isEnabled());
 
     pending();
-    janela->Visualizar->trigger();
+    controle<QAction>(janela, "Visualizar")->trigger();
     EXPECT_EQ(openedUrls.size(), 1);
-    EXPECT_FALSE(janela->Visualizar->isEnabled());
+    EXPECT_FALSE(controle<QAction>(janela, "Visualizar")->isEnabled());
     EXPECT_EQ(janela->IndiceIconeBandeja(), 0);
 }
 

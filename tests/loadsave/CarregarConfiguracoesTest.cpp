@@ -79,7 +79,7 @@ TEST_F(CarregarConfiguracoesTest, FillsEveryPageFromTheFile) {
     EXPECT_EQ(controle<QComboBox>(&horarios(), "cbxIntervalo")->currentText(), "02 Horas");
     EXPECT_EQ(listaDeHorarios(), (QStringList{"08:00", "12:30"}));
     EXPECT_EQ(controle<QLabel>(&horarios(), "lblContagem")->text(), "2");
-    EXPECT_EQ(janela->lblVersao->text(), "Versão 2.00");
+    EXPECT_EQ(controle<QLabel>(janela, "lblVersao")->text(), "Versão 2.00");
     EXPECT_EQ(coresEscolhidas(),
               QList<QRadioButton*>{controle<QRadioButton>(&personalizar(), "rdbVerde")});
     EXPECT_EQ(efeitosEscolhidos(),
@@ -105,7 +105,7 @@ TEST_F(CarregarConfiguracoesTest, AFileWithOnlyThePlanLeavesEveryChoiceOpen) {
     EXPECT_EQ(controle<QComboBox>(&horarios(), "cbxIntervalo")->currentIndex(), -1);
     EXPECT_TRUE(listaDeHorarios().isEmpty());
     EXPECT_EQ(controle<QLabel>(&horarios(), "lblContagem")->text(), "0");
-    EXPECT_EQ(janela->lblVersao->text(), "Versão ");
+    EXPECT_EQ(controle<QLabel>(janela, "lblVersao")->text(), "Versão ");
     EXPECT_TRUE(coresEscolhidas().isEmpty());
     EXPECT_TRUE(efeitosEscolhidos().isEmpty());
     EXPECT_EQ(caixas.seen(), QStringList{kCaixaLogo});
@@ -173,7 +173,7 @@ TEST_F(CarregarConfiguracoesTest, AReloadTakesBackEditsAndDownloadsTheLogoAgain)
              "Duracao=10", "[Horario]", "Horario0=08:00", "[Personalizar]", "Cor=preto",
              "Efeito=Nenhum"});
 
-    janela->CarregarConfiguracoes();
+    cliente->CarregarConfiguracoes();
 
     EXPECT_TRUE(controle<QRadioButton>(&notificacoes(), "rdbAbrirPubNavegador")->isChecked());
     EXPECT_FALSE(controle<QComboBox>(&notificacoes(), "cbxAvisoVisivelDurante")->isEnabled());
@@ -190,17 +190,17 @@ TEST_F(CarregarConfiguracoesTest, AReloadTakesBackEditsAndDownloadsTheLogoAgain)
 
 TEST_F(CarregarConfiguracoesTest, ALoadDoesNotRearmTheTimers) {
     criarJanela({"[Acesso]", "Plano=5", "[Horario]", "Intervalo=30 Minutos"});
-    ASSERT_TRUE(controle<QTimer>(janela.get(), "Intervalo")->isActive());
-    ASSERT_EQ(controle<QTimer>(janela.get(), "Intervalo")->interval(), 30 * 60 * 1000);
-    controle<QTimer>(janela.get(), "Intervalo")->stop();
+    ASSERT_TRUE(controle<QTimer>(cliente.get(), "Intervalo")->isActive());
+    ASSERT_EQ(controle<QTimer>(cliente.get(), "Intervalo")->interval(), 30 * 60 * 1000);
+    controle<QTimer>(cliente.get(), "Intervalo")->stop();
     QSignalSpy mudancaDeIntervalo(&horarios(), &PaginaHorarios::intervaloAlterado);
     guardar({"[Acesso]", "Plano=5", "[Horario]", "Intervalo=Personalizado", "Horario0=08:00"});
 
-    janela->CarregarConfiguracoes();
+    cliente->CarregarConfiguracoes();
 
     EXPECT_EQ(controle<QComboBox>(&horarios(), "cbxIntervalo")->currentText(), "Personalizado");
-    EXPECT_FALSE(controle<QTimer>(janela.get(), "Intervalo")->isActive());
-    EXPECT_FALSE(controle<QTimer>(janela.get(), "Horarios")->isActive());
+    EXPECT_FALSE(controle<QTimer>(cliente.get(), "Intervalo")->isActive());
+    EXPECT_FALSE(controle<QTimer>(cliente.get(), "Horarios")->isActive());
     EXPECT_EQ(mudancaDeIntervalo.count(), 0);
 }
 
@@ -222,17 +222,18 @@ TEST_P(PartidaTest, ArmsTheTimersBeforeThePagesExistAndFillsThemWhenShown) {
 
     EXPECT_EQ(janela->findChild<QWidget*>("frameHorarios1"), nullptr);
     EXPECT_TRUE(janela->findChildren<QLineEdit*>().isEmpty());
-    EXPECT_EQ(controle<QTimer>(janela.get(), "Intervalo")->isActive()
-                  ? controle<QTimer>(janela.get(), "Intervalo")->interval()
+    EXPECT_EQ(controle<QTimer>(cliente.get(), "Intervalo")->isActive()
+                  ? controle<QTimer>(cliente.get(), "Intervalo")->interval()
                   : 0,
               caso.periodoMs);
-    EXPECT_EQ(controle<QTimer>(janela.get(), "Horarios")->isActive(), caso.horarios);
+    EXPECT_EQ(controle<QTimer>(cliente.get(), "Horarios")->isActive(), caso.horarios);
 
     janela->show();
-    EXPECT_EQ(janela->Notebook1->currentWidget(), controle(janela.get(), "frameAcesso1"));
-    EXPECT_EQ(controle<QComboBox>(janela.get(), "cbxIntervalo")->currentIndex(), caso.indice);
-    EXPECT_EQ(controle<QListWidget>(janela.get(), "lbxHorarios")->count(), 1);
-    EXPECT_EQ(controle<QLineEdit>(janela.get(), "edtUsuario")->text(), "ABC");
+    EXPECT_EQ(controle<QStackedWidget>(janela, "Notebook1")->currentWidget(),
+              controle(janela, "frameAcesso1"));
+    EXPECT_EQ(controle<QComboBox>(janela, "cbxIntervalo")->currentIndex(), caso.indice);
+    EXPECT_EQ(controle<QListWidget>(janela, "lbxHorarios")->count(), 1);
+    EXPECT_EQ(controle<QLineEdit>(janela, "edtUsuario")->text(), "ABC");
 }
 
 INSTANTIATE_TEST_SUITE_P(Intervalos, PartidaTest,
@@ -242,17 +243,17 @@ INSTANTIATE_TEST_SUITE_P(Intervalos, PartidaTest,
                                            CasoPartida{"", -1, 0, false}));
 
 TEST_F(CarregarConfiguracoesTest, WithoutAFileNothingChangesAndNothingIsShown) {
-    janela = std::make_unique<TfrmClienteQuarixAlerta>();
+    criarJanela();
     // Start-up stops at the load: no timers, no update check, no logo.
-    EXPECT_FALSE(controle<QTimer>(janela.get(), "Intervalo")->isActive());
-    EXPECT_FALSE(controle<QTimer>(janela.get(), "Horarios")->isActive());
+    EXPECT_FALSE(controle<QTimer>(cliente.get(), "Intervalo")->isActive());
+    EXPECT_FALSE(controle<QTimer>(cliente.get(), "Horarios")->isActive());
     EXPECT_TRUE(servidor.requests().empty());
 
     controle<QCheckBox>(&notificacoes(), "chkAvisoSemPublicacao")->setChecked(true);
-    EXPECT_THROW(janela->CarregarConfiguracoes(), AbortoSilencioso);
+    EXPECT_THROW(cliente->CarregarConfiguracoes(), AbortoSilencioso);
 
     EXPECT_TRUE(controle<QCheckBox>(&notificacoes(), "chkAvisoSemPublicacao")->isChecked());
-    EXPECT_EQ(janela->lblVersao->text(), "Versão 0.0.0");
+    EXPECT_EQ(controle<QLabel>(janela, "lblVersao")->text(), "Versão 0.0.0");
     EXPECT_TRUE(caixas.seen().isEmpty());
     EXPECT_TRUE(servidor.requests().empty());
     EXPECT_FALSE(endRequestPending());
@@ -278,14 +279,14 @@ TEST_P(ArquivoImpossivelTest, EndsTheStartWithTheLoadMessageAndStaysAsItWas) {
                              ? std::filesystem::file_size(settingsFilePath())
                              : 0;
 
-    janela = std::make_unique<TfrmClienteQuarixAlerta>();
+    criarJanela();
 
     EXPECT_EQ(caixas.seen(),
               QStringList{"Não foi possível carregar suas configurações de usuário!|Talvez seja "
                           "por causa do firewall de sua máquina. Peça ao administrador da rede "
                           "para verificar o que houve."});
     EXPECT_TRUE(endRequestPending());
-    EXPECT_FALSE(controle<QTimer>(janela.get(), "Intervalo")->isActive());
+    EXPECT_FALSE(controle<QTimer>(cliente.get(), "Intervalo")->isActive());
     EXPECT_TRUE(servidor.requests().empty());
     EXPECT_EQ(std::filesystem::status(settingsFilePath()).type(), tipo);
     if (tipo == std::filesystem::file_type::regular) {
@@ -315,7 +316,7 @@ TEST_F(CarregarConfiguracoesTest, AFileDeletedBeforeTheCloseAnsweredNaoKeepsTheW
     std::filesystem::remove(settingsFilePath());
     caixas.answer({"btnNao"});
 
-    janela->btnFechar->click();
+    controle<FlatImageButton>(janela, "btnFechar")->click();
 
     EXPECT_EQ(caixas.titles(),
               (QStringList{"Problema na conexão", "Você alterou as configurações do programa."}));

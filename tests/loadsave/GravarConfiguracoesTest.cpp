@@ -50,7 +50,7 @@ TEST_F(GravarConfiguracoesTest, WritesThePagesButNeitherTheAccountNorTheVersion)
     controle<QRadioButton>(&personalizar(), "rdbLilas")->setChecked(true);
     controle<QRadioButton>(&personalizar(), "rdbCentro")->setChecked(true);
 
-    janela->GravarConfiguracoes();
+    cliente->GravarConfiguracoes();
 
     EXPECT_EQ(ler("Aviso", "Modo"), "Alerta");
     EXPECT_EQ(ler("Aviso", "Duracao"), "15");
@@ -67,7 +67,7 @@ TEST_F(GravarConfiguracoesTest, ClockTimesAreRenumberedWithoutGaps) {
     criarJanela({"[Acesso]", "Plano=5", "[Horario]", "Intervalo=Personalizado", "Horario0=08:00",
                  "Horario2=12:00", "Horario5="});
 
-    janela->GravarConfiguracoes();
+    cliente->GravarConfiguracoes();
 
     EXPECT_EQ(linhasDeHorario(), (std::vector<std::string>{"Horario0=08:00", "Horario1=12:00"}));
 }
@@ -80,7 +80,7 @@ TEST_F(GravarConfiguracoesTest, AnEmptyScheduleLeavesNoClockTime) {
     controle<QListWidget>(&horarios(), "lbxHorarios")->clear();
     controle<QComboBox>(&horarios(), "cbxIntervalo")->setCurrentIndex(1);
 
-    janela->GravarConfiguracoes();
+    cliente->GravarConfiguracoes();
 
     EXPECT_TRUE(linhasDeHorario().empty());
     EXPECT_EQ(ler("Horario", "Intervalo"), "01 Hora");
@@ -90,7 +90,7 @@ TEST_F(GravarConfiguracoesTest, UnknownValuesAreSavedAsThePagesShowThem) {
     criarJanela({"[Acesso]", "Plano=5", "[Aviso]", "Modo=alerta", "Duracao=5", "SemPub=sim",
                  "[Horario]", "Intervalo=Semanal", "[Personalizar]", "Cor=preto", "Efeito=Giro"});
 
-    janela->GravarConfiguracoes();
+    cliente->GravarConfiguracoes();
 
     const std::string bytes = conteudo();
     EXPECT_NE(bytes.find("Modo=Navegador\r\n"), std::string::npos);
@@ -108,7 +108,7 @@ TEST_F(GravarConfiguracoesTest, AReadOnlyFileIsReportedAndEndsTheApplication) {
     const std::string antes = conteudo();
     ASSERT_EQ(::chmod(settingsFilePath().c_str(), 0444), 0);
 
-    EXPECT_THROW(janela->GravarConfiguracoes(), AbortoSilencioso);
+    EXPECT_THROW(cliente->GravarConfiguracoes(), AbortoSilencioso);
 
     EXPECT_EQ(caixas.seen(),
               (QStringList{kCaixaLogo, "Não foi possível gravar suas configurações de usuário!|"
@@ -126,7 +126,7 @@ TEST_F(GravarConfiguracoesTest, TheSaveButtonSavesThenShowsWhatTheFileHolds) {
     controle<QComboBox>(&notificacoes(), "cbxAvisoVisivelDurante")->setCurrentIndex(0);
     controle<QRadioButton>(&personalizar(), "rdbDireita")->setChecked(true);
 
-    janela->btnSalvar->click();
+    controle<FlatImageButton>(janela, "btnSalvar")->click();
 
     EXPECT_EQ(ler("Aviso", "Duracao"), "05");
     EXPECT_EQ(ler("Personalizar", "Efeito"), "Direita");

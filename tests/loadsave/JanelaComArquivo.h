@@ -1,12 +1,14 @@
 #pragma once
 
 #include "account/ui/PaginaAcesso.h"
-#include "app/TfrmClienteQuarixAlerta.h"
+#include "app/ClienteSentinax.h"
+#include "app/ui/JanelaPrincipal.h"
 #include "appearance/ui/PaginaNotificacoes.h"
 #include "appearance/ui/PaginaPersonalizar.h"
 #include "schedule/ui/PaginaHorarios.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
+#include "support/Controles.h"
 #include "support/ModalAnswerer.h"
 #include "support/RecordingServer.h"
 #include "support/ScopedEnvironment.h"
@@ -37,13 +39,10 @@ protected:
             else
                 resposta.status = 404;
         });
-        bandejaAnterior =
-            std::exchange(TfrmClienteQuarixAlerta::BandejaDisponivel, [] { return true; });
     }
 
     ~JanelaComArquivo() override {
-        janela.reset();
-        TfrmClienteQuarixAlerta::BandejaDisponivel = bandejaAnterior;
+        cliente.reset();
         std::filesystem::remove(settingsFilePath());
     }
 
@@ -56,7 +55,14 @@ protected:
 
     void criarJanela(std::initializer_list<std::string> linhas) {
         guardar(linhas);
-        janela = std::make_unique<TfrmClienteQuarixAlerta>();
+        criarJanela();
+    }
+    // The client and its main window as the start makes them over the file in place.
+    void criarJanela() {
+        cliente = std::make_unique<ClienteSentinax>(
+            ClienteSentinax::Dependencias{{}, [] { return true; }, {}});
+        cliente->FormCreate(false);
+        janela = cliente->janelaPrincipal();
     }
 
     static std::string conteudo() {
@@ -71,10 +77,10 @@ protected:
     }
 
     // The pages as the user finds them: built on first use, filled from the load made at start.
-    PaginaAcesso& acesso() { return *janela->paginas().acesso; }
-    PaginaNotificacoes& notificacoes() { return *janela->paginas().notificacoes; }
-    PaginaHorarios& horarios() { return *janela->paginas().horarios; }
-    PaginaPersonalizar& personalizar() { return *janela->paginas().personalizar; }
+    PaginaAcesso& acesso() { return *cliente->paginas().acesso; }
+    PaginaNotificacoes& notificacoes() { return *cliente->paginas().notificacoes; }
+    PaginaHorarios& horarios() { return *cliente->paginas().horarios; }
+    PaginaPersonalizar& personalizar() { return *cliente->paginas().personalizar; }
 
     std::string urlLogo() const { return servidor.url("/logo.jpg"); }
 
@@ -87,10 +93,8 @@ protected:
 
     ScopedEnvironment ambiente;
     ModalAnswerer caixas;
-    std::unique_ptr<TfrmClienteQuarixAlerta> janela;
+    std::unique_ptr<ClienteSentinax> cliente;
+    JanelaPrincipal* janela = nullptr;
     // Last, so that it stops before anything its handler reads goes away.
     RecordingServer servidor;
-
-private:
-    std::function<bool()> bandejaAnterior;
 };

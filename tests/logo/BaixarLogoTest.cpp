@@ -1,11 +1,12 @@
 #include "JpegDeTeste.h"
 
-#include "app/Janelas.h"
-#include "app/TfrmClienteQuarixAlerta.h"
+#include "app/ClienteSentinax.h"
+#include "app/ui/JanelaPrincipal.h"
 #include "platform/widgets/FlatImageButton.h"
 #include "platform/widgets/Pictures.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
+#include "support/Controles.h"
 #include "support/ModalAnswerer.h"
 #include "support/RecordingServer.h"
 #include "support/ScopedEnvironment.h"
@@ -41,13 +42,13 @@ protected:
         ambiente.set("XDG_CACHE_HOME", pastaCache.path().toStdString());
         pastaAnterior = QDir::currentPath();
         QDir::setCurrent(pastaAtual.path());
-        janela = std::make_unique<TfrmClienteQuarixAlerta>();
+        cliente->FormCreate(false);
+        janela = cliente->janelaPrincipal();
         caixasAntes = caixas.seen().size();
         enderecoDoLogo(servidor.url("/logo.jpg"));
     }
     ~BaixarLogoTest() override {
-        janela.reset();
-        frmClienteQuarixAlerta = nullptr;
+        cliente.reset();
         QDir::setCurrent(pastaAnterior);
     }
 
@@ -73,7 +74,7 @@ protected:
         return pedidos;
     }
     // The header as the user sees it.
-    QImage cabecalho() const { return janela->imgLogo->grab().toImage(); }
+    QImage cabecalho() const { return controle<QLabel>(janela, "imgLogo")->grab().toImage(); }
     int camada(const QWidget* controle) const {
         return janela->children().indexOf(const_cast<QWidget*>(controle));
     }
@@ -85,7 +86,8 @@ protected:
     RecordingServer servidor;
     ScopedEnvironment ambiente;
     ModalAnswerer caixas;
-    std::unique_ptr<TfrmClienteQuarixAlerta> janela;
+    std::unique_ptr<ClienteSentinax> cliente = std::make_unique<ClienteSentinax>();
+    JanelaPrincipal* janela = nullptr;
     int caixasAntes = 0;
 };
 
@@ -93,15 +95,17 @@ TEST_F(BaixarLogoTest, AJpegIsSavedInTheCacheAndShownAboveTheBackground) {
     const std::string jpeg = codificarJpeg(imagemLisa(200, 30, QColor(20, 160, 60)));
     servir(jpeg);
 
-    janela->BaixarLogo();
+    cliente->BaixarLogo();
 
     EXPECT_TRUE(caixasMostradas().isEmpty()) << caixasMostradas().join("\n").toStdString();
     EXPECT_EQ(logoGravado(), jpeg);
     EXPECT_TRUE(pastaAtualVazia()) << "something was written into the current directory";
-    EXPECT_EQ(janela->imgLogo->pixmap().size(), QSize(200, 30));
+    EXPECT_EQ(controle<QLabel>(janela, "imgLogo")->pixmap().size(), QSize(200, 30));
     EXPECT_TRUE(corProxima(cabecalho().pixelColor(379, 21), QColor(20, 160, 60)));
-    EXPECT_GT(camada(janela->imgLogo), camada(janela->imgFundo));
-    EXPECT_GT(camada(janela->btnFechar), camada(janela->imgLogo));
+    EXPECT_GT(camada(controle<QLabel>(janela, "imgLogo")),
+              camada(controle<PictureBox>(janela, "imgFundo")));
+    EXPECT_GT(camada(controle<FlatImageButton>(janela, "btnFechar")),
+              camada(controle<QLabel>(janela, "imgLogo")));
 }
 
 TEST_F(BaixarLogoTest, ALargerLogoIsCutEvenlyOnAllSides) {
@@ -114,7 +118,7 @@ TEST_F(BaixarLogoTest, ALargerLogoIsCutEvenlyOnAllSides) {
     pintor.end();
     servir(codificarJpeg(logo));
 
-    janela->BaixarLogo();
+    cliente->BaixarLogo();
 
     const QImage mostrado = cabecalho();
     ASSERT_EQ(mostrado.size(), QSize(759, 43));
@@ -127,7 +131,7 @@ TEST_F(BaixarLogoTest, ALargerLogoIsCutEvenlyOnAllSides) {
 
 TEST_F(BaixarLogoTest, APictureThatIsNoJpegLeavesTheHeaderAsItWas) {
     servir(codificarJpeg(imagemLisa(100, 20, Qt::green)));
-    janela->BaixarLogo();
+    cliente->BaixarLogo();
     const QImage antes = cabecalho();
 
     const std::string jpeg = codificarJpeg(imagemLisa(100, 20, Qt::blue));
@@ -143,7 +147,7 @@ TEST_F(BaixarLogoTest, APictureThatIsNoJpegLeavesTheHeaderAsItWas) {
         servir(caso.corpo);
         const int vistas = caixas.seen().size();
 
-        janela->BaixarLogo();
+        cliente->BaixarLogo();
 
         EXPECT_EQ(caixas.seen().mid(vistas), QStringList{kProblemaConexao}) << caso.nome;
         EXPECT_EQ(cabecalho(), antes) << caso.nome;
@@ -169,10 +173,10 @@ TEST_F(BaixarLogoTest, ADownloadThatFailsIsAConnectionProblem) {
         servidor.respond(caso.status, caso.corpo, "image/jpeg");
         const int vistas = caixas.seen().size();
 
-        janela->BaixarLogo();
+        cliente->BaixarLogo();
 
         EXPECT_EQ(caixas.seen().mid(vistas), QStringList{kProblemaConexao}) << caso.nome;
-        EXPECT_TRUE(janela->imgLogo->pixmap().isNull()) << caso.nome;
+        EXPECT_TRUE(controle<QLabel>(janela, "imgLogo")->pixmap().isNull()) << caso.nome;
         EXPECT_FALSE(std::filesystem::exists(arquivoLogo())) << caso.nome;
         EXPECT_TRUE(pastaAtualVazia()) << caso.nome;
     }
@@ -181,15 +185,15 @@ TEST_F(BaixarLogoTest, ADownloadThatFailsIsAConnectionProblem) {
 
 TEST_F(BaixarLogoTest, EveryCallDownloadsAgainAndReplacesTheFile) {
     servir(codificarJpeg(imagemLisa(50, 10, Qt::green)));
-    janela->BaixarLogo();
+    cliente->BaixarLogo();
     const std::string segundo = codificarJpeg(imagemLisa(60, 10, Qt::blue));
     servir(segundo);
 
-    janela->BaixarLogo();
+    cliente->BaixarLogo();
 
     EXPECT_EQ(pedidosDoLogo(), 2);
     EXPECT_EQ(logoGravado(), segundo);
-    EXPECT_EQ(janela->imgLogo->pixmap().size(), QSize(60, 10));
+    EXPECT_EQ(controle<QLabel>(janela, "imgLogo")->pixmap().size(), QSize(60, 10));
 }
 
 TEST_F(BaixarLogoTest, ALinkPlacedAtLogoJpgIsReplacedNotWrittenThrough) {
@@ -200,7 +204,7 @@ TEST_F(BaixarLogoTest, ALinkPlacedAtLogoJpgIsReplacedNotWrittenThrough) {
     const std::string jpeg = codificarJpeg(imagemLisa(50, 10, Qt::green));
     servir(jpeg);
 
-    janela->BaixarLogo();
+    cliente->BaixarLogo();
 
     EXPECT_EQ(conteudoDe(alvo), "intocado");
     EXPECT_FALSE(std::filesystem::is_symlink(arquivoLogo()));

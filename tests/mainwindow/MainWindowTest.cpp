@@ -1,6 +1,4 @@
 #include "account/ui/PaginaAcesso.h"
-#include "account/ui/TfrmPrimeiroAcesso.h"
-#include "app/Janelas.h"
 #include "appearance/ui/PaginaNotificacoes.h"
 #include "appearance/ui/PaginaPersonalizar.h"
 #include "platform/widgets/FlatImageButton.h"
@@ -52,9 +50,9 @@ protected:
     void mostrar() {
         // The withdrawal into the tray at creation is still being delivered.
         QCoreApplication::processEvents();
-        janela->RestaurarClick();
+        controle<QAction>(janela, "Restaurar")->trigger();
         janela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela));
     }
 };
 
@@ -68,131 +66,145 @@ TEST_F(MainWindowTest, IsABorderlessWindowWithEveryControlAtItsPlace) {
         QRect lugar;
         QString dica;
     } controles[] = {
-        {janela->imgFundo, {0, 0, 761, 477}, ""},
-        {janela->imgLogo, {1, 0, 759, 43}, ""},
-        {janela->btnFechar, {724, 10, 29, 23}, "Fechar Sentinax"},
-        {janela->btnSalvar, {15, 49, 33, 30}, "Salvar configurações"},
-        {janela->btnVerificar,
+        {controle<PictureBox>(janela, "imgFundo"), {0, 0, 761, 477}, ""},
+        {controle<QLabel>(janela, "imgLogo"), {1, 0, 759, 43}, ""},
+        {controle<FlatImageButton>(janela, "btnFechar"), {724, 10, 29, 23}, "Fechar Sentinax"},
+        {controle<FlatImageButton>(janela, "btnSalvar"), {15, 49, 33, 30}, "Salvar configurações"},
+        {controle<FlatImageButton>(janela, "btnVerificar"),
          {65, 49, 34, 31},
          "Verificar publicações agora (Intervalo de 15 minutos)"},
-        {janela->imgBotoesAcesso, {17, 145, 464, 24}, ""},
-        {janela->imgBotoesPersonalizar, {17, 145, 464, 24}, ""},
-        {janela->btnAcesso, {18, 146, 115, 23}, ""},
-        {janela->btnNotificacoes, {134, 146, 114, 23}, ""},
-        {janela->btnHorarios, {250, 146, 114, 23}, ""},
-        {janela->btnPersonalizar, {366, 146, 114, 23}, ""},
-        {janela->Notebook1, {17, 168, 725, 233}, ""},
-        {janela->pnlDescricao, {17, 411, 725, 50}, ""},
-        {janela->JvImage1, {1, 1, 723, 48}, ""},
+        {controle<PictureBox>(janela, "imgBotoesAcesso"), {17, 145, 464, 24}, ""},
+        {controle<PictureBox>(janela, "imgBotoesPersonalizar"), {17, 145, 464, 24}, ""},
+        {controle<FlatImageButton>(janela, "btnAcesso"), {18, 146, 115, 23}, ""},
+        {controle<FlatImageButton>(janela, "btnNotificacoes"), {134, 146, 114, 23}, ""},
+        {controle<FlatImageButton>(janela, "btnHorarios"), {250, 146, 114, 23}, ""},
+        {controle<FlatImageButton>(janela, "btnPersonalizar"), {366, 146, 114, 23}, ""},
+        {controle<QStackedWidget>(janela, "Notebook1"), {17, 168, 725, 233}, ""},
+        {controle<QWidget>(janela, "pnlDescricao"), {17, 411, 725, 50}, ""},
+        {controle<PictureBox>(janela, "JvImage1"), {1, 1, 723, 48}, ""},
     };
     for (const auto& [controle, lugar, dica] : controles) {
         EXPECT_EQ(controle->geometry(), lugar) << controle->objectName().toStdString();
         EXPECT_EQ(controle->toolTip(), dica) << controle->objectName().toStdString();
     }
-    EXPECT_EQ(janela->lblVersao->geometry().topLeft(), QPoint(644, 57));
-    EXPECT_EQ(janela->lblVersao->width(), 97);
-    EXPECT_TRUE(janela->lblVersao->alignment().testFlag(Qt::AlignRight));
-    EXPECT_EQ(janela->imgLogo->alignment(), Qt::AlignCenter);
-    EXPECT_FALSE(janela->imgLogo->hasScaledContents());
-    EXPECT_EQ(janela->lblAbrirSiteQuarix->text(), "Clique aqui para abri-la(s) no site.");
-    EXPECT_EQ(janela->lblAbrirSiteQuarix->palette().color(QPalette::WindowText),
+    EXPECT_EQ(controle<QLabel>(janela, "lblVersao")->geometry().topLeft(), QPoint(644, 57));
+    EXPECT_EQ(controle<QLabel>(janela, "lblVersao")->width(), 97);
+    EXPECT_TRUE(controle<QLabel>(janela, "lblVersao")->alignment().testFlag(Qt::AlignRight));
+    EXPECT_EQ(controle<QLabel>(janela, "imgLogo")->alignment(), Qt::AlignCenter);
+    EXPECT_FALSE(controle<QLabel>(janela, "imgLogo")->hasScaledContents());
+    EXPECT_EQ(controle<QLabel>(janela, "lblAbrirSiteQuarix")->text(),
+              "Clique aqui para abri-la(s) no site.");
+    EXPECT_EQ(controle<QLabel>(janela, "lblAbrirSiteQuarix")->palette().color(QPalette::WindowText),
               QColor(34, 66, 160));
-    EXPECT_EQ(janela->lblPubNaoVisualizadas->font().pixelSize(), 15);
-    EXPECT_EQ(janela->lblDataPub->font().pixelSize(), 12);
+    EXPECT_EQ(controle<QLabel>(janela, "lblPubNaoVisualizadas")->font().pixelSize(), 15);
+    EXPECT_EQ(controle<QLabel>(janela, "lblDataPub")->font().pixelSize(), 12);
 
     const QList<QWidget*> paginas{
-        controle(janela.get(), "frameAcesso1"), controle(janela.get(), "frameNotificacoes1"),
-        controle(janela.get(), "frameHorarios1"), controle(janela.get(), "framePersonalizar1")};
+        controle(janela, "frameAcesso1"), controle(janela, "frameNotificacoes1"),
+        controle(janela, "frameHorarios1"), controle(janela, "framePersonalizar1")};
     for (int indice = 0; indice < paginas.size(); ++indice)
-        EXPECT_EQ(janela->Notebook1->widget(indice), paginas[indice]);
+        EXPECT_EQ(controle<QStackedWidget>(janela, "Notebook1")->widget(indice), paginas[indice]);
 }
 
 TEST_F(MainWindowTest, StartsWithdrawnWithTheAccessPageAndNothingPending) {
     EXPECT_FALSE(janela->isVisible());
     EXPECT_TRUE(janela->isMinimized());
-    EXPECT_EQ(janela->Notebook1->currentIndex(), 0);
-    EXPECT_TRUE(janela->pnlDescricao->isHidden());
+    EXPECT_EQ(controle<QStackedWidget>(janela, "Notebook1")->currentIndex(), 0);
+    EXPECT_TRUE(controle<QWidget>(janela, "pnlDescricao")->isHidden());
     EXPECT_EQ(janela->IndiceIconeBandeja(), 0);
-    EXPECT_EQ(janela->JvTrayIcon->toolTip(), "Sentinax");
-    EXPECT_EQ(janela->JvTrayIcon->contextMenu(), janela->PopupMenu);
+    EXPECT_EQ(controle<QSystemTrayIcon>(janela, "JvTrayIcon")->toolTip(), "Sentinax");
+    EXPECT_EQ(controle<QSystemTrayIcon>(janela, "JvTrayIcon")->contextMenu(),
+              controle<QMenu>(janela, "PopupMenu"));
 
     QStringList itens;
-    for (const QAction* acao : janela->PopupMenu->actions())
+    for (const QAction* acao : controle<QMenu>(janela, "PopupMenu")->actions())
         itens << (acao->isSeparator() ? "-" : acao->text());
     EXPECT_EQ(itens, QStringList({"&Visualizar Publicações", "Verificar &Agora", "&Restaurar", "-",
                                   "&Sair do Sentinax"}));
-    EXPECT_FALSE(janela->Visualizar->isEnabled());
-    EXPECT_TRUE(janela->VerificarAgora1->isEnabled());
+    EXPECT_FALSE(controle<QAction>(janela, "Visualizar")->isEnabled());
+    EXPECT_TRUE(controle<QAction>(janela, "VerificarAgora1")->isEnabled());
 
-    EXPECT_EQ(controle<QTimer>(janela.get(), "Horarios")->interval(), 1000);
-    EXPECT_EQ(controle<QTimer>(janela.get(), "Horarios")->timerType(), Qt::PreciseTimer);
-    EXPECT_EQ(controle<QTimer>(janela.get(), "BotaoVerificar")->interval(), 900000);
-    EXPECT_FALSE(controle<QTimer>(janela.get(), "BotaoVerificar")->isActive());
+    EXPECT_EQ(controle<QTimer>(cliente.get(), "Horarios")->interval(), 1000);
+    EXPECT_EQ(controle<QTimer>(cliente.get(), "Horarios")->timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(controle<QTimer>(cliente.get(), "BotaoVerificar")->interval(), 900000);
+    EXPECT_FALSE(controle<QTimer>(cliente.get(), "BotaoVerificar")->isActive());
 }
 
 TEST_F(MainWindowTest, StaysInTheNormalStateWhenCreatedAtTheEndOfAFirstLogin) {
-    janela.reset();
-    TfrmPrimeiroAcesso primeiroAcesso;
-    frmPrimeiroAcesso = &primeiroAcesso;
-    createWindow();
-    frmPrimeiroAcesso = nullptr;
+    cliente->FormCreate(true);
 
-    EXPECT_FALSE(janela->isMinimized());
+    EXPECT_FALSE(cliente->janelaPrincipal()->isMinimized());
 }
 
 TEST_F(MainWindowTest, StacksPicturesAndButtonsAsTheTabStripNeeds) {
-    janela.reset();
+    cliente.reset();
     // No logo this time, so that nothing lifts it from under the background.
     IniFile(settingsFilePath()).write("Acesso", "UrlImagem", servidor.url("/sem-logo.jpg"));
     createWindow();
 
-    const QList<QWidget*> deBaixoParaCima{janela->imgLogo,           janela->imgBotoesNotificacoes,
-                                          janela->imgBotoesHorarios, janela->imgBotoesPersonalizar,
-                                          janela->imgFundo,          janela->btnSalvar,
-                                          janela->btnFechar,         janela->imgBotoesAcesso,
-                                          janela->btnAcesso,         janela->btnNotificacoes,
-                                          janela->btnHorarios,       janela->btnPersonalizar,
-                                          janela->btnVerificar,      janela->lblVersao,
-                                          janela->Notebook1,         janela->pnlDescricao};
+    const QList<QWidget*> deBaixoParaCima{controle<QLabel>(janela, "imgLogo"),
+                                          controle<PictureBox>(janela, "imgBotoesNotificacoes"),
+                                          controle<PictureBox>(janela, "imgBotoesHorarios"),
+                                          controle<PictureBox>(janela, "imgBotoesPersonalizar"),
+                                          controle<PictureBox>(janela, "imgFundo"),
+                                          controle<FlatImageButton>(janela, "btnSalvar"),
+                                          controle<FlatImageButton>(janela, "btnFechar"),
+                                          controle<PictureBox>(janela, "imgBotoesAcesso"),
+                                          controle<FlatImageButton>(janela, "btnAcesso"),
+                                          controle<FlatImageButton>(janela, "btnNotificacoes"),
+                                          controle<FlatImageButton>(janela, "btnHorarios"),
+                                          controle<FlatImageButton>(janela, "btnPersonalizar"),
+                                          controle<FlatImageButton>(janela, "btnVerificar"),
+                                          controle<QLabel>(janela, "lblVersao"),
+                                          controle<QStackedWidget>(janela, "Notebook1"),
+                                          controle<QWidget>(janela, "pnlDescricao")};
     for (int i = 1; i < deBaixoParaCima.size(); ++i)
         EXPECT_LT(altura(deBaixoParaCima[i - 1]), altura(deBaixoParaCima[i]))
             << deBaixoParaCima[i]->objectName().toStdString();
 }
 
 TEST_F(MainWindowTest, ATabShowsItsPageWhenTheShownPageLetsGo) {
-    janela->btnHorarios->click();
+    controle<FlatImageButton>(janela, "btnHorarios")->click();
 
-    EXPECT_EQ(janela->Notebook1->currentWidget(), controle(janela.get(), "frameHorarios1"));
-    EXPECT_GT(altura(janela->imgBotoesHorarios), altura(janela->imgFundo));
-    EXPECT_GT(altura(janela->imgBotoesHorarios), altura(janela->imgBotoesAcesso));
-    for (const QWidget* botao :
-         {janela->btnAcesso, janela->btnNotificacoes, janela->btnHorarios, janela->btnPersonalizar})
-        EXPECT_GT(altura(botao), altura(janela->imgBotoesHorarios));
-    EXPECT_LT(altura(janela->btnAcesso), altura(janela->btnPersonalizar));
+    EXPECT_EQ(controle<QStackedWidget>(janela, "Notebook1")->currentWidget(),
+              controle(janela, "frameHorarios1"));
+    EXPECT_GT(altura(controle<PictureBox>(janela, "imgBotoesHorarios")),
+              altura(controle<PictureBox>(janela, "imgFundo")));
+    EXPECT_GT(altura(controle<PictureBox>(janela, "imgBotoesHorarios")),
+              altura(controle<PictureBox>(janela, "imgBotoesAcesso")));
+    for (const QWidget* botao : {controle<FlatImageButton>(janela, "btnAcesso"),
+                                 controle<FlatImageButton>(janela, "btnNotificacoes"),
+                                 controle<FlatImageButton>(janela, "btnHorarios"),
+                                 controle<FlatImageButton>(janela, "btnPersonalizar")})
+        EXPECT_GT(altura(botao), altura(controle<PictureBox>(janela, "imgBotoesHorarios")));
+    EXPECT_LT(altura(controle<FlatImageButton>(janela, "btnAcesso")),
+              altura(controle<FlatImageButton>(janela, "btnPersonalizar")));
 }
 
 TEST_F(MainWindowTest, AnIncompleteAccessPageKeepsItselfShownEvenForItsOwnTab) {
-    controle<QLineEdit>(janela.get(), "edtSenha")->clear();
+    controle<QLineEdit>(janela, "edtSenha")->clear();
 
-    for (FlatImageButton* aba : {janela->btnNotificacoes, janela->btnAcesso}) {
+    for (FlatImageButton* aba : {controle<FlatImageButton>(janela, "btnNotificacoes"),
+                                 controle<FlatImageButton>(janela, "btnAcesso")}) {
         const qsizetype vistas = caixas.seen().size();
         aba->click();
         ASSERT_EQ(caixas.seen().size(), vistas + 1);
         EXPECT_TRUE(caixas.seen().last().startsWith(kCamposIncompletos));
-        EXPECT_EQ(janela->Notebook1->currentIndex(), 0);
+        EXPECT_EQ(controle<QStackedWidget>(janela, "Notebook1")->currentIndex(), 0);
     }
-    EXPECT_GT(altura(janela->imgBotoesAcesso), altura(janela->imgBotoesNotificacoes));
+    EXPECT_GT(altura(controle<PictureBox>(janela, "imgBotoesAcesso")),
+              altura(controle<PictureBox>(janela, "imgBotoesNotificacoes")));
 }
 
 TEST_F(MainWindowTest, AnIncompleteAccessPageTakesTheFocusToTheUserField) {
     mostrar();
-    controle<QLineEdit>(janela.get(), "edtUsuario")->clear();
-    QLineEdit* senha = controle<QLineEdit>(janela.get(), "edtSenha");
+    controle<QLineEdit>(janela, "edtUsuario")->clear();
+    QLineEdit* senha = controle<QLineEdit>(janela, "edtSenha");
     senha->setFocus();
-    controle<FlatImageButton>(janela.get(), "btnHorarios")->click();
+    controle<FlatImageButton>(janela, "btnHorarios")->click();
 
     EXPECT_TRUE(caixas.seen().last().startsWith(kCamposIncompletos));
-    EXPECT_EQ(janela->focusWidget(), controle(janela.get(), "edtUsuario"));
+    EXPECT_EQ(janela->focusWidget(), controle(janela, "edtUsuario"));
 }
 
 // Accepted or not, the page then shows the stored type and plan and the logo is fetched again;
@@ -214,21 +226,20 @@ TEST_F(MainWindowTest, SavingAChangedAccountShowsTheStoredTypeAndPlanAgain) {
         retorno.TipoAcesso = "1";
         retorno.Plano = "1";
         answerLogin(retorno);
-        controle<QRadioButton>(janela.get(), "rdbIndividual")->setChecked(true);
-        controle<QLineEdit>(janela.get(), "edtSenha")->setText("Nova");
+        controle<QRadioButton>(janela, "rdbIndividual")->setChecked(true);
+        controle<QLineEdit>(janela, "edtSenha")->setText("Nova");
         const int logos = logoRequests();
         caixas.answer({"btnSim"});
 
-        controle<FlatImageButton>(janela.get(), "btnAcesso")->click();
+        controle<FlatImageButton>(janela, "btnAcesso")->click();
 
         EXPECT_EQ(caixas.titles().mid(caixas.titles().size() - 2),
                   (QStringList{"Deseja salvar suas configurações?", retorno.Titulo.c_str()}))
             << caso.nome;
-        EXPECT_TRUE(controle<QRadioButton>(janela.get(), caso.tipoMostrado)->isChecked())
-            << caso.nome;
-        EXPECT_EQ(controle(janela.get(), "rdbEmGrupo")->isHidden(), caso.grupoOculto) << caso.nome;
+        EXPECT_TRUE(controle<QRadioButton>(janela, caso.tipoMostrado)->isChecked()) << caso.nome;
+        EXPECT_EQ(controle(janela, "rdbEmGrupo")->isHidden(), caso.grupoOculto) << caso.nome;
         EXPECT_EQ(logoRequests(), logos + 1) << caso.nome;
-        EXPECT_EQ(controle<QLineEdit>(janela.get(), "edtSenha")->text(), "Nova") << caso.nome;
+        EXPECT_EQ(controle<QLineEdit>(janela, "edtSenha")->text(), "Nova") << caso.nome;
         EXPECT_EQ(senhaDoArquivo(IniFile(settingsFilePath()).read("Acesso", "Senha")),
                   caso.senhaGravada.toStdString())
             << caso.nome;
@@ -240,9 +251,9 @@ TEST_F(MainWindowTest, SavingAChangedAccountShowsTheStoredTypeAndPlanAgain) {
 }
 
 TEST_F(MainWindowTest, ThePersonalisationPagesSampleButtonShowsASampleAlert) {
-    controle<QRadioButton>(janela.get(), "rdbVermelho")->setChecked(true);
+    controle<QRadioButton>(janela, "rdbVermelho")->setChecked(true);
 
-    controle<FlatImageButton>(janela.get(), "btnTestar")->click();
+    controle<FlatImageButton>(janela, "btnTestar")->click();
 
     const QList<JanelaAlerta*> alertas = visibleAlerts();
     ASSERT_EQ(alertas.size(), 1);
@@ -254,22 +265,22 @@ TEST_F(MainWindowTest, ThePersonalisationPagesSampleButtonShowsASampleAlert) {
 
 TEST_F(MainWindowTest, SavingWithAnIncompleteAccessPageSavesNothing) {
     const std::string antes = settingsText();
-    controle<QLineEdit>(janela.get(), "edtUsuario")->clear();
-    controle<QCheckBox>(janela.get(), "chkAvisoSemPublicacao")->setChecked(true);
+    controle<QLineEdit>(janela, "edtUsuario")->clear();
+    controle<QCheckBox>(janela, "chkAvisoSemPublicacao")->setChecked(true);
 
-    janela->btnSalvar->click();
+    controle<FlatImageButton>(janela, "btnSalvar")->click();
 
     EXPECT_TRUE(caixas.seen().last().startsWith(kCamposIncompletos));
     EXPECT_EQ(settingsText(), antes);
 }
 
 TEST_F(MainWindowTest, SavingWritesThePagesAndReloadsThem) {
-    controle<QCheckBox>(janela.get(), "chkAvisoSemPublicacao")->setChecked(true);
+    controle<QCheckBox>(janela, "chkAvisoSemPublicacao")->setChecked(true);
 
-    janela->btnSalvar->click();
+    controle<FlatImageButton>(janela, "btnSalvar")->click();
 
     EXPECT_EQ(IniFile(settingsFilePath()).read("Aviso", "SemPub"), "1");
-    EXPECT_TRUE(controle<QCheckBox>(janela.get(), "chkAvisoSemPublicacao")->isChecked());
+    EXPECT_TRUE(controle<QCheckBox>(janela, "chkAvisoSemPublicacao")->isChecked());
 }
 
 TEST_F(MainWindowTest, ClosingAsksThenSavesOrDiscardsAndOnlyHides) {
@@ -278,12 +289,11 @@ TEST_F(MainWindowTest, ClosingAsksThenSavesOrDiscardsAndOnlyHides) {
         "clicar em \"Não\", as mudanças serão descartadas e voltarão ao estado anterior.";
     for (const char* resposta : {"btnSim", "btnNao"}) {
         mostrar();
-        controle<QCheckBox>(janela.get(), "chkAvisoSemPublicacao")->toggle();
-        const bool marcado =
-            controle<QCheckBox>(janela.get(), "chkAvisoSemPublicacao")->isChecked();
+        controle<QCheckBox>(janela, "chkAvisoSemPublicacao")->toggle();
+        const bool marcado = controle<QCheckBox>(janela, "chkAvisoSemPublicacao")->isChecked();
         caixas.answer({resposta});
 
-        janela->btnFechar->click();
+        controle<FlatImageButton>(janela, "btnFechar")->click();
 
         EXPECT_EQ(caixas.seen().last(), pergunta);
         EXPECT_FALSE(janela->isVisible());
@@ -292,41 +302,42 @@ TEST_F(MainWindowTest, ClosingAsksThenSavesOrDiscardsAndOnlyHides) {
             EXPECT_EQ(gravado, marcado);
         } else {
             EXPECT_NE(gravado, marcado);
-            EXPECT_EQ(controle<QCheckBox>(janela.get(), "chkAvisoSemPublicacao")->isChecked(),
-                      gravado);
+            EXPECT_EQ(controle<QCheckBox>(janela, "chkAvisoSemPublicacao")->isChecked(), gravado);
         }
     }
 }
 
 TEST_F(MainWindowTest, HiddenAndShownAgainKeepsThePageAndItsContents) {
     mostrar();
-    janela->btnPersonalizar->click();
-    controle<QLineEdit>(janela.get(), "edtUsuario")->setText("DIGITADO");
+    controle<FlatImageButton>(janela, "btnPersonalizar")->click();
+    controle<QLineEdit>(janela, "edtUsuario")->setText("DIGITADO");
     janela->close();
     EXPECT_FALSE(janela->isVisible());
 
-    janela->Restaurar->trigger();
+    controle<QAction>(janela, "Restaurar")->trigger();
     EXPECT_TRUE(janela->isVisible());
     EXPECT_FALSE(janela->isMinimized());
-    EXPECT_EQ(janela->Notebook1->currentWidget(), controle(janela.get(), "framePersonalizar1"));
-    EXPECT_EQ(controle<QLineEdit>(janela.get(), "edtUsuario")->text(), "DIGITADO");
+    EXPECT_EQ(controle<QStackedWidget>(janela, "Notebook1")->currentWidget(),
+              controle(janela, "framePersonalizar1"));
+    EXPECT_EQ(controle<QLineEdit>(janela, "edtUsuario")->text(), "DIGITADO");
 
     janela->hide();
-    Q_EMIT janela->JvTrayIcon->activated(QSystemTrayIcon::DoubleClick);
+    Q_EMIT controle<QSystemTrayIcon>(janela, "JvTrayIcon")->activated(QSystemTrayIcon::DoubleClick);
     EXPECT_TRUE(janela->isVisible());
-    EXPECT_EQ(janela->Notebook1->currentWidget(), controle(janela.get(), "framePersonalizar1"));
+    EXPECT_EQ(controle<QStackedWidget>(janela, "Notebook1")->currentWidget(),
+              controle(janela, "framePersonalizar1"));
 }
 
 TEST_F(MainWindowTest, EnterMovesTheFocusAndStillReachesTheFocusedControl) {
     mostrar();
-    QLineEdit* usuario = controle<QLineEdit>(janela.get(), "edtUsuario");
+    QLineEdit* usuario = controle<QLineEdit>(janela, "edtUsuario");
     usuario->setFocus();
     QSignalSpy enter(usuario, &QLineEdit::returnPressed);
 
     QTest::keyClick(usuario, Qt::Key_Return);
 
     EXPECT_EQ(enter.count(), 1);
-    EXPECT_EQ(QApplication::focusWidget(), controle<QLineEdit>(janela.get(), "edtSenha"));
+    EXPECT_EQ(QApplication::focusWidget(), controle<QLineEdit>(janela, "edtSenha"));
 }
 
 // Each tray image comes in every size a tray asks for, drawn for that size.
@@ -341,24 +352,25 @@ QList<int> ladosDisponiveis(const QIcon& icone) {
 }
 
 TEST_F(MainWindowTest, TheTrayImageFollowsThePendingState) {
-    const QIcon normal = janela->JvTrayIcon->icon();
+    const QIcon normal = controle<QSystemTrayIcon>(janela, "JvTrayIcon")->icon();
     EXPECT_EQ(ladosDisponiveis(normal), (QList<int>{16, 22, 24, 32, 48, 64}));
     janela->MarcarPendencia();
     EXPECT_EQ(janela->IndiceIconeBandeja(), 1);
-    EXPECT_TRUE(janela->Visualizar->isEnabled());
-    const QIcon pendente = janela->JvTrayIcon->icon();
+    EXPECT_TRUE(controle<QAction>(janela, "Visualizar")->isEnabled());
+    const QIcon pendente = controle<QSystemTrayIcon>(janela, "JvTrayIcon")->icon();
     EXPECT_EQ(ladosDisponiveis(pendente), (QList<int>{16, 22, 24, 32, 48, 64}));
     EXPECT_NE(pendente.pixmap(22).toImage(), normal.pixmap(22).toImage());
 
-    janela->pnlDescricao->show();
+    controle<QWidget>(janela, "pnlDescricao")->show();
     janela->EncerrarPendencia();
     EXPECT_EQ(janela->IndiceIconeBandeja(), 0);
-    EXPECT_EQ(janela->JvTrayIcon->icon().cacheKey(), normal.cacheKey());
-    EXPECT_TRUE(janela->pnlDescricao->isHidden());
+    EXPECT_EQ(controle<QSystemTrayIcon>(janela, "JvTrayIcon")->icon().cacheKey(),
+              normal.cacheKey());
+    EXPECT_TRUE(controle<QWidget>(janela, "pnlDescricao")->isHidden());
 }
 
 TEST_F(MainWindowTest, ThePanelLinkLightsUpUnderThePointer) {
-    QLabel* link = janela->lblAbrirSiteQuarix;
+    QLabel* link = controle<QLabel>(janela, "lblAbrirSiteQuarix");
     QEnterEvent entrada(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QCoreApplication::sendEvent(link, &entrada);
     EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(255, 0, 0));
@@ -373,32 +385,32 @@ TEST_F(MainWindowTest, ThePanelLinkLightsUpUnderThePointer) {
 }
 
 TEST_F(MainWindowTest, TheScheduleButtonsAndChoiceRunTheWindowsHandlers) {
-    auto* intervalo = controle<QComboBox>(janela.get(), "cbxIntervalo");
-    auto* horario = controle<QLineEdit>(janela.get(), "edtHorario");
+    auto* intervalo = controle<QComboBox>(janela, "cbxIntervalo");
+    auto* horario = controle<QLineEdit>(janela, "edtHorario");
     intervalo->setCurrentIndex(5);
     Q_EMIT intervalo->activated(5);
     EXPECT_TRUE(horario->isEnabled());
-    EXPECT_TRUE(controle<QTimer>(janela.get(), "Horarios")->isActive());
+    EXPECT_TRUE(controle<QTimer>(cliente.get(), "Horarios")->isActive());
 
-    controle<QTimer>(janela.get(), "Horarios")->stop();
+    controle<QTimer>(cliente.get(), "Horarios")->stop();
     horario->setText("08:30");
-    controle<FlatImageButton>(janela.get(), "btnAdicionar")->click();
-    EXPECT_EQ(controle<QListWidget>(janela.get(), "lbxHorarios")->count(), 1);
-    EXPECT_TRUE(controle<QTimer>(janela.get(), "Horarios")->isActive());
+    controle<FlatImageButton>(janela, "btnAdicionar")->click();
+    EXPECT_EQ(controle<QListWidget>(janela, "lbxHorarios")->count(), 1);
+    EXPECT_TRUE(controle<QTimer>(cliente.get(), "Horarios")->isActive());
 
     intervalo->setCurrentIndex(0);
     Q_EMIT intervalo->activated(0);
-    EXPECT_FALSE(controle<QTimer>(janela.get(), "Horarios")->isActive());
-    EXPECT_TRUE(controle<QTimer>(janela.get(), "Intervalo")->isActive());
+    EXPECT_FALSE(controle<QTimer>(cliente.get(), "Horarios")->isActive());
+    EXPECT_TRUE(controle<QTimer>(cliente.get(), "Intervalo")->isActive());
     EXPECT_FALSE(horario->isEnabled());
 }
 
 TEST_F(MainWindowTest, SairEndsTheApplicationWithoutAskingOrSaving) {
     const std::string antes = settingsText();
     const qsizetype vistas = caixas.seen().size();
-    controle<QCheckBox>(janela.get(), "chkAvisoSemPublicacao")->toggle();
+    controle<QCheckBox>(janela, "chkAvisoSemPublicacao")->toggle();
 
-    janela->Sair->trigger();
+    controle<QAction>(janela, "Sair")->trigger();
 
     EXPECT_TRUE(endRequestPending());
     EXPECT_EQ(caixas.seen().size(), vistas);
@@ -409,8 +421,7 @@ TEST_F(MainWindowTest, SairEndsTheApplicationWithoutAskingOrSaving) {
 class SemBandejaTest : public CheckWindowFixture {
 protected:
     SemBandejaTest() {
-        TfrmClienteQuarixAlerta::BandejaDisponivel = [this] { return bandeja; };
-        createWindow();
+        createWindow({}, [this] { return bandeja; });
     }
     void bandejaAparece() {
         bandeja = true;
@@ -425,9 +436,10 @@ protected:
 
 TEST_F(SemBandejaTest, StaysReachableInItsWindowAndSaysWhy) {
     EXPECT_FALSE(janela->isMinimized());
-    EXPECT_FALSE(janela->pnlDescricao->isHidden());
-    EXPECT_EQ(janela->lblPubNaoVisualizadas->text(), TfrmClienteQuarixAlerta::avisoSemBandeja);
-    EXPECT_TRUE(janela->lblAbrirSiteQuarix->isHidden());
+    EXPECT_FALSE(controle<QWidget>(janela, "pnlDescricao")->isHidden());
+    EXPECT_EQ(controle<QLabel>(janela, "lblPubNaoVisualizadas")->text(),
+              JanelaPrincipal::avisoSemBandeja);
+    EXPECT_TRUE(controle<QLabel>(janela, "lblAbrirSiteQuarix")->isHidden());
 
     janela->show();
     janela->close();
@@ -440,9 +452,9 @@ TEST_F(SemBandejaTest, WithdrawsIntoTheTrayOnceOneAppears) {
     bandejaAparece();
 
     EXPECT_FALSE(janela->isVisible());
-    EXPECT_TRUE(janela->pnlDescricao->isHidden());
+    EXPECT_TRUE(controle<QWidget>(janela, "pnlDescricao")->isHidden());
     EXPECT_FALSE(janela->findChild<QTimer*>("esperaBandeja")->isActive());
-    janela->RestaurarClick();
+    controle<QAction>(janela, "Restaurar")->trigger();
     janela->close();
     EXPECT_FALSE(janela->isVisible());
 }

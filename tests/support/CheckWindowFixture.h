@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/TfrmClienteQuarixAlerta.h"
+#include "app/ClienteSentinax.h"
+#include "app/ui/JanelaPrincipal.h"
 #include "platform/UrlOpener.h"
 #include "service/CamposRegistros.h"
 #include "service/ContratoServico.h"
@@ -10,6 +11,7 @@
 #include "settings/SettingsPath.h"
 #include "support/Alertas.h"
 #include "support/ContaDeTeste.h"
+#include "support/Controles.h"
 #include "support/ModalAnswerer.h"
 #include "support/RecordingServer.h"
 #include "support/ScopedEnvironment.h"
@@ -54,23 +56,24 @@ protected:
             serve(request, response);
         });
         writeAccount();
-        previousTray =
-            std::exchange(TfrmClienteQuarixAlerta::BandejaDisponivel, [] { return true; });
         previousOpener = replaceUrlOpenAction([this](const QUrl& url) { openedUrls << url; });
     }
 
     ~CheckWindowFixture() override {
-        janela.reset();
+        cliente.reset();
         closeAlerts();
         replaceUrlOpenAction(previousOpener);
-        TfrmClienteQuarixAlerta::BandejaDisponivel = previousTray;
         std::filesystem::remove(settingsFilePath());
     }
 
-    // With its pages built, as once the user has opened it.
-    void createWindow(std::function<QTime()> clock = {}) {
-        janela = std::make_unique<TfrmClienteQuarixAlerta>(std::move(clock));
-        janela->paginas();
+    // The client and its main window, with its pages built as once the user has opened it, on a
+    // desktop with a notification area unless the test says otherwise.
+    void createWindow(std::function<QTime()> clock = {}, std::function<bool()> tray = {}) {
+        cliente = std::make_unique<ClienteSentinax>(ClienteSentinax::Dependencias{
+            std::move(clock), tray ? std::move(tray) : [] { return true; }, {}});
+        cliente->FormCreate(false);
+        janela = cliente->janelaPrincipal();
+        cliente->paginas();
     }
 
     void answer(const std::string& codigo, const std::string& mensagem) {
@@ -171,13 +174,13 @@ private:
     int quantityStatus = 200;
     std::string quantityBody = soapQuantityAnswer(std::nullopt);
     std::string loginBody;
-    std::function<bool()> previousTray;
     UrlOpenAction previousOpener;
 
 protected:
     ScopedEnvironment environment;
     ModalAnswerer caixas;
-    std::unique_ptr<TfrmClienteQuarixAlerta> janela;
+    std::unique_ptr<ClienteSentinax> cliente;
+    JanelaPrincipal* janela = nullptr;
     QList<QUrl> openedUrls;
     // Last, so that it stops before anything its handler reads goes away.
     RecordingServer servidor;

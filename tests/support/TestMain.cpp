@@ -1,4 +1,4 @@
-#include "app/CaixasDoPrograma.h"
+#include "app/ui/CaixasDoPrograma.h"
 
 #include <QApplication>
 #include <QDir>

@@ -22,27 +22,27 @@ protected:
         createWindow([this] { return agora; });
     }
 
-    Agendador& agendador() { return *janela->findChild<Agendador*>(); }
-    QTimer* timer(const char* nome) { return controle<QTimer>(janela.get(), nome); }
+    Agendador& agendador() { return *cliente->findChild<Agendador*>(); }
+    QTimer* timer(const char* nome) { return controle<QTimer>(cliente.get(), nome); }
 
     void escolherIntervalo(int indice) {
-        controle<QComboBox>(janela.get(), "cbxIntervalo")->setCurrentIndex(indice);
-        janela->ProgramarTimers();
+        controle<QComboBox>(janela, "cbxIntervalo")->setCurrentIndex(indice);
+        cliente->ProgramarTimers();
     }
     // The choice as the user makes it in the list.
     void usuarioEscolhe(int indice) {
-        auto* lista = controle<QComboBox>(janela.get(), "cbxIntervalo");
+        auto* lista = controle<QComboBox>(janela, "cbxIntervalo");
         lista->setCurrentIndex(indice);
         Q_EMIT lista->activated(indice);
     }
     void listar(const QStringList& horarios) {
-        controle<QListWidget>(janela.get(), "lbxHorarios")->clear();
-        controle<QListWidget>(janela.get(), "lbxHorarios")->addItems(horarios);
+        controle<QListWidget>(janela, "lbxHorarios")->clear();
+        controle<QListWidget>(janela, "lbxHorarios")->addItems(horarios);
     }
     void preencherAcesso(const QString& usuario, const QString& senha, int uf) {
-        controle<QLineEdit>(janela.get(), "edtUsuario")->setText(usuario);
-        controle<QLineEdit>(janela.get(), "edtSenha")->setText(senha);
-        controle<QComboBox>(janela.get(), "cbxUF")->setCurrentIndex(uf);
+        controle<QLineEdit>(janela, "edtUsuario")->setText(usuario);
+        controle<QLineEdit>(janela, "edtSenha")->setText(senha);
+        controle<QComboBox>(janela, "cbxUF")->setCurrentIndex(uf);
     }
     void tique(const QTime& hora) {
         agora = hora;
@@ -95,17 +95,17 @@ TEST_F(TimersPrincipalTest, AListedTimeChecksOnlyWithTheAccessFieldsFilled) {
 }
 
 TEST_F(TimersPrincipalTest, AddingOrRemovingATimeRearmsTheTimers) {
-    auto* lista = controle<QListWidget>(janela.get(), "lbxHorarios");
+    auto* lista = controle<QListWidget>(janela, "lbxHorarios");
     usuarioEscolhe(5);
     timer("Horarios")->stop();
-    controle<QLineEdit>(janela.get(), "edtHorario")->setText("09:00");
-    controle<FlatImageButton>(janela.get(), "btnAdicionar")->click();
+    controle<QLineEdit>(janela, "edtHorario")->setText("09:00");
+    controle<FlatImageButton>(janela, "btnAdicionar")->click();
     EXPECT_TRUE(lista->findItems("09:00", Qt::MatchExactly).size() == 1);
     EXPECT_TRUE(timer("Horarios")->isActive());
 
     timer("Horarios")->stop();
     lista->setCurrentRow(0);
-    controle<FlatImageButton>(janela.get(), "btnRemover")->click();
+    controle<FlatImageButton>(janela, "btnRemover")->click();
     EXPECT_EQ(lista->count(), 0);
     EXPECT_TRUE(timer("Horarios")->isActive());
     EXPECT_TRUE(caixas.seen().isEmpty());
@@ -117,32 +117,32 @@ TEST_F(TimersPrincipalTest, CheckNowCoolsDownBothControlsUntilItsTimerFires) {
         std::function<void()> verificarAgora;
     };
     const Caso casos[] = {
-        {"button", [this] { janela->btnVerificarClick(); }},
-        {"menu item", [this] { janela->VerificarAgora1->trigger(); }},
+        {"button", [this] { controle<FlatImageButton>(janela, "btnVerificar")->click(); }},
+        {"menu item", [this] { controle<QAction>(janela, "VerificarAgora1")->trigger(); }},
     };
     int esperadas = 0;
     for (const Caso& caso : casos) {
-        ASSERT_TRUE(janela->btnVerificar->isEnabled()) << caso.nome;
-        ASSERT_TRUE(janela->VerificarAgora1->isEnabled()) << caso.nome;
+        ASSERT_TRUE(controle<FlatImageButton>(janela, "btnVerificar")->isEnabled()) << caso.nome;
+        ASSERT_TRUE(controle<QAction>(janela, "VerificarAgora1")->isEnabled()) << caso.nome;
         caso.verificarAgora();
         EXPECT_EQ(checks(), ++esperadas) << caso.nome;
-        EXPECT_FALSE(janela->btnVerificar->isEnabled()) << caso.nome;
-        EXPECT_FALSE(janela->VerificarAgora1->isEnabled()) << caso.nome;
+        EXPECT_FALSE(controle<FlatImageButton>(janela, "btnVerificar")->isEnabled()) << caso.nome;
+        EXPECT_FALSE(controle<QAction>(janela, "VerificarAgora1")->isEnabled()) << caso.nome;
         EXPECT_TRUE(timer("BotaoVerificar")->isActive()) << caso.nome;
         EXPECT_EQ(timer("BotaoVerificar")->interval(), 900000) << caso.nome;
 
         agendador().BotaoVerificarTimer();
-        EXPECT_TRUE(janela->btnVerificar->isEnabled()) << caso.nome;
-        EXPECT_TRUE(janela->VerificarAgora1->isEnabled()) << caso.nome;
+        EXPECT_TRUE(controle<FlatImageButton>(janela, "btnVerificar")->isEnabled()) << caso.nome;
+        EXPECT_TRUE(controle<QAction>(janela, "VerificarAgora1")->isEnabled()) << caso.nome;
         EXPECT_FALSE(timer("BotaoVerificar")->isActive()) << caso.nome;
     }
 }
 
 TEST_F(TimersPrincipalTest, TheCooldownStartsEvenWhenTheCheckFails) {
     answerWithStatus(404);
-    janela->btnVerificarClick();
+    controle<FlatImageButton>(janela, "btnVerificar")->click();
     EXPECT_EQ(caixas.titles(), QStringList{"Problema na conexão"});
-    EXPECT_FALSE(janela->btnVerificar->isEnabled());
+    EXPECT_FALSE(controle<FlatImageButton>(janela, "btnVerificar")->isEnabled());
     EXPECT_TRUE(timer("BotaoVerificar")->isActive());
 }
 

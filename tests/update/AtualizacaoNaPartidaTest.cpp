@@ -1,4 +1,5 @@
-#include "app/TfrmClienteQuarixAlerta.h"
+#include "app/ClienteSentinax.h"
+#include "app/ui/JanelaPrincipal.h"
 #include "platform/PedidoFim.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
@@ -26,13 +27,8 @@ protected:
         arquivo.write("Acesso", "Plano", "5");
         arquivo.write("Horario", "Intervalo", "01 Hora");
         ambiente.set("SENTINAX_SERVICE_URL", servidor.url());
-        bandejaAnterior =
-            std::exchange(TfrmClienteQuarixAlerta::BandejaDisponivel, [] { return true; });
     }
-    ~AtualizacaoNaPartidaTest() override {
-        TfrmClienteQuarixAlerta::BandejaDisponivel = bandejaAnterior;
-        std::filesystem::remove(settingsFilePath());
-    }
+    ~AtualizacaoNaPartidaTest() override { std::filesystem::remove(settingsFilePath()); }
 
     void responder(const std::string& codigo) {
         const std::string versao = soapVersionAnswer(
@@ -48,20 +44,19 @@ protected:
     ScopedEnvironment ambiente;
     ModalAnswerer caixas;
     RecordingServer servidor;
-
-private:
-    std::function<bool()> bandejaAnterior;
+    ClienteSentinax cliente{{{}, [] { return true; }, {}}};
 };
 
 TEST_F(AtualizacaoNaPartidaTest, ADemandedUpdateEndsTheEventLoopOnceStartUpIsDone) {
     responder("2");
     caixas.answer({"btnFechar", "btnNao"});
 
-    TfrmClienteQuarixAlerta janela;
+    cliente.FormCreate(false);
+    const JanelaPrincipal& janela = *cliente.janelaPrincipal();
 
     EXPECT_EQ(caixas.titles(), (QStringList{"Problema na conexão", "Atualização obrigatória"}));
     EXPECT_TRUE(janela.isHidden());
-    EXPECT_TRUE(janela.findChild<QTimer*>("Intervalo")->isActive());
+    EXPECT_TRUE(cliente.findChild<QTimer*>("Intervalo")->isActive());
     EXPECT_TRUE(FimSolicitado());
     EXPECT_TRUE(endRequestPending());
 }
@@ -69,13 +64,14 @@ TEST_F(AtualizacaoNaPartidaTest, ADemandedUpdateEndsTheEventLoopOnceStartUpIsDon
 TEST_F(AtualizacaoNaPartidaTest, AFailedVersionCheckIsReportedAndStartUpGoesOn) {
     servidor.respond(404, "");
 
-    TfrmClienteQuarixAlerta janela;
+    cliente.FormCreate(false);
+    const JanelaPrincipal& janela = *cliente.janelaPrincipal();
 
     EXPECT_EQ(caixas.titles(),
               (QStringList{"Problema na conexão",
                            "Erro ao tentar verificar a atualização do Sentinax!"}));
     EXPECT_TRUE(janela.isHidden());
-    EXPECT_TRUE(janela.findChild<QTimer*>("Intervalo")->isActive());
+    EXPECT_TRUE(cliente.findChild<QTimer*>("Intervalo")->isActive());
     EXPECT_FALSE(endRequestPending());
 }
 

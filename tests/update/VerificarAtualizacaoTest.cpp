@@ -1,8 +1,9 @@
-#include "app/TfrmClienteQuarixAlerta.h"
+#include "app/ClienteSentinax.h"
 #include "platform/PedidoFim.h"
 #include "platform/UserFolders.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
+#include "support/Controles.h"
 #include "support/EndRequest.h"
 #include "support/ModalAnswerer.h"
 #include "support/RecordingServer.h"
@@ -56,12 +57,11 @@ protected:
             }
         });
         // Without a settings file the window's start-up stops before its own update check.
-        janela = std::make_unique<TfrmClienteQuarixAlerta>();
+        cliente.FormCreate(false);
         IniFile(settingsFilePath()).write("QuarixAlerta", "Versao", "2.00");
     }
 
     void TearDown() override {
-        janela.reset();
         std::filesystem::remove_all(mesa);
         std::filesystem::remove(settingsFilePath());
     }
@@ -103,7 +103,7 @@ protected:
     RecordingServer servidor;
     ScopedEnvironment ambiente;
     ModalAnswerer caixas;
-    std::unique_ptr<TfrmClienteQuarixAlerta> janela;
+    ClienteSentinax cliente;
 
 private:
     std::mutex mutex;
@@ -132,7 +132,7 @@ TEST_P(OfertaTest, OffersDownloadsAndEndsAsTheCodeAndTheAnswerSay) {
         std::ofstream(instalador) << "versão anterior";
     caixas.answer({caso.botao});
 
-    janela->VerificarAtualizacao();
+    cliente.VerificarAtualizacao();
 
     EXPECT_EQ(caixas.seen(), caso.caixasVistas);
     const bool baixado = caso.caixasVistas.contains(kDownloadConcluido);
@@ -167,9 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(VerificarAtualizacaoTest, SendsTheInstalledVersionUnchangedAndEmptyWhenMissing) {
     responder("0", "");
     IniFile(settingsFilePath()).write("QuarixAlerta", "Versao", " 2.00 beta");
-    janela->VerificarAtualizacao();
+    cliente.VerificarAtualizacao();
     IniFile(settingsFilePath()).remove("QuarixAlerta", "Versao");
-    janela->VerificarAtualizacao();
+    cliente.VerificarAtualizacao();
 
     EXPECT_EQ(versoesEnviadas(), (std::vector<std::string>{"2.00 beta", ""}));
     EXPECT_EQ(IniFile(settingsFilePath()).read("QuarixAlerta", "Versao"), "");
@@ -182,7 +182,7 @@ TEST_F(VerificarAtualizacaoTest, AFailedDownloadIsNotReportedAndLeavesNoFile) {
          {servidor.url("/instalador/Ausente.exe"), std::string("file:///etc/hostname")}) {
         responder("1", link);
         caixas.answer({"btnSim"});
-        janela->VerificarAtualizacao();
+        cliente.VerificarAtualizacao();
     }
 
     EXPECT_EQ(caixas.seen(), (QStringList{kOferta, kOferta}));
@@ -195,7 +195,7 @@ TEST_F(VerificarAtualizacaoTest, ALinkWithoutAPlainFileNameDownloadsNothing) {
     for (const char* caminho : {"/instalador/", "/instalador/..", "/instalador/."}) {
         responder("1", servidor.url(caminho));
         caixas.answer({"btnSim"});
-        janela->VerificarAtualizacao();
+        cliente.VerificarAtualizacao();
     }
 
     EXPECT_EQ(caixas.seen(), (QStringList{kOferta, kOferta, kOferta}));
@@ -219,7 +219,7 @@ class FalhaServicoTest : public VerificarAtualizacaoTest,
 TEST_P(FalhaServicoTest, ShowsTheErrorBoxAndGoesOnRunning) {
     servidor.respond(GetParam().status, GetParam().corpo);
 
-    janela->VerificarAtualizacao();
+    cliente.VerificarAtualizacao();
 
     EXPECT_EQ(caixas.seen(), QStringList{kErroVerificacao});
     EXPECT_FALSE(endRequestPending());
@@ -248,7 +248,7 @@ TEST_F(VerificarAtualizacaoTest, AnUnreachableServiceShowsTheErrorBoxAndGoesOnRu
     }
     ambiente.set("SENTINAX_SERVICE_URL", enderecoFechado);
 
-    janela->VerificarAtualizacao();
+    cliente.VerificarAtualizacao();
 
     EXPECT_EQ(caixas.seen(), QStringList{kErroVerificacao});
     EXPECT_FALSE(endRequestPending());

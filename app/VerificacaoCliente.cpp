@@ -1,4 +1,6 @@
-#include "app/TfrmClienteQuarixAlerta.h"
+#include "account/ui/PaginaAcesso.h"
+#include "app/ClienteSentinax.h"
+#include "app/ui/JanelaPrincipal.h"
 #include "appearance/ui/PaginaNotificacoes.h"
 #include "appearance/ui/PaginaPersonalizar.h"
 #include "check/AbrirSite.h"
@@ -6,11 +8,10 @@
 #include "check/DecisaoExibicao.h"
 #include "check/ui/JanelaAlerta.h"
 
-#include <QLabel>
+// One publication check, shown as the notifications page asks, and the ways to the publications
+// on the site.
 
-// One publication check: the answer for the stored account, shown as the notifications page asks.
-
-void TfrmClienteQuarixAlerta::MensagemRead() {
+void ClienteSentinax::MensagemRead() {
     const auto retorno = ConsultarPublicacoes(rede_.servico());
     if (!retorno)
         return;
@@ -21,32 +22,29 @@ void TfrmClienteQuarixAlerta::MensagemRead() {
     if (!exibicao)
         return;
 
-    lblAbrirSiteQuarix->setVisible(exibicao->mostrarLink);
+    janela_->mostrarLinkDoPainel(exibicao->mostrarLink);
     if (exibicao->painel)
-        mostrarPainel(*exibicao->painel);
+        janela_->mostrarPainel(*exibicao->painel);
     switch (exibicao->acao) {
     case Exibicao::Acao::Nenhuma:
         break;
     case Exibicao::Acao::Alerta:
         JanelaAlerta::Criar({exibicao->painel->contagem, paginas.personalizar->valores().cor,
                              exibicao->duracaoMs, paginas.personalizar->EfeitoEscolhido(),
-                             exibicao->mostrarLink, pendencia_});
+                             exibicao->mostrarLink, &pendencia_});
         break;
     case Exibicao::Acao::AbrirSite:
         if (AbrirSiteDaConta())
-            pendencia_->Encerrar();
+            pendencia_.Encerrar();
         break;
     }
 }
 
-void TfrmClienteQuarixAlerta::mostrarPainel(const MensagemDividida& mensagem) {
-    lblPubNaoVisualizadas->setText(mensagem.contagem);
-    lblPubNaoVisualizadas->adjustSize();
-    lblDataPub->setText(mensagem.data);
-    lblDataPub->adjustSize();
-    lblAbrirSiteQuarix->adjustSize();
-    lblAbrirSiteQuarix->move(lblPubNaoVisualizadas->x() + lblPubNaoVisualizadas->width() + 5,
-                             lblAbrirSiteQuarix->y());
-    pnlDescricao->show();
-    repaint();
+// The panel's link and the tray's Visualizar open the site for the account the page shows.
+void ClienteSentinax::lblAbrirSiteQuarixClick() {
+    const configuracoes::Acesso acesso = paginas().acesso->valores();
+    if (AbrirSite(acesso.login, acesso.uf, acesso.senha)) {
+        pendencia_.Encerrar();
+        janela_->desabilitarVisualizar();
+    }
 }

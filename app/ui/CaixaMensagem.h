@@ -6,12 +6,12 @@ class QLabel;
 class FlatImageButton;
 
 // The program's own message box: a title, a text and a close button.
-class TfrmCaixaMensagem : public QDialog {
+class CaixaMensagem : public QDialog {
     Q_OBJECT
 public:
     static void MostrarMensagem(const QString& titulo, const QString& mensagem);
 
-    explicit TfrmCaixaMensagem(QWidget* parent = nullptr);
+    explicit CaixaMensagem(QWidget* parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -6,8 +6,8 @@
 class QDialog;
 class QLabel;
 
-// What the message and confirmation boxes share: the borderless, fixed 372 x 222 window centred
-// on the screen, its background and its two fixed-size, clipped labels.
+// What the message and confirmation boxes share: the borderless, fixed 372 x 222 window, its
+// background and its two fixed-size, clipped labels.
 namespace layoutCaixa {
 
 constexpr int largura = 372;
@@ -17,6 +17,5 @@ constexpr int altura = 222;
 void prepararJanela(QDialog& caixa);
 QLabel* criarTitulo(QDialog& caixa, const QRect& lugar);
 QLabel* criarMensagem(QDialog& caixa, const QRect& lugar);
-void centrarNaTela(QDialog& caixa);
 
 } // namespace layoutCaixa

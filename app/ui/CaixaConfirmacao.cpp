@@ -1,23 +1,24 @@
-#include "app/CaixaConfirmacao.h"
+#include "app/ui/CaixaConfirmacao.h"
 
-#include "app/LayoutCaixa.h"
+#include "app/ui/LayoutCaixa.h"
+#include "platform/widgets/CentrarNaTela.h"
 #include "platform/widgets/FlatImageButton.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <memory>
 
-bool TfrmCaixaConfirmacao::MostrarConfirmacao(const QString& titulo, const QString& mensagem) {
-    auto caixa = std::make_unique<TfrmCaixaConfirmacao>();
+bool CaixaConfirmacao::MostrarConfirmacao(const QString& titulo, const QString& mensagem) {
+    auto caixa = std::make_unique<CaixaConfirmacao>();
     caixa->lblTitulo->setText(titulo);
     caixa->lblMensagem->setText(mensagem);
     // Frameless, so the title shows only where the desktop lists windows (and to UI automation).
     caixa->setWindowTitle(titulo);
-    layoutCaixa::centrarNaTela(*caixa);
+    centrarNaTela(*caixa);
     return caixa->exec() == QDialog::Accepted;
 }
 
-TfrmCaixaConfirmacao::TfrmCaixaConfirmacao(QWidget* parent) : QDialog(parent) {
+CaixaConfirmacao::CaixaConfirmacao(QWidget* parent) : QDialog(parent) {
     setObjectName("TfrmCaixaConfirmacao");
     layoutCaixa::prepararJanela(*this);
     lblTitulo = layoutCaixa::criarTitulo(*this, QRect(23, 51, 322, 14));
@@ -42,7 +43,7 @@ TfrmCaixaConfirmacao::TfrmCaixaConfirmacao(QWidget* parent) : QDialog(parent) {
     connect(btnFechar, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 
-void TfrmCaixaConfirmacao::keyPressEvent(QKeyEvent* event) {
+void CaixaConfirmacao::keyPressEvent(QKeyEvent* event) {
     // No key answers the question, Escape included: only a click does.
     event->ignore();
 }

@@ -1,4 +1,4 @@
-#include "app/LayoutCaixa.h"
+#include "app/ui/LayoutCaixa.h"
 
 #include "platform/Fonts.h"
 #include "platform/widgets/Pictures.h"
@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
-#include <QScreen>
 
 namespace layoutCaixa {
 
@@ -45,14 +44,6 @@ QLabel* criarTitulo(QDialog& caixa, const QRect& lugar) {
 
 QLabel* criarMensagem(QDialog& caixa, const QRect& lugar) {
     return criarRotulo(caixa, lugar, pixelFont("Verdana", 11), true, "lblMensagem");
-}
-
-void centrarNaTela(QDialog& caixa) {
-    if (const QScreen* tela = QGuiApplication::primaryScreen()) {
-        QRect area(QPoint(0, 0), caixa.size());
-        area.moveCenter(tela->geometry().center());
-        caixa.move(area.topLeft());
-    }
 }
 
 } // namespace layoutCaixa

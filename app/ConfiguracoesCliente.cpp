@@ -1,6 +1,7 @@
-#include "app/TfrmClienteQuarixAlerta.h"
+#include "app/ClienteSentinax.h"
 
 #include "account/ui/PaginaAcesso.h"
+#include "app/ui/JanelaPrincipal.h"
 #include "appearance/ui/PaginaNotificacoes.h"
 #include "appearance/ui/PaginaPersonalizar.h"
 #include "platform/Caixas.h"
@@ -12,7 +13,6 @@
 #include "settings/SettingsPath.h"
 #include "settings/TextoFirewall.h"
 
-#include <QLabel>
 #include <QLoggingCategory>
 #include <filesystem>
 
@@ -29,7 +29,7 @@ Q_LOGGING_CATEGORY(lcConfiguracoes, "sentinax.settings")
 
 } // namespace
 
-void TfrmClienteQuarixAlerta::CarregarConfiguracoes() {
+void ClienteSentinax::CarregarConfiguracoes() {
     const std::string caminho = settingsFilePath();
     std::error_code erro;
     if (!std::filesystem::exists(caminho, erro))
@@ -42,14 +42,14 @@ void TfrmClienteQuarixAlerta::CarregarConfiguracoes() {
         FalhaFatal("Não foi possível carregar suas configurações de usuário!");
     }
     BaixarLogo();
-    lblVersao->setText("Versão " + lidas.versao);
+    janela_->mostrarVersao(lidas.versao);
     if (paginas_)
         preencherPaginas(lidas);
     else
-        paginasAPreencher = std::move(lidas);
+        paginasAPreencher_ = std::move(lidas);
 }
 
-void TfrmClienteQuarixAlerta::preencherPaginas(const configuracoes::Todas& lidas) {
+void ClienteSentinax::preencherPaginas(const configuracoes::Todas& lidas) {
     if (lidas.plano == "1")
         paginas_->acesso->OcultarGrupoContrato();
     else
@@ -60,7 +60,7 @@ void TfrmClienteQuarixAlerta::preencherPaginas(const configuracoes::Todas& lidas
     paginas_->personalizar->carregar(lidas.personalizacao);
 }
 
-void TfrmClienteQuarixAlerta::GravarConfiguracoes() {
+void ClienteSentinax::GravarConfiguracoes() {
     const Paginas& paginas = this->paginas();
     const configuracoes::Notificacoes notificacoes = paginas.notificacoes->valores();
     const configuracoes::Horarios horarios = paginas.horarios->valores();

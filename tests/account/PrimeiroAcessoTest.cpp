@@ -1,4 +1,4 @@
-#include "app/Aplicacao.h"
+#include "account/PrimeiroAcesso.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
 

@@ -6,12 +6,12 @@ class QLabel;
 class FlatImageButton;
 
 // The program's own yes/no box; only "Sim" answers yes.
-class TfrmCaixaConfirmacao : public QDialog {
+class CaixaConfirmacao : public QDialog {
     Q_OBJECT
 public:
     static bool MostrarConfirmacao(const QString& titulo, const QString& mensagem);
 
-    explicit TfrmCaixaConfirmacao(QWidget* parent = nullptr);
+    explicit CaixaConfirmacao(QWidget* parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

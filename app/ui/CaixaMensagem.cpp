@@ -1,25 +1,26 @@
-#include "app/CaixaMensagem.h"
+#include "app/ui/CaixaMensagem.h"
 
-#include "app/LayoutCaixa.h"
+#include "app/ui/LayoutCaixa.h"
+#include "platform/widgets/CentrarNaTela.h"
 #include "platform/widgets/FlatImageButton.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <memory>
 
-void TfrmCaixaMensagem::MostrarMensagem(const QString& titulo, const QString& mensagem) {
+void CaixaMensagem::MostrarMensagem(const QString& titulo, const QString& mensagem) {
     // Each call owns its own box: a box opened by a timer while another is shown lives and dies
     // independently of it.
-    auto caixa = std::make_unique<TfrmCaixaMensagem>();
+    auto caixa = std::make_unique<CaixaMensagem>();
     caixa->lblTitulo->setText(titulo);
     caixa->lblMensagem->setText(mensagem);
     // Frameless, so the title shows only where the desktop lists windows (and to UI automation).
     caixa->setWindowTitle(titulo);
-    layoutCaixa::centrarNaTela(*caixa);
+    centrarNaTela(*caixa);
     caixa->exec();
 }
 
-TfrmCaixaMensagem::TfrmCaixaMensagem(QWidget* parent) : QDialog(parent) {
+CaixaMensagem::CaixaMensagem(QWidget* parent) : QDialog(parent) {
     setObjectName("TfrmCaixaMensagem");
     layoutCaixa::prepararJanela(*this);
     QPalette paleta = palette();
@@ -42,7 +43,7 @@ TfrmCaixaMensagem::TfrmCaixaMensagem(QWidget* parent) : QDialog(parent) {
     connect(btnFecharPrincipal, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 
-void TfrmCaixaMensagem::keyPressEvent(QKeyEvent* event) {
+void CaixaMensagem::keyPressEvent(QKeyEvent* event) {
     // Escape closes; Enter and every other key do nothing here.
     if (event->key() == Qt::Key_Escape)
         reject();

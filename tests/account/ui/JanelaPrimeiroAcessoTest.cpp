@@ -1,14 +1,14 @@
 #include "support/ContaDeTeste.h"
 
-#include "account/ui/TfrmPrimeiroAcesso.h"
-#include "app/Janelas.h"
-#include "app/TfrmClienteQuarixAlerta.h"
+#include "account/ui/JanelaPrimeiroAcesso.h"
 #include "platform/widgets/FlatImageButton.h"
+#include "support/Controles.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <filesystem>
 #include <memory>
@@ -18,24 +18,27 @@ namespace {
 class PrimeiroAcessoTest : public ContaDeTeste {
 protected:
     PrimeiroAcessoTest() {
-        frmPrimeiroAcesso = janela.get();
         janela->show();
         janela->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(janela.get()));
     }
-    ~PrimeiroAcessoTest() override {
-        delete frmClienteQuarixAlerta;
-        frmClienteQuarixAlerta = nullptr;
-        frmPrimeiroAcesso = nullptr;
-    }
+
+    QLineEdit* edtLogin() { return controle<QLineEdit>(janela.get(), "edtLogin"); }
+    QLineEdit* edtSenha() { return controle<QLineEdit>(janela.get(), "edtSenha"); }
+    QComboBox* cbxUF() { return controle<QComboBox>(janela.get(), "cbxUF"); }
+    FlatImageButton* btnOk() { return controle<FlatImageButton>(janela.get(), "btnOk"); }
+    FlatImageButton* btnFechar() { return controle<FlatImageButton>(janela.get(), "btnFechar"); }
 
     void preencher(const QString& login, const QString& senha, const QString& uf) {
-        janela->edtLogin->setText(login);
-        janela->edtSenha->setText(senha);
-        janela->cbxUF->setCurrentText(uf);
+        edtLogin()->setText(login);
+        edtSenha()->setText(senha);
+        cbxUF()->setCurrentText(uf);
     }
 
-    std::unique_ptr<TfrmPrimeiroAcesso> janela = std::make_unique<TfrmPrimeiroAcesso>();
+    std::unique_ptr<JanelaPrimeiroAcesso> janela =
+        std::make_unique<JanelaPrimeiroAcesso>(servico());
+    QSignalSpy aceitos{janela.get(), &JanelaPrimeiroAcesso::aceito};
+    QSignalSpy fechadas{janela.get(), &JanelaPrimeiroAcesso::fechada};
 };
 
 TEST_F(PrimeiroAcessoTest, ShowsTheLoginFieldsEmpty) {
@@ -57,20 +60,20 @@ TEST_F(PrimeiroAcessoTest, ShowsTheLoginFieldsEmpty) {
         ASSERT_TRUE(label) << rotulo.nome;
         EXPECT_EQ(label->text(), QString::fromUtf8(rotulo.texto));
     }
-    EXPECT_EQ(janela->edtLogin->maxLength(), 30);
-    EXPECT_EQ(janela->edtLogin->toolTip(), "Número da sua OAB ou seu login");
-    EXPECT_EQ(janela->edtSenha->maxLength(), 15);
-    EXPECT_EQ(janela->edtSenha->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(janela->cbxUF->count(), 28);
-    EXPECT_EQ(janela->cbxUF->currentIndex(), -1);
-    EXPECT_EQ(janela->cbxUF->toolTip(), "Selecione a UF (estado) de sua OAB");
-    EXPECT_EQ(janela->btnOk->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(QApplication::focusWidget(), janela->edtLogin);
+    EXPECT_EQ(edtLogin()->maxLength(), 30);
+    EXPECT_EQ(edtLogin()->toolTip(), "Número da sua OAB ou seu login");
+    EXPECT_EQ(edtSenha()->maxLength(), 15);
+    EXPECT_EQ(edtSenha()->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(cbxUF()->count(), 28);
+    EXPECT_EQ(cbxUF()->currentIndex(), -1);
+    EXPECT_EQ(cbxUF()->toolTip(), "Selecione a UF (estado) de sua OAB");
+    EXPECT_EQ(btnOk()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(QApplication::focusWidget(), edtLogin());
 }
 
 TEST_F(PrimeiroAcessoTest, EnterMovesTheFocusAroundTheFieldsAndNeverConfirms) {
-    janela->edtLogin->setFocus();
-    const QWidget* esperados[] = {janela->edtSenha, janela->cbxUF, janela->edtLogin};
+    edtLogin()->setFocus();
+    const QWidget* esperados[] = {edtSenha(), cbxUF(), edtLogin()};
     for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter})
         for (const QWidget* esperado : esperados) {
             QTest::keyClick(QApplication::focusWidget(), tecla);
@@ -82,14 +85,14 @@ TEST_F(PrimeiroAcessoTest, EnterMovesTheFocusAroundTheFieldsAndNeverConfirms) {
 }
 
 TEST_F(PrimeiroAcessoTest, FieldsKeepTheCaseTypedAndRefuseWhatTheFileCannotHold) {
-    digitar(janela->edtLogin, QString::fromUtf8("AbΩç"));
-    digitar(janela->edtSenha, QString::fromUtf8("x€✓y"));
-    EXPECT_EQ(janela->edtLogin->text(), QString::fromUtf8("Abç"));
-    EXPECT_EQ(janela->edtSenha->text(), QString::fromUtf8("x€y"));
+    digitar(edtLogin(), QString::fromUtf8("AbΩç"));
+    digitar(edtSenha(), QString::fromUtf8("x€✓y"));
+    EXPECT_EQ(edtLogin()->text(), QString::fromUtf8("Abç"));
+    EXPECT_EQ(edtSenha()->text(), QString::fromUtf8("x€y"));
 }
 
-TEST_F(PrimeiroAcessoTest, ClosingTheWindowWritesNothingAndEndsTheProgram) {
-    const std::function<void()> fechamentos[] = {[this] { janela->btnFechar->click(); },
+TEST_F(PrimeiroAcessoTest, ClosingTheWindowWritesNothingAndSaysItClosed) {
+    const std::function<void()> fechamentos[] = {[this] { btnFechar()->click(); },
                                                  [this] { janela->close(); }};
     for (const auto& fechar : fechamentos) {
         janela->show();
@@ -98,33 +101,31 @@ TEST_F(PrimeiroAcessoTest, ClosingTheWindowWritesNothingAndEndsTheProgram) {
         fechar();
 
         EXPECT_FALSE(janela->isVisible());
-        EXPECT_TRUE(consumirPedidoDeFim());
     }
+    EXPECT_EQ(fechadas.size(), 2);
+    EXPECT_EQ(aceitos.size(), 0);
     EXPECT_FALSE(std::filesystem::exists(caminhoConfiguracoes()));
     EXPECT_EQ(pedidosDeLogin(), 0);
 }
 
-TEST_F(PrimeiroAcessoTest, AnAcceptedLoginShowsItsMessageThenOnlyTheMainWindow) {
+TEST_F(PrimeiroAcessoTest, AnAcceptedLoginIsStoredThenToldThenAccepted) {
     responder(loginAceito());
     preencher("abc", "s3Cr!t", "SP");
     bool arquivoGravadoAntesDaCaixa = false;
-    bool semJanelaPrincipalDuranteACaixa = false;
+    int aceitosDuranteACaixa = -1;
     caixas.onNextBox([&](QWidget* caixa) {
         arquivoGravadoAntesDaCaixa = std::filesystem::exists(caminhoConfiguracoes());
-        semJanelaPrincipalDuranteACaixa = frmClienteQuarixAlerta == nullptr;
+        aceitosDuranteACaixa = int(aceitos.size());
         caixa->findChild<QAbstractButton*>("btnFechar")->click();
     });
 
-    janela->btnOk->click();
+    btnOk()->click();
 
     EXPECT_TRUE(arquivoGravadoAntesDaCaixa);
-    EXPECT_TRUE(semJanelaPrincipalDuranteACaixa);
-    ASSERT_FALSE(caixas.seen().isEmpty());
-    EXPECT_EQ(caixas.seen().first(), "Bem-vindo!|Seu acesso foi liberado.");
-    ASSERT_TRUE(frmClienteQuarixAlerta);
-    EXPECT_TRUE(frmClienteQuarixAlerta->isVisible());
-    EXPECT_FALSE(frmClienteQuarixAlerta->isMinimized());
-    EXPECT_FALSE(janela->isVisible());
+    EXPECT_EQ(aceitosDuranteACaixa, 0);
+    EXPECT_EQ(caixas.seen(), QStringList{"Bem-vindo!|Seu acesso foi liberado."});
+    EXPECT_EQ(aceitos.size(), 1);
+    EXPECT_EQ(fechadas.size(), 0);
 }
 
 TEST_F(PrimeiroAcessoTest, ARejectedLoginKeepsTheWindowAsTyped) {
@@ -135,14 +136,14 @@ TEST_F(PrimeiroAcessoTest, ARejectedLoginKeepsTheWindowAsTyped) {
     responder(recusa);
     preencher("abc", "errada", "SP");
 
-    janela->btnOk->click();
+    btnOk()->click();
 
     EXPECT_EQ(caixas.seen(), QStringList{"Acesso negado|Usuário ou senha inválidos."});
-    EXPECT_EQ(frmClienteQuarixAlerta, nullptr);
+    EXPECT_EQ(aceitos.size(), 0);
     EXPECT_TRUE(janela->isVisible());
-    EXPECT_EQ(janela->edtLogin->text(), "abc");
-    EXPECT_EQ(janela->edtSenha->text(), "errada");
-    EXPECT_EQ(janela->cbxUF->currentText(), "SP");
+    EXPECT_EQ(edtLogin()->text(), "abc");
+    EXPECT_EQ(edtSenha()->text(), "errada");
+    EXPECT_EQ(cbxUF()->currentText(), "SP");
     EXPECT_FALSE(std::filesystem::exists(caminhoConfiguracoes()));
 }
 
