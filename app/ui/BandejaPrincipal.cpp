@@ -33,30 +33,30 @@ void JanelaPrincipal::montarBandeja() {
     iconesBandeja_ = {iconePronto("bandeja_normal"), iconePronto("bandeja_pendente")};
     setWindowIcon(iconesBandeja_[0]);
 
-    PopupMenu_ = new QMenu(this);
-    PopupMenu_->setObjectName("PopupMenu");
+    menu_ = new QMenu(this);
+    menu_->setObjectName("PopupMenu");
     const auto item = [this](const char* nome, const QString& texto, auto tratador) {
-        QAction* acao = PopupMenu_->addAction(texto);
+        QAction* acao = menu_->addAction(texto);
         acao->setObjectName(nome);
         connect(acao, &QAction::triggered, this,
                 [tratador = std::move(tratador)] { executarProtegido(tratador); });
         return acao;
     };
-    Visualizar_ = item("Visualizar", "&Visualizar Publicações", [this] { VisualizarClick(); });
-    Visualizar_->setEnabled(false);
-    VerificarAgora1_ =
+    visualizar_ = item("Visualizar", "&Visualizar Publicações", [this] { VisualizarClick(); });
+    visualizar_->setEnabled(false);
+    verificarAgora_ =
         item("VerificarAgora1", "Verificar &Agora", [this] { Q_EMIT verificacaoPedida(); });
-    Restaurar_ = item("Restaurar", "&Restaurar", [this] { RestaurarClick(); });
-    PopupMenu_->addSeparator()->setObjectName("N1");
-    Sair_ = item("Sair", "&Sair do Sentinax", [this] { Q_EMIT saidaPedida(); });
+    restaurar_ = item("Restaurar", "&Restaurar", [this] { RestaurarClick(); });
+    menu_->addSeparator()->setObjectName("N1");
+    sair_ = item("Sair", "&Sair do Sentinax", [this] { Q_EMIT saidaPedida(); });
 
-    JvTrayIcon_ = new QSystemTrayIcon(iconesBandeja_[0], this);
-    JvTrayIcon_->setObjectName("JvTrayIcon");
-    JvTrayIcon_->setToolTip("Sentinax");
-    JvTrayIcon_->setContextMenu(PopupMenu_);
-    JvTrayIcon_->show();
+    icone_ = new QSystemTrayIcon(iconesBandeja_[0], this);
+    icone_->setObjectName("JvTrayIcon");
+    icone_->setToolTip("Sentinax");
+    icone_->setContextMenu(menu_);
+    icone_->show();
     // Trays that report only single clicks restore the window as well.
-    connect(JvTrayIcon_, &QSystemTrayIcon::activated, this,
+    connect(icone_, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason motivo) {
                 if (motivo == QSystemTrayIcon::DoubleClick || motivo == QSystemTrayIcon::Trigger)
                     executarProtegido([this] { JvTrayIconDblClick(); });
@@ -81,13 +81,13 @@ void JanelaPrincipal::recolherNaPartida(bool mostrar) {
 }
 
 void JanelaPrincipal::DefinirIconeBandeja(int indice) {
-    JvTrayIcon_->setIcon(iconesBandeja_.at(static_cast<std::size_t>(indice)));
+    icone_->setIcon(iconesBandeja_.at(static_cast<std::size_t>(indice)));
     indiceIconeBandeja_ = indice;
 }
 
 void JanelaPrincipal::MarcarPendencia() {
     DefinirIconeBandeja(1);
-    Visualizar_->setEnabled(true);
+    visualizar_->setEnabled(true);
 }
 
 void JanelaPrincipal::EncerrarPendencia() {
@@ -96,7 +96,7 @@ void JanelaPrincipal::EncerrarPendencia() {
 }
 
 void JanelaPrincipal::desabilitarVisualizar() {
-    Visualizar_->setEnabled(false);
+    visualizar_->setEnabled(false);
 }
 
 void JanelaPrincipal::VisualizarClick() {
@@ -136,7 +136,7 @@ void JanelaPrincipal::EsperaBandejaTimer() {
         return;
     esperaBandeja_->stop();
     semBandeja_ = false;
-    JvTrayIcon_->show();
+    icone_->show();
     if (lblPubNaoVisualizadas_->text() == avisoSemBandeja)
         pnlDescricao_->hide();
     hide();

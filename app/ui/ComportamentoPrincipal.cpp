@@ -52,17 +52,17 @@ void JanelaPrincipal::ligarEventos() {
 
 void JanelaPrincipal::adicionarPaginas(const std::array<QWidget*, 4>& paginas) {
     for (QWidget* pagina : paginas)
-        Notebook1_->addWidget(pagina);
-    Notebook1_->setCurrentIndex(0);
+        pilhaPaginas_->addWidget(pagina);
+    pilhaPaginas_->setCurrentIndex(0);
 }
 
 int JanelaPrincipal::paginaMostrada() const {
-    return Notebook1_->currentIndex();
+    return pilhaPaginas_->currentIndex();
 }
 
 void JanelaPrincipal::mostrarPagina(int indice) {
     imgBotoes_.at(std::size_t(indice))->raise();
-    Notebook1_->setCurrentIndex(indice);
+    pilhaPaginas_->setCurrentIndex(indice);
     for (FlatImageButton* botao : btnAbas_)
         botao->raise();
 }
@@ -80,7 +80,7 @@ void JanelaPrincipal::mostrarLogo(const QImage& logo) {
 
 void JanelaPrincipal::habilitarVerificacao(bool habilitada) {
     btnVerificar_->setEnabled(habilitada);
-    VerificarAgora1_->setEnabled(habilitada);
+    verificarAgora_->setEnabled(habilitada);
 }
 
 void JanelaPrincipal::mostrarLinkDoPainel(bool visivel) {

@@ -57,7 +57,7 @@ JanelaPrincipal::JanelaPrincipal(std::function<bool()> bandejaDisponivel)
 
     montarCabecalho();
     montarAbas();
-    Notebook1_ = criar<QStackedWidget>(this, "Notebook1", QRect(17, 168, 725, 233));
+    pilhaPaginas_ = criar<QStackedWidget>(this, "Notebook1", QRect(17, 168, 725, 233));
     montarPainelDescricao();
     montarBandeja();
     empilharControles();
@@ -139,6 +139,6 @@ void JanelaPrincipal::empilharControles() {
     for (QWidget* controle : std::initializer_list<QWidget*>{
              imgLogo_, imgBotoes_[1], imgBotoes_[2], imgBotoes_[3], imgFundo_, btnSalvar_,
              btnFechar_, imgBotoes_[0], btnAbas_[0], btnAbas_[1], btnAbas_[2], btnAbas_[3],
-             btnVerificar_, lblVersao_, Notebook1_, pnlDescricao_})
+             btnVerificar_, lblVersao_, pilhaPaginas_, pnlDescricao_})
         controle->raise();
 }

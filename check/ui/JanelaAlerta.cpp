@@ -94,10 +94,10 @@ JanelaAlerta::JanelaAlerta() {
     // The line invites a click on the box: let it reach the click area below.
     convite->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    Timer_ = new QTimer(this);
-    Timer_->setObjectName("Timer");
-    Timer_->setSingleShot(true);
-    connect(Timer_, &QTimer::timeout, this, [this] { close(); });
+    temporizador_ = new QTimer(this);
+    temporizador_->setObjectName("Timer");
+    temporizador_->setSingleShot(true);
+    connect(temporizador_, &QTimer::timeout, this, [this] { close(); });
 }
 
 void JanelaAlerta::Criar(const PedidoAlerta& pedido) {
@@ -115,7 +115,7 @@ void JanelaAlerta::exibir(const PedidoAlerta& pedido) {
     if (QGuiApplication::platformName() == "wayland" && exibirNaAreaDeTrabalho(pedido)) {
         deleteLater();
     } else {
-        Timer_->start(pedido.duracaoMs);
+        temporizador_->start(pedido.duracaoMs);
         lblMensagem_->setText(pedido.mensagem);
         AplicarCor(pedido.cor);
         lblLink_->setVisible(pedido.mostrarLink);
@@ -154,6 +154,6 @@ void JanelaAlerta::lblLinkClick() {
 }
 
 void JanelaAlerta::closeEvent(QCloseEvent* event) {
-    executarProtegido([this] { Timer_->stop(); });
+    executarProtegido([this] { temporizador_->stop(); });
     QWidget::closeEvent(event);
 }

@@ -35,6 +35,6 @@ private:
     std::array<PictureBox*, 6> fundos_{};
     QLabel* lblMensagem_;
     QWidget* lblLink_;
-    QTimer* Timer_;
+    QTimer* temporizador_;
     QPointer<SinalPendencia> pendencia_;
 };

@@ -1,10 +1,6 @@
-#include "support/ContaDeTeste.h"
-
 #include "account/AcessoArmazenado.h"
 #include "account/Maiusculas.h"
-#include "account/ValidadorWindows1252.h"
 
-#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,24 +47,6 @@ TEST(AcessoArmazenado, ThePageIsComparedExactlyExceptForTheLoginsCase) {
 TEST(AcessoArmazenado, AnUnknownStoredTypeNeverMatchesThePagesContractChoice) {
     for (const char* tipo : {"", "3", "2 "})
         EXPECT_FALSE(acessoInalterado({"2", "A", "B", "SP"}, {tipo, "A", "B", "SP"})) << tipo;
-}
-
-TEST(ValidadorWindows1252, TypedCharactersTheFileCannotHoldAreRefused) {
-    QLineEdit campo;
-    campo.setValidator(new ValidadorWindows1252(ValidadorWindows1252::Caixa::ComoDigitada, &campo));
-    digitar(&campo, QString::fromUtf8("aΩ€bő😀Ç"));
-    EXPECT_EQ(campo.text(), QString::fromUtf8("a€bÇ"));
-}
-
-TEST(ValidadorWindows1252, InCapitalsEveryTypedOrSetCharacterIsShownAndReadInCapitals) {
-    QLineEdit campo;
-    campo.setMaxLength(30);
-    campo.setValidator(new ValidadorWindows1252(ValidadorWindows1252::Caixa::Maiusculas, &campo));
-    digitar(&campo, QString::fromUtf8("joão"));
-    EXPECT_EQ(campo.text(), QString::fromUtf8("JOÃO"));
-
-    campo.setText(QString::fromUtf8("maria µ"));
-    EXPECT_EQ(campo.text(), QString::fromUtf8("MARIA µ"));
 }
 
 } // namespace

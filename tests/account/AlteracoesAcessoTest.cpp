@@ -2,6 +2,7 @@
 #include "service/ServicoQuarix.h"
 #include "settings/IniFile.h"
 #include "settings/SenhaArmazenada.h"
+#include "support/CaixasGravadas.h"
 #include "support/ContaDeTeste.h"
 
 namespace {
@@ -21,6 +22,8 @@ protected:
                               "\r\nLogin=" + login + "\r\nSenha=" + senhaParaArquivo(senha) +
                               "\r\nUF=" + uf + "\r\n");
     }
+
+    CaixasGravadas caixas;
 };
 
 TEST_F(AlteracoesAcessoTest, AMissingFieldIsToldAndAsksNothingElse) {

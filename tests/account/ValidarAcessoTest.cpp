@@ -1,4 +1,5 @@
 #include "service/ServicoQuarix.h"
+#include "support/CaixasGravadas.h"
 #include "support/ContaDeTeste.h"
 
 #include "account/ValidarAcesso.h"
@@ -27,6 +28,8 @@ protected:
         return {std::regex_replace(bytes, linhaSenha, "Senha=*\r\n"),
                 senhaDoArquivo(achado[1].str())};
     }
+
+    CaixasGravadas caixas;
 };
 
 TEST_F(ValidarAcessoTest, AFirstLoginWritesTheWholeInitialFile) {

@@ -5,6 +5,7 @@
 #include "support/ContaDeTeste.h"
 #include "support/Controles.h"
 #include "support/EndRequest.h"
+#include "support/ui/ModalAnswerer.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,6 +18,7 @@ namespace {
 class ClienteSentinaxTest : public ContaDeTeste {
 protected:
     ClienteSentinax cliente{{{}, [] { return true; }, {}}};
+    ModalAnswerer caixas;
 };
 
 TEST_F(ClienteSentinaxTest, WithoutAnAccountOnlyTheFirstAccessWindowIsShown) {

@@ -1,8 +1,8 @@
 #include "account/ui/PaginaAcesso.h"
 #include "appearance/ui/PaginaNotificacoes.h"
 #include "schedule/Agendador.h"
-#include "support/CheckWindowFixture.h"
 #include "support/Controles.h"
+#include "support/ui/CheckWindowFixture.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -3,9 +3,9 @@
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
 #include "support/ArquivoConfiguracao.h"
-#include "support/ModalAnswerer.h"
 #include "support/RecordingServer.h"
 #include "support/ScopedEnvironment.h"
+#include "support/ui/ModalAnswerer.h"
 #include "update/Logo.h"
 
 #include <chrono>

@@ -2,10 +2,8 @@
 
 #include "settings/SettingsPath.h"
 
-#include <QApplication>
-#include <QKeyEvent>
+#include <QCoreApplication>
 #include <QTimer>
-#include <QWidget>
 #include <fstream>
 #include <sstream>
 
@@ -48,16 +46,6 @@ std::string conteudoDe(const std::string& caminho) {
 
 void gravarArquivo(const std::string& caminho, const std::string& bytes) {
     std::ofstream(caminho, std::ios::binary) << bytes;
-}
-
-void digitar(QWidget* alvo, const QString& texto) {
-    for (const char32_t caractere : texto.toUcs4()) {
-        const QString tecla = QString::fromUcs4(&caractere, 1);
-        QKeyEvent pressionada(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, tecla);
-        QApplication::sendEvent(alvo, &pressionada);
-        QKeyEvent solta(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, tecla);
-        QApplication::sendEvent(alvo, &solta);
-    }
 }
 
 bool consumirPedidoDeFim() {

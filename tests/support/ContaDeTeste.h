@@ -2,7 +2,6 @@
 
 #include "service/FabricaServico.h"
 #include "service/Registros.h"
-#include "support/ModalAnswerer.h"
 #include "support/RecordingServer.h"
 #include "support/ScopedEnvironment.h"
 
@@ -20,17 +19,13 @@ RetornoValidaLogin loginAceito();
 std::string conteudoDe(const std::string& caminho);
 void gravarArquivo(const std::string& caminho, const std::string& bytes);
 
-class QWidget;
-// Types the text into the widget one character at a time, as a keyboard with those keys would.
-void digitar(QWidget* alvo, const QString& texto);
-
 // The end request is a queued quit: lets an application loop take it, as the program's own loop
 // would, so that later modal boxes of this test process run normally. True when a pending end
 // request ended the loop.
 bool consumirPedidoDeFim();
 
 // Every account test talks to a real service on 127.0.0.1 and keeps its settings in a folder of
-// its own; the program's boxes are answered (closed, unless told otherwise) and recorded.
+// its own. Each test brings what answers the program's boxes.
 class ContaDeTeste : public ::testing::Test {
 protected:
     ContaDeTeste();
@@ -54,5 +49,4 @@ protected:
     RecordingServer servidor;
     QTemporaryDir pasta;
     ScopedEnvironment ambiente;
-    ModalAnswerer caixas;
 };

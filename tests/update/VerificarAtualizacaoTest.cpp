@@ -1,14 +1,15 @@
-#include "app/ClienteSentinax.h"
+#include "platform/HttpDownload.h"
 #include "platform/PedidoFim.h"
 #include "platform/UserFolders.h"
+#include "service/ServicoQuarix.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
-#include "support/Controles.h"
+#include "support/CaixasGravadas.h"
 #include "support/EndRequest.h"
-#include "support/ModalAnswerer.h"
 #include "support/RecordingServer.h"
 #include "support/ScopedEnvironment.h"
 #include "support/SoapVersionAnswer.h"
+#include "update/Atualizacao.h"
 
 #include <QDir>
 #include <filesystem>
@@ -56,8 +57,6 @@ protected:
                 resposta.status = 404;
             }
         });
-        // Without a settings file the window's start-up stops before its own update check.
-        cliente.FormCreate(false);
         IniFile(settingsFilePath()).write("QuarixAlerta", "Versao", "2.00");
     }
 
@@ -102,8 +101,14 @@ protected:
     const std::filesystem::path instalador = mesa / "Sentinax-2.1.exe";
     RecordingServer servidor;
     ScopedEnvironment ambiente;
-    ModalAnswerer caixas;
-    ClienteSentinax cliente;
+    CaixasGravadas caixas;
+    // The version check as the client runs it: proxies and downloads over 127.0.0.1.
+    static void verificarAtualizacao() {
+        VerificarAtualizacao([] { return ObterServico(); },
+                             [](const std::string& endereco, const std::string& destino) {
+                                 downloadToFile(endereco, destino, kDownloadLimits);
+                             });
+    }
 
 private:
     std::mutex mutex;
@@ -132,7 +137,7 @@ TEST_P(OfertaTest, OffersDownloadsAndEndsAsTheCodeAndTheAnswerSay) {
         std::ofstream(instalador) << "versão anterior";
     caixas.answer({caso.botao});
 
-    cliente.VerificarAtualizacao();
+    verificarAtualizacao();
 
     EXPECT_EQ(caixas.seen(), caso.caixasVistas);
     const bool baixado = caso.caixasVistas.contains(kDownloadConcluido);
@@ -167,9 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(VerificarAtualizacaoTest, SendsTheInstalledVersionUnchangedAndEmptyWhenMissing) {
     responder("0", "");
     IniFile(settingsFilePath()).write("QuarixAlerta", "Versao", " 2.00 beta");
-    cliente.VerificarAtualizacao();
+    verificarAtualizacao();
     IniFile(settingsFilePath()).remove("QuarixAlerta", "Versao");
-    cliente.VerificarAtualizacao();
+    verificarAtualizacao();
 
     EXPECT_EQ(versoesEnviadas(), (std::vector<std::string>{"2.00 beta", ""}));
     EXPECT_EQ(IniFile(settingsFilePath()).read("QuarixAlerta", "Versao"), "");
@@ -182,7 +187,7 @@ TEST_F(VerificarAtualizacaoTest, AFailedDownloadIsNotReportedAndLeavesNoFile) {
          {servidor.url("/instalador/Ausente.exe"), std::string("file:///etc/hostname")}) {
         responder("1", link);
         caixas.answer({"btnSim"});
-        cliente.VerificarAtualizacao();
+        verificarAtualizacao();
     }
 
     EXPECT_EQ(caixas.seen(), (QStringList{kOferta, kOferta}));
@@ -195,7 +200,7 @@ TEST_F(VerificarAtualizacaoTest, ALinkWithoutAPlainFileNameDownloadsNothing) {
     for (const char* caminho : {"/instalador/", "/instalador/..", "/instalador/."}) {
         responder("1", servidor.url(caminho));
         caixas.answer({"btnSim"});
-        cliente.VerificarAtualizacao();
+        verificarAtualizacao();
     }
 
     EXPECT_EQ(caixas.seen(), (QStringList{kOferta, kOferta, kOferta}));
@@ -219,7 +224,7 @@ class FalhaServicoTest : public VerificarAtualizacaoTest,
 TEST_P(FalhaServicoTest, ShowsTheErrorBoxAndGoesOnRunning) {
     servidor.respond(GetParam().status, GetParam().corpo);
 
-    cliente.VerificarAtualizacao();
+    verificarAtualizacao();
 
     EXPECT_EQ(caixas.seen(), QStringList{kErroVerificacao});
     EXPECT_FALSE(endRequestPending());
@@ -248,7 +253,7 @@ TEST_F(VerificarAtualizacaoTest, AnUnreachableServiceShowsTheErrorBoxAndGoesOnRu
     }
     ambiente.set("SENTINAX_SERVICE_URL", enderecoFechado);
 
-    cliente.VerificarAtualizacao();
+    verificarAtualizacao();
 
     EXPECT_EQ(caixas.seen(), QStringList{kErroVerificacao});
     EXPECT_FALSE(endRequestPending());

@@ -1,4 +1,6 @@
 #include "support/ContaDeTeste.h"
+#include "support/ui/ModalAnswerer.h"
+#include "support/ui/Teclado.h"
 
 #include "account/ui/JanelaPrimeiroAcesso.h"
 #include "platform/widgets/FlatImageButton.h"
@@ -39,6 +41,8 @@ protected:
         std::make_unique<JanelaPrimeiroAcesso>(servico());
     QSignalSpy aceitos{janela.get(), &JanelaPrimeiroAcesso::aceito};
     QSignalSpy fechadas{janela.get(), &JanelaPrimeiroAcesso::fechada};
+
+    ModalAnswerer caixas;
 };
 
 TEST_F(PrimeiroAcessoTest, ShowsTheLoginFieldsEmpty) {

@@ -1,6 +1,6 @@
 #include "account/ui/PaginaAcesso.h"
-#include "support/ContaDeTeste.h"
 #include "support/Controles.h"
+#include "support/ui/Teclado.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <gtest/gtest.h>
 
 namespace {
 

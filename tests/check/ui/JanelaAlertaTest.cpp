@@ -5,9 +5,9 @@
 #include "platform/widgets/FlatImageButton.h"
 #include "settings/IniFile.h"
 #include "settings/SenhaArmazenada.h"
-#include "support/Alertas.h"
 #include "support/ArquivoConfiguracao.h"
 #include "support/Controles.h"
+#include "support/ui/Alertas.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "settings/AlteracoesPagina.h"
 #include "support/ArquivoConfiguracao.h"
 #include "support/Controles.h"
-#include "support/ModalAnswerer.h"
+#include "support/ui/ModalAnswerer.h"
 
 #include <QComboBox>
 #include <QLabel>

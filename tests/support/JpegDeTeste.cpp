@@ -1,4 +1,4 @@
-#include "JpegDeTeste.h"
+#include "support/JpegDeTeste.h"
 
 #include <QBuffer>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "JpegDeTeste.h"
+#include "support/JpegDeTeste.h"
 
 #include "app/ClienteSentinax.h"
 #include "app/ui/JanelaPrincipal.h"
@@ -7,9 +7,9 @@
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
 #include "support/Controles.h"
-#include "support/ModalAnswerer.h"
 #include "support/RecordingServer.h"
 #include "support/ScopedEnvironment.h"
+#include "support/ui/ModalAnswerer.h"
 
 #include <QDir>
 #include <QLabel>

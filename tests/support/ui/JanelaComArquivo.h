@@ -9,10 +9,10 @@
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
 #include "support/Controles.h"
-#include "support/ModalAnswerer.h"
 #include "support/RecordingServer.h"
 #include "support/ScopedEnvironment.h"
 #include "support/SoapVersionAnswer.h"
+#include "support/ui/ModalAnswerer.h"
 
 #include <filesystem>
 #include <fstream>

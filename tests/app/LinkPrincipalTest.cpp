@@ -1,8 +1,8 @@
 #include "account/ui/PaginaAcesso.h"
 #include "check/LinkSite.h"
 #include "platform/widgets/ClickableLabel.h"
-#include "support/CheckWindowFixture.h"
 #include "support/Controles.h"
+#include "support/ui/CheckWindowFixture.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -4,10 +4,10 @@
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
 #include "support/EndRequest.h"
-#include "support/ModalAnswerer.h"
 #include "support/RecordingServer.h"
 #include "support/ScopedEnvironment.h"
 #include "support/SoapVersionAnswer.h"
+#include "support/ui/ModalAnswerer.h"
 
 #include <QTimer>
 #include <filesystem>

@@ -1,13 +1,13 @@
 #include "account/ui/PaginaAcesso.h"
 #include "appearance/ui/PaginaNotificacoes.h"
 #include "appearance/ui/PaginaPersonalizar.h"
-#include "loadsave/JanelaComArquivo.h"
 #include "platform/ExecucaoProtegida.h"
 #include "platform/widgets/FlatImageButton.h"
 #include "schedule/ui/PaginaHorarios.h"
 #include "settings/SenhaArmazenada.h"
 #include "support/Controles.h"
 #include "support/EndRequest.h"
+#include "support/ui/JanelaComArquivo.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 #include "platform/widgets/FlatImageButton.h"
 #include "schedule/Agendador.h"
 #include "schedule/ui/PaginaHorarios.h"
-#include "support/CheckWindowFixture.h"
 #include "support/Controles.h"
+#include "support/ui/CheckWindowFixture.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -9,13 +9,13 @@
 #include "settings/IniFile.h"
 #include "settings/SenhaArmazenada.h"
 #include "settings/SettingsPath.h"
-#include "support/Alertas.h"
 #include "support/ContaDeTeste.h"
 #include "support/Controles.h"
-#include "support/ModalAnswerer.h"
 #include "support/RecordingServer.h"
 #include "support/ScopedEnvironment.h"
 #include "support/SoapVersionAnswer.h"
+#include "support/ui/Alertas.h"
+#include "support/ui/ModalAnswerer.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #include "app/ui/CaixaConfirmacao.h"
 #include "app/ui/CaixaMensagem.h"
-#include "support/ModalAnswerer.h"
+#include "support/ui/ModalAnswerer.h"
 
 #include <QAbstractButton>
 #include <QLabel>

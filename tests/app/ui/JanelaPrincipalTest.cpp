@@ -4,9 +4,9 @@
 #include "platform/widgets/FlatImageButton.h"
 #include "platform/widgets/Pictures.h"
 #include "schedule/ui/PaginaHorarios.h"
-#include "support/CheckWindowFixture.h"
 #include "support/Controles.h"
 #include "support/EndRequest.h"
+#include "support/ui/CheckWindowFixture.h"
 
 #include <QAction>
 #include <QCheckBox>
