@@ -19,17 +19,6 @@ constexpr char horario[] = "Horario";
 constexpr char personalizar[] = "Personalizar";
 } // namespace secao
 
-// What a new file holds besides the account.
-namespace padrao {
-constexpr char versao[] = "2.00";
-constexpr char modo[] = "Alerta";
-constexpr char duracao[] = "10";
-constexpr char semPub[] = "0";
-constexpr char intervalo[] = "30 Minutos";
-constexpr char cor[] = "Preto";
-constexpr char efeito[] = "Baixo";
-} // namespace padrao
-
 std::string chaveHorario(std::size_t posicao) {
     return "Horario" + std::to_string(posicao);
 }
@@ -189,13 +178,13 @@ void gravarConta(IniFile& arquivo, const ContaAceita& conta) {
 }
 
 void gravarArquivoInicial(IniFile& arquivo, const ContaAceita& conta) {
-    // The order of the writes gives the new file its section and key order.
-    escrever(arquivo, secao::quarixAlerta, "Versao", padrao::versao);
+    // What a new file holds besides the account; the order of the writes gives the new file its
+    // section and key order.
+    escrever(arquivo, secao::quarixAlerta, "Versao", "2.00");
     gravarConta(arquivo, conta);
-    gravarComTudo(arquivo, Notificacoes{padrao::modo, padrao::duracao, padrao::semPub});
-    escrever(arquivo, secao::horario, "Intervalo", padrao::intervalo);
-    escrever(arquivo, secao::personalizar, "Cor", padrao::cor);
-    escrever(arquivo, secao::personalizar, "Efeito", padrao::efeito);
+    gravarComTudo(arquivo, Notificacoes{"Alerta", "10", "0"});
+    escrever(arquivo, secao::horario, "Intervalo", "30 Minutos");
+    gravarComTudo(arquivo, Personalizacao{"Preto", "Baixo"});
 }
 
 } // namespace configuracoes

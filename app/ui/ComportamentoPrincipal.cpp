@@ -100,26 +100,30 @@ void JanelaPrincipal::mostrarPainel(const MensagemDividida& mensagem) {
 }
 
 void JanelaPrincipal::lblAbrirSiteQuarixMouseEnter() {
-    QPalette paleta = lblAbrirSiteQuarix_->palette();
-    paleta.setColor(QPalette::WindowText, corDoLinkSobOPonteiro);
-    lblAbrirSiteQuarix_->setPalette(paleta);
-    QFont fonte = lblAbrirSiteQuarix_->font();
-    fonte.setUnderline(true);
-    lblAbrirSiteQuarix_->setFont(fonte);
-    lblAbrirSiteQuarix_->setCursor(Qt::PointingHandCursor);
+    destacarLink(true);
 }
 
 void JanelaPrincipal::lblAbrirSiteQuarixMouseLeave() {
+    destacarLink(false);
+}
+
+// Under the pointer the link turns red and underlined; away from it, it is plain again.
+void JanelaPrincipal::destacarLink(bool sobOPonteiro) {
     QPalette paleta = lblAbrirSiteQuarix_->palette();
-    paleta.setColor(QPalette::WindowText, corDoLink);
+    paleta.setColor(QPalette::WindowText, sobOPonteiro ? corDoLinkSobOPonteiro : corDoLink);
     lblAbrirSiteQuarix_->setPalette(paleta);
     QFont fonte = lblAbrirSiteQuarix_->font();
-    fonte.setUnderline(false);
-    fonte.setBold(false);
-    fonte.setItalic(false);
-    fonte.setStrikeOut(false);
+    fonte.setUnderline(sobOPonteiro);
+    if (!sobOPonteiro) {
+        fonte.setBold(false);
+        fonte.setItalic(false);
+        fonte.setStrikeOut(false);
+    }
     lblAbrirSiteQuarix_->setFont(fonte);
-    lblAbrirSiteQuarix_->unsetCursor();
+    if (sobOPonteiro)
+        lblAbrirSiteQuarix_->setCursor(Qt::PointingHandCursor);
+    else
+        lblAbrirSiteQuarix_->unsetCursor();
 }
 
 void JanelaPrincipal::setVisible(bool visivel) {

@@ -96,6 +96,7 @@ private:
     void VisualizarClick();
     void lblAbrirSiteQuarixMouseEnter();
     void lblAbrirSiteQuarixMouseLeave();
+    void destacarLink(bool sobOPonteiro);
     void DefinirIconeBandeja(int indice);
     void recolherNaBandeja();
     void avisarFaltaDeBandeja();
