@@ -30,7 +30,7 @@ public:
         std::function<QTime()> relogio;
         // Whether the desktop offers a notification area (the offscreen platform has none).
         std::function<bool()> bandejaDisponivel;
-        Rede::Limites limites;
+        Rede::Limites limites = Rede::configurados();
     };
 
     ClienteSentinax();

@@ -2,6 +2,8 @@
 
 #include "platform/HttpDownload.h"
 
+#include <QtGlobal>
+
 namespace {
 
 BaixarArquivo baixarCom(const HttpLimits& limites) {
@@ -13,6 +15,15 @@ BaixarArquivo baixarCom(const HttpLimits& limites) {
 } // namespace
 
 Rede::Rede() : Rede(Limites{}) {}
+
+Rede::Limites Rede::configurados() {
+    Limites limites;
+    bool numero = false;
+    const int segundos = qEnvironmentVariableIntValue("SENTINAX_SERVICE_DEADLINE", &numero);
+    if (numero && segundos > 0)
+        limites.servico.deadline = std::chrono::seconds(segundos);
+    return limites;
+}
 
 Rede::Rede(Limites limites) : limites_(limites) {}
 

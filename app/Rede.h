@@ -19,6 +19,10 @@ public:
     Rede();
     explicit Rede(Limites limites);
 
+    // The bounds of this run: the environment variable SENTINAX_SERVICE_DEADLINE, a whole number
+    // of seconds, replaces the deadline of a service call (anything else keeps the default).
+    static Limites configurados();
+
     FabricaServico servico() const;
     BaixarArquivo logo() const;
     BaixarArquivo instalador() const;

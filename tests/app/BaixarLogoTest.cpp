@@ -1,3 +1,4 @@
+#include "support/Arquivos.h"
 #include "support/JpegDeTeste.h"
 
 #include "app/ClienteSentinax.h"
@@ -19,18 +20,10 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
-#include <sstream>
 
 namespace {
 
 const QString kProblemaConexao = "Problema na conexão|Erro ao conectar com o servidor";
-
-std::string conteudoDe(const std::string& caminho) {
-    std::ifstream arquivo(caminho, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << arquivo.rdbuf();
-    return bytes.str();
-}
 
 // The main window's header in a settings folder, a cache folder and a current directory of its
 // own, with the logo served from 127.0.0.1.
@@ -62,7 +55,7 @@ protected:
     std::string arquivoLogo() const {
         return pastaCache.filePath("Sentinax/Logo.jpg").toStdString();
     }
-    std::string logoGravado() const { return conteudoDe(arquivoLogo()); }
+    std::string logoGravado() const { return lerArquivo(arquivoLogo()); }
     bool pastaAtualVazia() const {
         return QDir(pastaAtual.path())
             .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -206,7 +199,7 @@ TEST_F(BaixarLogoTest, ALinkPlacedAtLogoJpgIsReplacedNotWrittenThrough) {
 
     cliente->BaixarLogo();
 
-    EXPECT_EQ(conteudoDe(alvo), "intocado");
+    EXPECT_EQ(lerArquivo(alvo), "intocado");
     EXPECT_FALSE(std::filesystem::is_symlink(arquivoLogo()));
     EXPECT_EQ(logoGravado(), jpeg);
 }

@@ -67,4 +67,20 @@ TEST(Rede, EachTransferHasAnOverallDeadlineAndDownloadsASpeedFloor) {
     }
 }
 
+TEST(Rede, TheEnvironmentSetsTheDeadlineOfAServiceCall) {
+    const struct {
+        const char* valor;
+        std::chrono::milliseconds prazo;
+    } casos[] = {{nullptr, 90s}, {"5", 5s}, {"0", 90s}, {"-3", 90s}, {"abc", 90s}, {"", 90s}};
+    for (const auto& caso : casos) {
+        ScopedEnvironment ambiente;
+        if (caso.valor)
+            ambiente.set("SENTINAX_SERVICE_DEADLINE", caso.valor);
+        else
+            ambiente.unset("SENTINAX_SERVICE_DEADLINE");
+        EXPECT_EQ(Rede::configurados().servico.deadline, caso.prazo)
+            << (caso.valor ? caso.valor : "unset");
+    }
+}
+
 } // namespace

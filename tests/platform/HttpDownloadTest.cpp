@@ -1,13 +1,12 @@
 #include "platform/HttpDownload.h"
 #include "platform/HttpError.h"
+#include "support/Arquivos.h"
 #include "support/RecordingServer.h"
 
 #include <QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -20,16 +19,6 @@ class HttpDownloadTest : public ::testing::Test {
 protected:
     std::string target() const { return (folder() / "Logo.jpg").string(); }
     fs::path folder() const { return fs::path(dir.path().toStdString()); }
-
-    static std::string contents(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
-    static void put(const fs::path& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
 
     std::vector<std::string> filesInFolder() const {
         std::vector<std::string> names;
@@ -58,7 +47,7 @@ TEST_F(HttpDownloadTest, WritesTheBodyIntoTheTargetAndNothingElse) {
     server.respond(200, kBytes, "image/jpeg");
     downloadToFile(server.url("/logo.jpg"), target());
 
-    EXPECT_EQ(contents(target()), kBytes);
+    EXPECT_EQ(lerArquivo(target()), kBytes);
     EXPECT_EQ(filesInFolder(), std::vector<std::string>{"Logo.jpg"});
     EXPECT_EQ(server.lastRequest().method, "GET");
     EXPECT_EQ(server.lastRequest().path, "/logo.jpg");
@@ -66,7 +55,7 @@ TEST_F(HttpDownloadTest, WritesTheBodyIntoTheTargetAndNothingElse) {
 }
 
 TEST_F(HttpDownloadTest, OverwritesAnEarlierFileAndFollowsRedirects) {
-    put(target(), "old picture");
+    gravarArquivo(target(), "old picture");
     server.handle([](const httplib::Request& request, httplib::Response& response) {
         if (request.path == "/moved")
             response.set_redirect("/logo.jpg");
@@ -74,20 +63,20 @@ TEST_F(HttpDownloadTest, OverwritesAnEarlierFileAndFollowsRedirects) {
             response.set_content(kBytes, "image/jpeg");
     });
     downloadToFile(server.url("/moved"), target());
-    EXPECT_EQ(contents(target()), kBytes);
+    EXPECT_EQ(lerArquivo(target()), kBytes);
 }
 
 TEST_F(HttpDownloadTest, ReplacesASymbolicLinkInsteadOfWritingThroughIt) {
     const fs::path elsewhere = folder() / "precious.txt";
-    put(elsewhere, "keep me");
+    gravarArquivo(elsewhere, "keep me");
     fs::create_symlink(elsewhere, target());
     server.respond(200, kBytes, "image/jpeg");
 
     downloadToFile(server.url("/logo.jpg"), target());
 
     EXPECT_FALSE(fs::is_symlink(target()));
-    EXPECT_EQ(contents(target()), kBytes);
-    EXPECT_EQ(contents(elsewhere), "keep me");
+    EXPECT_EQ(lerArquivo(target()), kBytes);
+    EXPECT_EQ(lerArquivo(elsewhere), "keep me");
 }
 
 TEST_F(HttpDownloadTest, FailuresLeaveNoFileAndTheEarlierOneIntact) {
@@ -110,10 +99,10 @@ TEST_F(HttpDownloadTest, FailuresLeaveNoFileAndTheEarlierOneIntact) {
          HttpFailure::TooLarge},
     };
     for (const Case& c : cases) {
-        put(target(), "earlier");
+        gravarArquivo(target(), "earlier");
         c.serve(server);
         EXPECT_EQ(failureOf(server.url("/logo.jpg")), c.failure) << c.name;
-        EXPECT_EQ(contents(target()), "earlier") << c.name;
+        EXPECT_EQ(lerArquivo(target()), "earlier") << c.name;
         EXPECT_EQ(filesInFolder(), std::vector<std::string>{"Logo.jpg"}) << c.name;
     }
 }
@@ -132,10 +121,10 @@ TEST_F(HttpDownloadTest, ASlowTransferEndsInATimeOutAndLeavesTheTargetAlone) {
     for (const auto& c : cases) {
         RecordingServer trickling;
         trickling.respondTrickling(200, body, std::chrono::milliseconds(200));
-        put(target(), "earlier");
+        gravarArquivo(target(), "earlier");
         EXPECT_EQ(failureOf(trickling.url("/logo.jpg"), c.limits), HttpFailure::Timeout) << c.name;
         EXPECT_LT(trickling.trickledBytes(), body.size()) << c.name;
-        EXPECT_EQ(contents(target()), "earlier") << c.name;
+        EXPECT_EQ(lerArquivo(target()), "earlier") << c.name;
         EXPECT_EQ(filesInFolder(), std::vector<std::string>{"Logo.jpg"}) << c.name;
     }
 }

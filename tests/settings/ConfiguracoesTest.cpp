@@ -1,13 +1,12 @@
 #include "settings/Configuracoes.h"
 #include "settings/IniFile.h"
 #include "settings/SenhaArmazenada.h"
+#include "support/Arquivos.h"
 
 #include <QTemporaryDir>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
 
@@ -16,15 +15,8 @@ using namespace configuracoes;
 class ConfiguracoesTest : public ::testing::Test {
 protected:
     std::string caminho() const { return pasta.filePath("Sentinax.dat").toStdString(); }
-    void guardar(const std::string& bytes) const {
-        std::ofstream(caminho(), std::ios::binary) << bytes;
-    }
-    std::string conteudo() const {
-        std::ifstream entrada(caminho(), std::ios::binary);
-        std::ostringstream saida;
-        saida << entrada.rdbuf();
-        return saida.str();
-    }
+    void guardar(const std::string& bytes) const { gravarArquivo(caminho(), bytes); }
+    std::string conteudo() const { return lerArquivo(caminho()); }
 
     QTemporaryDir pasta;
     IniFile arquivo{caminho()};

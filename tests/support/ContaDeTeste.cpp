@@ -4,8 +4,6 @@
 
 #include <QCoreApplication>
 #include <QTimer>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -35,17 +33,6 @@ RetornoValidaLogin loginAceito() {
     return {"01", "Bem-vindo!", "Seu acesso foi liberado.",
             "2",  "1",          "http://127.0.0.1:9/entrar?u=",
             ""};
-}
-
-std::string conteudoDe(const std::string& caminho) {
-    std::ifstream arquivo(caminho, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << arquivo.rdbuf();
-    return bytes.str();
-}
-
-void gravarArquivo(const std::string& caminho, const std::string& bytes) {
-    std::ofstream(caminho, std::ios::binary) << bytes;
 }
 
 bool consumirPedidoDeFim() {

@@ -2,6 +2,7 @@
 
 #include "service/FabricaServico.h"
 #include "service/Registros.h"
+#include "support/Arquivos.h"
 #include "support/RecordingServer.h"
 #include "support/ScopedEnvironment.h"
 
@@ -14,10 +15,6 @@ std::string respostaValidaLogin(const RetornoValidaLogin& retorno);
 
 // An accepted login with distinct values in every field.
 RetornoValidaLogin loginAceito();
-
-// The raw bytes of a file; empty when it does not exist.
-std::string conteudoDe(const std::string& caminho);
-void gravarArquivo(const std::string& caminho, const std::string& bytes);
 
 // The end request is a queued quit: lets an application loop take it, as the program's own loop
 // would, so that later modal boxes of this test process run normally. True when a pending end
@@ -34,7 +31,7 @@ protected:
     void responder(const RetornoValidaLogin& retorno);
 
     std::string caminhoConfiguracoes() const;
-    std::string configuracoes() const { return conteudoDe(caminhoConfiguracoes()); }
+    std::string configuracoes() const { return lerArquivo(caminhoConfiguracoes()); }
     void escreverConfiguracoes(const std::string& bytes) const {
         gravarArquivo(caminhoConfiguracoes(), bytes);
     }

@@ -4,6 +4,7 @@
 #include "service/ServicoQuarix.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
+#include "support/Arquivos.h"
 #include "support/CaixasGravadas.h"
 #include "support/EndRequest.h"
 #include "support/RecordingServer.h"
@@ -18,7 +19,6 @@
 #include <memory>
 #include <mutex>
 #include <regex>
-#include <sstream>
 
 namespace {
 
@@ -33,13 +33,6 @@ const QString kJaBaixado = "Você já fez o download da atualização!|Para subs
 const QString kErroVerificacao =
     "Erro ao tentar verificar a atualização do Sentinax!|Talvez seja por causa do firewall de sua "
     "máquina. Peça ao administrador da rede para verificar o que houve.";
-
-std::string lerArquivo(const std::filesystem::path& caminho) {
-    std::ifstream arquivo(caminho, std::ios::binary);
-    std::ostringstream conteudo;
-    conteudo << arquivo.rdbuf();
-    return conteudo.str();
-}
 
 // The publisher: getVersao answers with `resposta`, the installer is served under /instalador/.
 class VerificarAtualizacaoTest : public ::testing::Test {

@@ -4,6 +4,7 @@
 #include "platform/widgets/FlatImageButton.h"
 #include "platform/widgets/Pictures.h"
 #include "schedule/ui/PaginaHorarios.h"
+#include "support/Arquivos.h"
 #include "support/Controles.h"
 #include "support/EndRequest.h"
 #include "support/ui/CheckWindowFixture.h"
@@ -23,19 +24,10 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
 const QString kCamposIncompletos = "Informações imcomplentas os inexistentes!";
-
-std::string settingsText() {
-    std::ifstream file(settingsFilePath(), std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // The main window created over the local publication service, with the access page filled from
 // the stored account.
@@ -264,14 +256,14 @@ TEST_F(MainWindowTest, ThePersonalisationPagesSampleButtonShowsASampleAlert) {
 }
 
 TEST_F(MainWindowTest, SavingWithAnIncompleteAccessPageSavesNothing) {
-    const std::string antes = settingsText();
+    const std::string antes = lerArquivo(settingsFilePath());
     controle<QLineEdit>(janela, "edtUsuario")->clear();
     controle<QCheckBox>(janela, "chkAvisoSemPublicacao")->setChecked(true);
 
     controle<FlatImageButton>(janela, "btnSalvar")->click();
 
     EXPECT_TRUE(caixas.seen().last().startsWith(kCamposIncompletos));
-    EXPECT_EQ(settingsText(), antes);
+    EXPECT_EQ(lerArquivo(settingsFilePath()), antes);
 }
 
 TEST_F(MainWindowTest, SavingWritesThePagesAndReloadsThem) {
@@ -406,7 +398,7 @@ TEST_F(MainWindowTest, TheScheduleButtonsAndChoiceRunTheWindowsHandlers) {
 }
 
 TEST_F(MainWindowTest, SairEndsTheApplicationWithoutAskingOrSaving) {
-    const std::string antes = settingsText();
+    const std::string antes = lerArquivo(settingsFilePath());
     const qsizetype vistas = caixas.seen().size();
     controle<QCheckBox>(janela, "chkAvisoSemPublicacao")->toggle();
 
@@ -414,7 +406,7 @@ TEST_F(MainWindowTest, SairEndsTheApplicationWithoutAskingOrSaving) {
 
     EXPECT_TRUE(endRequestPending());
     EXPECT_EQ(caixas.seen().size(), vistas);
-    EXPECT_EQ(settingsText(), antes);
+    EXPECT_EQ(lerArquivo(settingsFilePath()), antes);
 }
 
 // The offscreen desktop, like some real ones, has no notification area.

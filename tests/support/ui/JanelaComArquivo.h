@@ -8,6 +8,7 @@
 #include "schedule/ui/PaginaHorarios.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
+#include "support/Arquivos.h"
 #include "support/Controles.h"
 #include "support/RecordingServer.h"
 #include "support/ScopedEnvironment.h"
@@ -19,7 +20,6 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -65,12 +65,7 @@ protected:
         janela = cliente->janelaPrincipal();
     }
 
-    static std::string conteudo() {
-        std::ifstream arquivo(settingsFilePath(), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << arquivo.rdbuf();
-        return bytes.str();
-    }
+    static std::string conteudo() { return lerArquivo(settingsFilePath()); }
 
     static std::string ler(const std::string& secao, const std::string& chave) {
         return IniFile(settingsFilePath()).read(secao, chave);
