@@ -48,8 +48,7 @@ ClienteSentinax::ClienteSentinax(Dependencias dependencias)
                                 },
                                 [this] { return paginas().horarios->valores().horarios; }},
                                this)) {
-    connect(agendador_, &Agendador::verificacaoDevida, this,
-            protegido([this] { MensagemRead(); }));
+    connect(agendador_, &Agendador::verificacaoDevida, this, protegido([this] { MensagemRead(); }));
     connect(agendador_, &Agendador::verificacaoManualDisponivel, this,
             [this](bool disponivel) { janela_->habilitarVerificacao(disponivel); });
 }
@@ -125,8 +124,9 @@ const ClienteSentinax::Paginas& ClienteSentinax::paginas() {
         pagina->setObjectName(nome);
         return pagina;
     };
-    paginas_ = Paginas{new PaginaAcesso, new PaginaNotificacoes, new PaginaHorarios,
-                       new PaginaPersonalizar};
+    QWidget* pai = janela_->paiDasPaginas();
+    paginas_ = Paginas{new PaginaAcesso(pai), new PaginaNotificacoes(pai), new PaginaHorarios(pai),
+                       new PaginaPersonalizar(pai)};
     janela_->adicionarPaginas({nomear(paginas_->acesso, "frameAcesso1"),
                                nomear(paginas_->notificacoes, "frameNotificacoes1"),
                                nomear(paginas_->horarios, "frameHorarios1"),

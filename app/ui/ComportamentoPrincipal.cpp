@@ -50,6 +50,10 @@ void JanelaPrincipal::ligarEventos() {
     qApp->installEventFilter(this);
 }
 
+QWidget* JanelaPrincipal::paiDasPaginas() const {
+    return pilhaPaginas_;
+}
+
 void JanelaPrincipal::adicionarPaginas(const std::array<QWidget*, 4>& paginas) {
     for (QWidget* pagina : paginas)
         pilhaPaginas_->addWidget(pagina);

@@ -31,7 +31,10 @@ public:
     // is none, every few seconds.
     explicit JanelaPrincipal(std::function<bool()> bandejaDisponivel);
 
-    // The settings pages, in the order of the tab strip; they become the window's children.
+    // Where the settings pages are created: a page must have its parent from the start, since a
+    // control with a style sheet of its own takes its font from the parent it had then.
+    QWidget* paiDasPaginas() const;
+    // The settings pages, in the order of the tab strip.
     void adicionarPaginas(const std::array<QWidget*, 4>& paginas);
     int paginaMostrada() const;
     // Brings the page's tab strip to the front and shows the page.

@@ -98,6 +98,14 @@ TEST_F(MainWindowTest, IsABorderlessWindowWithEveryControlAtItsPlace) {
         EXPECT_EQ(controle<QStackedWidget>(janela, "Notebook1")->widget(indice), paginas[indice]);
 }
 
+// The password field has a style sheet of its own, which fixes its font when it is set: it must
+// still be the window's, like every other field of the pages.
+TEST_F(MainWindowTest, ThePasswordFieldWritesInTheWindowsFont) {
+    const QString fonteJanela = janela->font().toString();
+    for (const char* campo : {"edtUsuario", "edtSenha"})
+        EXPECT_EQ(controle<QLineEdit>(janela, campo)->font().toString(), fonteJanela) << campo;
+}
+
 TEST_F(MainWindowTest, StartsWithdrawnWithTheAccessPageAndNothingPending) {
     EXPECT_FALSE(janela->isVisible());
     EXPECT_TRUE(janela->isMinimized());
