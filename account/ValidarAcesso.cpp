@@ -1,21 +1,29 @@
-#include "account/GravacaoAcesso.h"
-#include "account/TfrmPrimeiroAcesso.h"
-#include "app/AbortoSilencioso.h"
-#include "app/CaixaMensagem.h"
-#include "app/FimAplicacao.h"
-#include "service/ServicoQuarix.h"
-#include "settings/SettingsPath.h"
+#include "account/ValidarAcesso.h"
 
+#include "account/GravacaoAcesso.h"
+#include "platform/Caixas.h"
+#include "platform/ExecucaoProtegida.h"
+#include "platform/PedidoFim.h"
+#include "service/FalhaConexao.h"
+#include "settings/SettingsPath.h"
+#include "settings/TextoFirewall.h"
+
+#include <QLoggingCategory>
 #include <exception>
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcAcesso, "sentinax.account")
+
 // No answer at all counts as a failed call: nothing can be written from it.
-std::optional<RetornoValidaLogin>
-perguntarAoServico(const std::string& login, const std::string& senha, const std::string& uf) {
+std::optional<RetornoValidaLogin> perguntarAoServico(const FabricaServico& servico,
+                                                     const std::string& login,
+                                                     const std::string& senha,
+                                                     const std::string& uf) {
     try {
-        return ObterServico("")->ValidaLogin(login, senha, uf);
-    } catch (const std::exception&) {
+        return servico()->ValidaLogin(login, senha, uf);
+    } catch (const std::exception& falha) {
+        qCWarning(lcAcesso) << "login check failed:" << falha.what();
         return std::nullopt;
     }
 }
@@ -23,12 +31,9 @@ perguntarAoServico(const std::string& login, const std::string& senha, const std
 void gravarOuEncerrar(const AcessoAceito& acesso) {
     try {
         GravarAcesso(settingsFilePath(), acesso);
-    } catch (const std::exception&) {
-        TfrmCaixaMensagem::MostrarMensagem("Não foi possível carregar suas configurações de "
-                                           "usuário!",
-                                           "Talvez seja por causa do firewall de sua máquina. "
-                                           "Peça ao administrador da rede para verificar o que "
-                                           "houve.");
+    } catch (const std::exception& falha) {
+        qCWarning(lcAcesso) << "account not stored:" << falha.what();
+        MostrarMensagem("Não foi possível carregar suas configurações de usuário!", kTextoFirewall);
         SolicitarFim();
         throw AbortoSilencioso();
     }
@@ -36,21 +41,20 @@ void gravarOuEncerrar(const AcessoAceito& acesso) {
 
 } // namespace
 
-bool TfrmPrimeiroAcesso::ValidarAcesso(const QString& login, const QString& senha,
-                                       const QString& uf) {
+bool ValidarAcesso(const QString& login, const QString& senha, const QString& uf,
+                   const FabricaServico& servico) {
     const std::string usuario = login.toStdString();
     const std::string senhaDigitada = senha.toStdString();
     const std::string estado = uf.toStdString();
-    const auto retorno = perguntarAoServico(usuario, senhaDigitada, estado);
+    const auto retorno = perguntarAoServico(servico, usuario, senhaDigitada, estado);
     if (!retorno) {
-        TfrmCaixaMensagem::MostrarMensagem("Problema na conexão",
-                                           "Erro ao conectar com o servidor");
+        MostrarFalhaConexao();
         return false;
     }
     const bool aceito = retorno->Codigo == "01";
     if (aceito)
         gravarOuEncerrar({*retorno, usuario, senhaDigitada, estado});
-    TfrmCaixaMensagem::MostrarMensagem(QString::fromStdString(retorno->Titulo),
-                                       QString::fromStdString(retorno->Mensagem));
+    MostrarMensagem(QString::fromStdString(retorno->Titulo),
+                    QString::fromStdString(retorno->Mensagem));
     return aceito;
 }

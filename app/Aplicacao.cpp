@@ -1,18 +1,14 @@
 #include "app/Aplicacao.h"
 
-#include "account/TfrmPrimeiroAcesso.h"
-#include "app/CaixaMensagem.h"
-#include "app/FimAplicacao.h"
+#include "app/ClienteSentinax.h"
 #include "app/InstanciaUnica.h"
-#include "app/Janelas.h"
-#include "app/RegraFalhas.h"
-#include "app/TfrmClienteQuarixAlerta.h"
-#include "check/TfrmCaixaAlerta.h"
+#include "app/ui/CaixaMensagem.h"
+#include "app/ui/CaixasDoPrograma.h"
+#include "platform/ExecucaoProtegida.h"
+#include "platform/PedidoFim.h"
 #include "platform/SessionBus.h"
-#include "settings/IniFile.h"
-#include "settings/SettingsPath.h"
 
-#include <memory>
+#include <QMessageBox>
 
 namespace {
 
@@ -27,10 +23,15 @@ void preferirX11() {
 int recusarSegundaInstancia(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(tituloAplicacao);
-    TfrmCaixaMensagem::MostrarMensagem(
+    CaixaMensagem::MostrarMensagem(
         "Sentinax já esta em execução!",
         "Outra instância do Sentinax já está sendo executado neste computador.");
     return 0;
+}
+
+// Until the main window exists a failure is shown, as the platform's standard error box does.
+void mostrarFalhaPadrao(const QString& descricao) {
+    QMessageBox::critical(nullptr, QApplication::applicationName(), descricao);
 }
 
 } // namespace
@@ -47,15 +48,6 @@ bool Aplicacao::notify(QObject* receiver, QEvent* event) {
     return resultado;
 }
 
-bool PrimeiroAcessoNecessario() {
-    try {
-        return IniFile(settingsFilePath()).read("Acesso", "Plano", "").empty();
-    } catch (const IniReadError&) {
-        // Something that cannot be settings is there: the main window's load reports it and ends.
-        return false;
-    }
-}
-
 int ExecutarSentinax(int argc, char** argv) {
     preferirX11();
     disableSessionBusAutolaunch();
@@ -63,29 +55,16 @@ int ExecutarSentinax(int argc, char** argv) {
         return recusarSegundaInstancia(argc, argv);
 
     Aplicacao app(argc, argv);
-    std::unique_ptr<QWidget> janelaPrincipal;
-    if (PrimeiroAcessoNecessario()) {
-        frmPrimeiroAcesso = new TfrmPrimeiroAcesso();
-        janelaPrincipal.reset(frmPrimeiroAcesso);
-    } else {
-        frmClienteQuarixAlerta = new TfrmClienteQuarixAlerta();
-        janelaPrincipal.reset(frmClienteQuarixAlerta);
+    CaixasDoPrograma caixas;
+    instalarCaixas(&caixas);
+    substituirRelatorFalhas(mostrarFalhaPadrao);
+    {
+        ClienteSentinax cliente;
+        cliente.Iniciar();
+        if (!FimSolicitado())
+            app.exec();
     }
-    auto alertaOculto = std::make_unique<TfrmCaixaAlerta>();
-    frmCaixaAlerta = alertaOculto.get();
-
-    if (!(janelaPrincipal->windowState() & Qt::WindowMinimized))
-        janelaPrincipal->show();
-    if (!FimSolicitado())
-        app.exec();
-
-    frmCaixaAlerta = nullptr;
-    alertaOculto.reset();
-    // The main window opened after a first login belongs to the application too.
-    if (frmPrimeiroAcesso && frmClienteQuarixAlerta)
-        delete frmClienteQuarixAlerta;
-    janelaPrincipal.reset();
-    frmClienteQuarixAlerta = nullptr;
-    frmPrimeiroAcesso = nullptr;
+    substituirRelatorFalhas({});
+    instalarCaixas(nullptr);
     return 0;
 }

@@ -11,10 +11,6 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// Start-up's choice of first window: the first-access window while [Acesso] Plano is empty
-// (a missing file included); the main window otherwise.
-bool PrimeiroAcessoNecessario();
-
-// The whole start-up: single instance, the first window, the hidden alert, the event loop.
+// The whole start-up: single instance, the client with its first window, the event loop.
 // Returns the process's exit code (always 0).
 int ExecutarSentinax(int argc, char** argv);

@@ -26,8 +26,7 @@ inline constexpr std::array<Efeito, 6> efeitos = {{{"Desbotamento", animationFla
                                                    {"Cima", animationFlags::topDown},
                                                    {"Baixo", animationFlags::bottomUp}}};
 
-// What a new settings file holds, and what an alert uses when nothing else is chosen.
-inline constexpr std::string_view corPadrao = "Preto";
+// The effect of an alert when none is chosen.
 inline constexpr Efeito efeitoPadrao = efeitos[5];
 
 // Position of a stored name in its table; exact and case-sensitive, as the file is compared.

@@ -7,6 +7,7 @@
 struct MensagemDividida {
     QString contagem;
     QString data;
+    bool operator==(const MensagemDividida&) const = default;
 };
 
 // Splits at the first bar. Without a bar the count is empty and the date is the whole text less

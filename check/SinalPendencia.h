@@ -1,19 +1,19 @@
 #pragma once
 
-// How an alert and the site link reach the main window's signs of waiting publications (the tray
-// image and the menu item that opens them) without depending on the window. The main window
-// registers itself; with nothing registered (first access, tests) the signs simply do not change.
-class SinalPendencia {
+#include <QObject>
+
+// Publications waiting on the site: an alert that offers its link marks them, opening the site
+// ends them. Whoever shows the signs of waiting publications (the tray image, the menu item)
+// listens.
+class SinalPendencia : public QObject {
+    Q_OBJECT
 public:
-    // Publications wait: tray image 1 and the menu item enabled.
-    virtual void MarcarPendencia() = 0;
-    // The site was opened: tray image 0 and the description panel hidden.
-    virtual void EncerrarPendencia() = 0;
+    using QObject::QObject;
 
-    static void Registrar(SinalPendencia* sinal);
-    static void Remover(SinalPendencia* sinal);
-    static SinalPendencia* Atual();
+    void Marcar() { Q_EMIT marcada(); }
+    void Encerrar() { Q_EMIT encerrada(); }
 
-protected:
-    ~SinalPendencia() = default;
+Q_SIGNALS:
+    void marcada();
+    void encerrada();
 };

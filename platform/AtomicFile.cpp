@@ -1,6 +1,7 @@
 #include "platform/AtomicFile.h"
 
 #include "platform/StaleTemporaries.h"
+#include "platform/TemporaryFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -39,59 +40,6 @@ std::string finalTarget(const std::string& path) {
     }
     fail("Links demais em", path, ELOOP);
 }
-
-void writeAll(int fd, const std::string& contents, const std::string& path) {
-    size_t written = 0;
-    while (written < contents.size()) {
-        const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            fail("Não foi possível escrever", path, errno);
-        written += static_cast<size_t>(n);
-    }
-}
-
-// A temporary file beside the target; removed again unless it has taken the target's place.
-class TemporaryFile {
-public:
-    explicit TemporaryFile(const std::string& folder)
-        : path_(folder + "/" + std::string(temporaryPrefix) + "XXXXXX"),
-          fd_(::mkstemp(path_.data())) {
-        if (fd_ < 0)
-            fail("Não foi possível criar um arquivo em", folder, errno);
-    }
-    ~TemporaryFile() {
-        if (fd_ >= 0)
-            ::close(fd_);
-        if (!renamed_)
-            ::unlink(path_.c_str());
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    void write(const std::string& contents, mode_t mode) {
-        writeAll(fd_, contents, path_);
-        if (::fchmod(fd_, mode) != 0)
-            fail("Não foi possível ajustar as permissões de", path_, errno);
-        if (::fsync(fd_) != 0)
-            fail("Não foi possível gravar no disco", path_, errno);
-        // Closed whatever close() answers.
-        if (::close(std::exchange(fd_, -1)) != 0)
-            fail("Não foi possível fechar", path_, errno);
-    }
-
-    void renameOver(const std::string& target) {
-        if (::rename(path_.c_str(), target.c_str()) != 0)
-            fail("Não foi possível substituir", target, errno);
-        renamed_ = true;
-    }
-
-private:
-    std::string path_;
-    int fd_;
-    bool renamed_ = false;
-};
 
 } // namespace
 
@@ -151,13 +99,8 @@ void replaceFileAtomically(const std::string& path, const std::string& contents)
         fail("Pasta sem permissão de escrita:", folder, EACCES);
 
     removeStaleTemporaries(folder, temporaryPrefix);
-    TemporaryFile temporary(folder);
-    temporary.write(contents, exists ? (existing.st_mode & 07777) : (S_IRUSR | S_IWUSR));
-    temporary.renameOver(target);
-    // The rename itself must reach the disk too.
-    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (folderFd >= 0) {
-        ::fsync(folderFd);
-        ::close(folderFd);
-    }
+    TemporaryFile temporary(folder, temporaryPrefix);
+    if (!writeAll(temporary.fd(), contents))
+        fail("Não foi possível escrever", target, errno);
+    temporary.commitTo(target, exists ? (existing.st_mode & 07777) : (S_IRUSR | S_IWUSR));
 }

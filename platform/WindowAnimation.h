@@ -4,8 +4,6 @@
 #include <QSize>
 #include <cstdint>
 
-class QWidget;
-
 // Opening animations of a window, described by the flags of the Windows call they replace.
 namespace animationFlags {
 constexpr std::uint32_t leftToRight = 0x1;
@@ -20,7 +18,3 @@ constexpr std::uint32_t blend = 0x80000;
 // centre, or rolled in from the sides the direction flags name. Never empty, since an empty mask
 // would show the whole window. Blend and flags without a direction show everything.
 QRect revealedRect(std::uint32_t flags, const QSize& size, double progress);
-
-// Shows the window without activating it and animates it in over the duration: its opacity for
-// blend, a growing mask otherwise.
-void showAnimated(QWidget& window, std::uint32_t flags, int durationMs);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/Configuracoes.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,7 +11,7 @@
 // The clock times of the schedule page: reading them, their distance, and what may be added.
 namespace regrasHorarios {
 
-constexpr std::size_t maximoHorarios = 12;
+constexpr std::size_t maximoHorarios = configuracoes::maximoHorarios;
 constexpr std::int64_t intervaloMinimo = 15;
 // The time field's value when nothing is typed: its two blank digit pairs around the colon.
 inline constexpr std::string_view valorVazio = "  :  ";

@@ -10,6 +10,7 @@ std::string EnderecoPadrao() {
 }
 
 std::unique_ptr<quarixAlerta_getQuantidadePublicacaoPortType>
-ObterServico(const std::string& endereco) {
-    return std::make_unique<ServicoQuarixSoap>(endereco.empty() ? EnderecoPadrao() : endereco);
+ObterServico(const std::string& endereco, const HttpLimits& limites) {
+    return std::make_unique<ServicoQuarixSoap>(endereco.empty() ? EnderecoPadrao() : endereco,
+                                               limites);
 }

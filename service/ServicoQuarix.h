@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/HttpLimits.h"
 #include "service/Registros.h"
 
 #include <memory>
@@ -38,6 +39,6 @@ public:
 // The endpoint in force: SENTINAX_SERVICE_URL when set, else the build's default.
 std::string EnderecoPadrao();
 
-// A fresh proxy for one call. An empty address means EnderecoPadrao().
+// A fresh proxy for one call, bound by these limits. An empty address means EnderecoPadrao().
 std::unique_ptr<quarixAlerta_getQuantidadePublicacaoPortType>
-ObterServico(const std::string& endereco = {});
+ObterServico(const std::string& endereco = {}, const HttpLimits& limites = kServiceCallLimits);

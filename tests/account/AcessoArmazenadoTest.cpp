@@ -1,13 +1,6 @@
-#include "ContaDeTeste.h"
-
 #include "account/AcessoArmazenado.h"
 #include "account/Maiusculas.h"
-#include "account/ValidadorWindows1252.h"
-#include "settings/IniFile.h"
-#include "settings/SenhaArmazenada.h"
 
-#include <QLineEdit>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,10 +25,10 @@ TEST(Maiusculas, UpperCasesOnlyIntoStorableCharactersOfTheSameLength) {
 }
 
 TEST(AcessoArmazenado, ThePageIsComparedExactlyExceptForTheLoginsCase) {
-    const CredenciaisAcesso pagina{"1", "ABC", "Senha", "SP"};
+    const configuracoes::Acesso pagina{"1", "ABC", "Senha", "SP"};
     const struct {
         const char* nome;
-        CredenciaisAcesso armazenado;
+        configuracoes::Acesso armazenado;
         bool inalterado;
     } casos[] = {
         {"identical", {"1", "ABC", "Senha", "SP"}, true},
@@ -54,40 +47,6 @@ TEST(AcessoArmazenado, ThePageIsComparedExactlyExceptForTheLoginsCase) {
 TEST(AcessoArmazenado, AnUnknownStoredTypeNeverMatchesThePagesContractChoice) {
     for (const char* tipo : {"", "3", "2 "})
         EXPECT_FALSE(acessoInalterado({"2", "A", "B", "SP"}, {tipo, "A", "B", "SP"})) << tipo;
-}
-
-TEST(AcessoArmazenado, ReadsTheKeysWithThePasswordUnprotected) {
-    QTemporaryDir pasta;
-    IniFile arquivo(pasta.filePath("Sentinax.dat").toStdString());
-    EXPECT_EQ(lerAcessoArmazenado(arquivo).login, "");
-
-    arquivo.write("Acesso", "Tipo", "0");
-    arquivo.write("Acesso", "Login", "abc");
-    arquivo.write("Acesso", "Senha", senhaParaArquivo("Segredo"));
-    arquivo.write("Acesso", "UF", "MG");
-    const CredenciaisAcesso lidas = lerAcessoArmazenado(arquivo);
-    EXPECT_EQ(lidas.tipo, "0");
-    EXPECT_EQ(lidas.login, "abc");
-    EXPECT_EQ(lidas.senha, "Segredo");
-    EXPECT_EQ(lidas.uf, "MG");
-}
-
-TEST(ValidadorWindows1252, TypedCharactersTheFileCannotHoldAreRefused) {
-    QLineEdit campo;
-    campo.setValidator(new ValidadorWindows1252(ValidadorWindows1252::Caixa::ComoDigitada, &campo));
-    digitar(&campo, QString::fromUtf8("aΩ€bő😀Ç"));
-    EXPECT_EQ(campo.text(), QString::fromUtf8("a€bÇ"));
-}
-
-TEST(ValidadorWindows1252, InCapitalsEveryTypedOrSetCharacterIsShownAndReadInCapitals) {
-    QLineEdit campo;
-    campo.setMaxLength(30);
-    campo.setValidator(new ValidadorWindows1252(ValidadorWindows1252::Caixa::Maiusculas, &campo));
-    digitar(&campo, QString::fromUtf8("joão"));
-    EXPECT_EQ(campo.text(), QString::fromUtf8("JOÃO"));
-
-    campo.setText(QString::fromUtf8("maria µ"));
-    EXPECT_EQ(campo.text(), QString::fromUtf8("MARIA µ"));
 }
 
 } // namespace

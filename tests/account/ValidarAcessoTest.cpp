@@ -1,8 +1,10 @@
-#include "ContaDeTeste.h"
+#include "service/ServicoQuarix.h"
+#include "support/CaixasGravadas.h"
+#include "support/ContaDeTeste.h"
 
-#include "account/TfrmPrimeiroAcesso.h"
-#include "app/AbortoSilencioso.h"
-#include "app/FimAplicacao.h"
+#include "account/ValidarAcesso.h"
+#include "platform/ExecucaoProtegida.h"
+#include "platform/PedidoFim.h"
 #include "settings/SenhaArmazenada.h"
 
 #include <filesystem>
@@ -26,6 +28,8 @@ protected:
         return {std::regex_replace(bytes, linhaSenha, "Senha=*\r\n"),
                 senhaDoArquivo(achado[1].str())};
     }
+
+    CaixasGravadas caixas;
 };
 
 TEST_F(ValidarAcessoTest, AFirstLoginWritesTheWholeInitialFile) {
@@ -33,7 +37,7 @@ TEST_F(ValidarAcessoTest, AFirstLoginWritesTheWholeInitialFile) {
     retorno.UrlImagem = "http://127.0.0.1:9/logo.jpg";
     responder(retorno);
 
-    EXPECT_TRUE(TfrmPrimeiroAcesso::ValidarAcesso("João", "s3Cr!t", "SP"));
+    EXPECT_TRUE(ValidarAcesso("João", "s3Cr!t", "SP", servico()));
 
     const auto [arquivo, senha] = arquivoComSenhaOculta();
     EXPECT_EQ(arquivo, "[QuarixAlerta]\r\nVersao=2.00\r\n"
@@ -50,7 +54,7 @@ TEST_F(ValidarAcessoTest, AFirstLoginWritesTheWholeInitialFile) {
 TEST_F(ValidarAcessoTest, SendsTheCredentialsAsTyped) {
     responder(loginAceito());
 
-    TfrmPrimeiroAcesso::ValidarAcesso("oab 123 & <x>", "s3Cr!t", "");
+    ValidarAcesso("oab 123 & <x>", "s3Cr!t", "", servico());
 
     ASSERT_EQ(pedidosDeLogin(), 1);
     const std::string corpo = servidor.lastRequest().body;
@@ -65,7 +69,7 @@ TEST_F(ValidarAcessoTest, AnExistingFileGetsOnlyTheSevenAccountKeys) {
                           "[Horario]\r\nIntervalo=01 Hora\r\nHorario0=08:00\r\n");
     responder(loginAceito());
 
-    EXPECT_TRUE(TfrmPrimeiroAcesso::ValidarAcesso("abc", "s3Cr!t", "rj"));
+    EXPECT_TRUE(ValidarAcesso("abc", "s3Cr!t", "rj", servico()));
 
     const auto [arquivo, senha] = arquivoComSenhaOculta();
     EXPECT_EQ(arquivo, "[QuarixAlerta]\r\nVersao=1.50\r\n"
@@ -86,7 +90,7 @@ TEST_F(ValidarAcessoTest, AnyCodeButExactly01IsARejectionThatWritesNothing) {
         responder(retorno);
         const int caixasAntes = caixas.seen().size();
 
-        EXPECT_FALSE(TfrmPrimeiroAcesso::ValidarAcesso("abc", "s3Cr!t", "SP")) << codigo;
+        EXPECT_FALSE(ValidarAcesso("abc", "s3Cr!t", "SP", servico())) << codigo;
 
         EXPECT_EQ(configuracoes(), anterior) << codigo;
         ASSERT_EQ(caixas.seen().size(), caixasAntes + 1) << codigo;
@@ -115,7 +119,7 @@ TEST_F(ValidarAcessoTest, AFailedCallOrAMissingRecordTellsOfTheConnectionAndWrit
         servidor.respond(caso.status, caso.corpo);
         const int caixasAntes = caixas.seen().size();
 
-        EXPECT_FALSE(TfrmPrimeiroAcesso::ValidarAcesso("abc", "s3Cr!t", "SP")) << caso.nome;
+        EXPECT_FALSE(ValidarAcesso("abc", "s3Cr!t", "SP", servico())) << caso.nome;
 
         EXPECT_FALSE(std::filesystem::exists(caminhoConfiguracoes())) << caso.nome;
         ASSERT_EQ(caixas.seen().size(), caixasAntes + 1) << caso.nome;
@@ -127,7 +131,7 @@ TEST_F(ValidarAcessoTest, AFailedCallOrAMissingRecordTellsOfTheConnectionAndWrit
 TEST_F(ValidarAcessoTest, NoServiceListeningIsAConnectionProblem) {
     ambiente.set("SENTINAX_SERVICE_URL", "http://127.0.0.1:9/ws/quarixAlerta.php");
 
-    EXPECT_FALSE(TfrmPrimeiroAcesso::ValidarAcesso("abc", "s3Cr!t", "SP"));
+    EXPECT_FALSE(ValidarAcesso("abc", "s3Cr!t", "SP", servico()));
 
     EXPECT_EQ(caixas.seen(), QStringList{"Problema na conexão|Erro ao conectar com o servidor"});
 }
@@ -136,7 +140,7 @@ TEST_F(ValidarAcessoTest, AnUnwritableSettingsFolderEndsTheProgramWithoutTheResu
     responder(loginAceito());
     ASSERT_EQ(::chmod(pasta.path().toUtf8().constData(), 0555), 0);
 
-    EXPECT_THROW(TfrmPrimeiroAcesso::ValidarAcesso("abc", "s3Cr!t", "SP"), AbortoSilencioso);
+    EXPECT_THROW(ValidarAcesso("abc", "s3Cr!t", "SP", servico()), AbortoSilencioso);
 
     ::chmod(pasta.path().toUtf8().constData(), 0755);
     EXPECT_FALSE(std::filesystem::exists(caminhoConfiguracoes()));

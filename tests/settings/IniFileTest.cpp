@@ -1,4 +1,5 @@
 #include "settings/IniFile.h"
+#include "support/Arquivos.h"
 
 #include <QTemporaryDir>
 #include <algorithm>
@@ -15,13 +16,8 @@ class IniFileTest : public ::testing::Test {
 protected:
     std::string path() const { return dir.filePath("Sentinax.dat").toStdString(); }
 
-    void put(const std::string& bytes) const { std::ofstream(path(), std::ios::binary) << bytes; }
-    std::string contents() const {
-        std::ifstream in(path(), std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
+    void put(const std::string& bytes) const { gravarArquivo(path(), bytes); }
+    std::string contents() const { return lerArquivo(path()); }
 
     QTemporaryDir dir;
 };

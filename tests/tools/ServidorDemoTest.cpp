@@ -2,15 +2,14 @@
 #include "platform/HttpDownload.h"
 #include "service/RequisicaoSoap.h"
 #include "service/ServicoQuarix.h"
+#include "support/Arquivos.h"
 #include "tools/demo/RespostasDemo.h"
 
 #include <QTemporaryDir>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <jpeglib.h>
-#include <sstream>
 
 namespace {
 
@@ -24,10 +23,7 @@ protected:
     std::string baixar(const std::string& caminho) const {
         const std::string destino = pasta.filePath("baixado").toStdString();
         downloadToFile(demo.Base() + caminho, destino);
-        std::ifstream entrada(destino, std::ios::binary);
-        std::ostringstream conteudo;
-        conteudo << entrada.rdbuf();
-        return conteudo.str();
+        return lerArquivo(destino);
     }
 
     ServidorDemo demo;

@@ -1,13 +1,16 @@
-#include "app/FimAplicacao.h"
-#include "app/TfrmClienteQuarixAlerta.h"
+#include "platform/HttpDownload.h"
+#include "platform/PedidoFim.h"
 #include "platform/UserFolders.h"
+#include "service/ServicoQuarix.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
+#include "support/Arquivos.h"
+#include "support/CaixasGravadas.h"
 #include "support/EndRequest.h"
-#include "support/ModalAnswerer.h"
 #include "support/RecordingServer.h"
 #include "support/ScopedEnvironment.h"
 #include "support/SoapVersionAnswer.h"
+#include "update/Atualizacao.h"
 
 #include <QDir>
 #include <filesystem>
@@ -16,7 +19,6 @@
 #include <memory>
 #include <mutex>
 #include <regex>
-#include <sstream>
 
 namespace {
 
@@ -31,13 +33,6 @@ const QString kJaBaixado = "Você já fez o download da atualização!|Para subs
 const QString kErroVerificacao =
     "Erro ao tentar verificar a atualização do Sentinax!|Talvez seja por causa do firewall de sua "
     "máquina. Peça ao administrador da rede para verificar o que houve.";
-
-std::string lerArquivo(const std::filesystem::path& caminho) {
-    std::ifstream arquivo(caminho, std::ios::binary);
-    std::ostringstream conteudo;
-    conteudo << arquivo.rdbuf();
-    return conteudo.str();
-}
 
 // The publisher: getVersao answers with `resposta`, the installer is served under /instalador/.
 class VerificarAtualizacaoTest : public ::testing::Test {
@@ -55,13 +50,10 @@ protected:
                 resposta.status = 404;
             }
         });
-        // Without a settings file the window's start-up stops before its own update check.
-        janela = std::make_unique<TfrmClienteQuarixAlerta>();
         IniFile(settingsFilePath()).write("QuarixAlerta", "Versao", "2.00");
     }
 
     void TearDown() override {
-        janela.reset();
         std::filesystem::remove_all(mesa);
         std::filesystem::remove(settingsFilePath());
     }
@@ -102,8 +94,14 @@ protected:
     const std::filesystem::path instalador = mesa / "Sentinax-2.1.exe";
     RecordingServer servidor;
     ScopedEnvironment ambiente;
-    ModalAnswerer caixas;
-    std::unique_ptr<TfrmClienteQuarixAlerta> janela;
+    CaixasGravadas caixas;
+    // The version check as the client runs it: proxies and downloads over 127.0.0.1.
+    static void verificarAtualizacao() {
+        VerificarAtualizacao([] { return ObterServico(); },
+                             [](const std::string& endereco, const std::string& destino) {
+                                 downloadToFile(endereco, destino, kDownloadLimits);
+                             });
+    }
 
 private:
     std::mutex mutex;
@@ -132,7 +130,7 @@ TEST_P(OfertaTest, OffersDownloadsAndEndsAsTheCodeAndTheAnswerSay) {
         std::ofstream(instalador) << "versão anterior";
     caixas.answer({caso.botao});
 
-    janela->VerificarAtualizacao();
+    verificarAtualizacao();
 
     EXPECT_EQ(caixas.seen(), caso.caixasVistas);
     const bool baixado = caso.caixasVistas.contains(kDownloadConcluido);
@@ -167,9 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(VerificarAtualizacaoTest, SendsTheInstalledVersionUnchangedAndEmptyWhenMissing) {
     responder("0", "");
     IniFile(settingsFilePath()).write("QuarixAlerta", "Versao", " 2.00 beta");
-    janela->VerificarAtualizacao();
+    verificarAtualizacao();
     IniFile(settingsFilePath()).remove("QuarixAlerta", "Versao");
-    janela->VerificarAtualizacao();
+    verificarAtualizacao();
 
     EXPECT_EQ(versoesEnviadas(), (std::vector<std::string>{"2.00 beta", ""}));
     EXPECT_EQ(IniFile(settingsFilePath()).read("QuarixAlerta", "Versao"), "");
@@ -182,7 +180,7 @@ TEST_F(VerificarAtualizacaoTest, AFailedDownloadIsNotReportedAndLeavesNoFile) {
          {servidor.url("/instalador/Ausente.exe"), std::string("file:///etc/hostname")}) {
         responder("1", link);
         caixas.answer({"btnSim"});
-        janela->VerificarAtualizacao();
+        verificarAtualizacao();
     }
 
     EXPECT_EQ(caixas.seen(), (QStringList{kOferta, kOferta}));
@@ -195,7 +193,7 @@ TEST_F(VerificarAtualizacaoTest, ALinkWithoutAPlainFileNameDownloadsNothing) {
     for (const char* caminho : {"/instalador/", "/instalador/..", "/instalador/."}) {
         responder("1", servidor.url(caminho));
         caixas.answer({"btnSim"});
-        janela->VerificarAtualizacao();
+        verificarAtualizacao();
     }
 
     EXPECT_EQ(caixas.seen(), (QStringList{kOferta, kOferta, kOferta}));
@@ -219,7 +217,7 @@ class FalhaServicoTest : public VerificarAtualizacaoTest,
 TEST_P(FalhaServicoTest, ShowsTheErrorBoxAndGoesOnRunning) {
     servidor.respond(GetParam().status, GetParam().corpo);
 
-    janela->VerificarAtualizacao();
+    verificarAtualizacao();
 
     EXPECT_EQ(caixas.seen(), QStringList{kErroVerificacao});
     EXPECT_FALSE(endRequestPending());
@@ -248,7 +246,7 @@ TEST_F(VerificarAtualizacaoTest, AnUnreachableServiceShowsTheErrorBoxAndGoesOnRu
     }
     ambiente.set("SENTINAX_SERVICE_URL", enderecoFechado);
 
-    janela->VerificarAtualizacao();
+    verificarAtualizacao();
 
     EXPECT_EQ(caixas.seen(), QStringList{kErroVerificacao});
     EXPECT_FALSE(endRequestPending());

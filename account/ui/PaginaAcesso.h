@@ -1,0 +1,56 @@
+#pragma once
+
+#include "settings/Configuracoes.h"
+
+#include <QString>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class ClickableLabel;
+
+// Access page: the account's access type and credentials.
+class PaginaAcesso : public QWidget {
+    Q_OBJECT
+public:
+    explicit PaginaAcesso(QWidget* parent = nullptr);
+
+    // The type as SelecionarTipo chooses it, the login, the password and the UF found by its text
+    // regardless of letter case (none found: no UF chosen).
+    void carregar(const configuracoes::Acesso& valores);
+    // The type as TipoEscolhido gives it, the fields' texts and the chosen UF.
+    configuracoes::Acesso valores() const;
+
+    // "0" individual, "1" group, "2" contract (also when nothing is chosen).
+    QString TipoEscolhido() const;
+    // Chooses the radio button of a stored [Acesso] Tipo: "0", "1", anything else the contract.
+    void SelecionarTipo(const QString& tipo);
+    void OcultarGrupoContrato();
+    void ExibirGrupoContrato();
+
+    // Puts the focus in the user field, when it can take it.
+    void focarUsuario();
+
+private:
+    void criarEscolhasDeTipo();
+    void criarCredenciais();
+    void mostrarGrupoContrato(bool visiveis);
+    void lblIndividualClick();
+    void lblEmGrupoClick();
+    void lblContratoClick();
+
+    QRadioButton* rdbIndividual_;
+    QRadioButton* rdbEmGrupo_;
+    QRadioButton* rdbContrato_;
+    ClickableLabel* lblIndividual_;
+    ClickableLabel* lblEmGrupo_;
+    ClickableLabel* lblContrato_;
+    QLabel* lblDescIndividual_;
+    QLabel* lblDescGrupo_;
+    QLabel* lblDescContrato_;
+    QLineEdit* edtUsuario_;
+    QLineEdit* edtSenha_;
+    QComboBox* cbxUF_;
+};

@@ -1,0 +1,215 @@
+#include "app/ClienteSentinax.h"
+
+#include "account/AlteracoesAcesso.h"
+#include "account/PrimeiroAcesso.h"
+#include "account/ui/JanelaPrimeiroAcesso.h"
+#include "account/ui/PaginaAcesso.h"
+#include "app/InstanciaUnica.h"
+#include "app/ui/JanelaPrincipal.h"
+#include "appearance/ui/PaginaNotificacoes.h"
+#include "appearance/ui/PaginaPersonalizar.h"
+#include "check/ui/JanelaAlerta.h"
+#include "platform/Caixas.h"
+#include "platform/PedidoFim.h"
+#include "schedule/ui/PaginaHorarios.h"
+#include "settings/AlteracoesPagina.h"
+#include "settings/IniFile.h"
+#include "settings/SettingsPath.h"
+
+#include <QSystemTrayIcon>
+
+namespace {
+
+ClienteSentinax::Dependencias completas(ClienteSentinax::Dependencias dependencias) {
+    if (!dependencias.relogio)
+        dependencias.relogio = [] { return QTime::currentTime(); };
+    if (!dependencias.bandejaDisponivel)
+        dependencias.bandejaDisponivel = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    return dependencias;
+}
+
+// Every handler of the client runs under the failure rule.
+template <class Funcao> auto protegido(Funcao funcao) {
+    return [funcao = std::move(funcao)](auto&&...) { executarProtegido(funcao); };
+}
+
+} // namespace
+
+ClienteSentinax::ClienteSentinax() : ClienteSentinax(Dependencias{}) {}
+
+ClienteSentinax::ClienteSentinax(Dependencias dependencias)
+    : dependencias_(completas(std::move(dependencias))), rede_(dependencias_.limites),
+      agendador_(new Agendador({dependencias_.relogio,
+                                [this] {
+                                    const configuracoes::Acesso acesso =
+                                        paginas().acesso->valores();
+                                    return !acesso.login.isEmpty() && !acesso.senha.isEmpty() &&
+                                           !acesso.uf.isEmpty();
+                                },
+                                [this] { return paginas().horarios->valores().horarios; }},
+                               this)) {
+    connect(agendador_, &Agendador::verificacaoDevida, this, protegido([this] { MensagemRead(); }));
+    connect(agendador_, &Agendador::verificacaoManualDisponivel, this,
+            [this](bool disponivel) { janela_->habilitarVerificacao(disponivel); });
+}
+
+ClienteSentinax::~ClienteSentinax() {
+    if (janela_)
+        substituirRelatorFalhas(relatorAntesDaJanela_);
+}
+
+void ClienteSentinax::Iniciar() {
+    QWidget* primeira = nullptr;
+    if (PrimeiroAcessoNecessario()) {
+        primeiroAcesso_ = std::make_unique<JanelaPrimeiroAcesso>(rede_.servico());
+        connect(primeiroAcesso_.get(), &JanelaPrimeiroAcesso::aceito, this,
+                protegido([this] { abrirAposPrimeiroAcesso(); }));
+        connect(primeiroAcesso_.get(), &JanelaPrimeiroAcesso::fechada, this,
+                protegido([] { SolicitarFim(); }));
+        primeira = primeiroAcesso_.get();
+    } else {
+        FormCreate(false);
+        primeira = janela_.get();
+    }
+    if (!(primeira->windowState() & Qt::WindowMinimized))
+        primeira->show();
+}
+
+// The main window loads the settings just written and stays in sight. It becomes the only
+// visible window; the first-access window stays hidden until the program ends.
+void ClienteSentinax::abrirAposPrimeiroAcesso() {
+    FormCreate(true);
+    primeiroAcesso_->hide();
+    janela_->show();
+    janela_->raise();
+    janela_->activateWindow();
+}
+
+void ClienteSentinax::FormCreate(bool aposPrimeiroAcesso) {
+    // From now on a failure is only logged: the window must never be covered by error boxes.
+    if (!janela_)
+        relatorAntesDaJanela_ = substituirRelatorFalhas({});
+    paginas_.reset();
+    janela_ = std::make_unique<JanelaPrincipal>(dependencias_.bandejaDisponivel);
+    RegistrarJanelaPrincipal();
+    ligarJanela();
+    executarProtegido([&] {
+        CarregarConfiguracoes();
+        ProgramarTimers();
+        VerificarAtualizacao();
+        janela_->recolherNaPartida(aposPrimeiroAcesso);
+    });
+}
+
+void ClienteSentinax::ligarJanela() {
+    JanelaPrincipal* janela = janela_.get();
+    connect(janela, &JanelaPrincipal::paginasNecessarias, this, [this] { paginas(); });
+    connect(janela, &JanelaPrincipal::abaPedida, this,
+            [this](int indice) { executarProtegido([&] { mudarAba(indice); }); });
+    connect(janela, &JanelaPrincipal::salvarPedido, this, protegido([this] { btnSalvarClick(); }));
+    connect(janela, &JanelaPrincipal::fecharPedido, this, protegido([this] { btnFecharClick(); }));
+    connect(janela, &JanelaPrincipal::verificacaoPedida, this,
+            protegido([this] { btnVerificarClick(); }));
+    connect(janela, &JanelaPrincipal::siteDoPainelPedido, this,
+            protegido([this] { lblAbrirSiteQuarixClick(); }));
+    connect(janela, &JanelaPrincipal::saidaPedida, this, protegido([] { SolicitarFim(); }));
+    connect(&pendencia_, &SinalPendencia::marcada, janela, &JanelaPrincipal::MarcarPendencia);
+    connect(&pendencia_, &SinalPendencia::encerrada, janela, &JanelaPrincipal::EncerrarPendencia);
+}
+
+const ClienteSentinax::Paginas& ClienteSentinax::paginas() {
+    if (paginas_)
+        return *paginas_;
+    const auto nomear = [](QWidget* pagina, const char* nome) {
+        pagina->setObjectName(nome);
+        return pagina;
+    };
+    QWidget* pai = janela_->paiDasPaginas();
+    paginas_ = Paginas{new PaginaAcesso(pai), new PaginaNotificacoes(pai), new PaginaHorarios(pai),
+                       new PaginaPersonalizar(pai)};
+    janela_->adicionarPaginas({nomear(paginas_->acesso, "frameAcesso1"),
+                               nomear(paginas_->notificacoes, "frameNotificacoes1"),
+                               nomear(paginas_->horarios, "frameHorarios1"),
+                               nomear(paginas_->personalizar, "framePersonalizar1")});
+    ligarPaginas();
+    if (paginasAPreencher_) {
+        preencherPaginas(*paginasAPreencher_);
+        paginasAPreencher_.reset();
+    }
+    return *paginas_;
+}
+
+void ClienteSentinax::ligarPaginas() {
+    // What the schedule page shows is in force at once.
+    connect(paginas_->horarios, &PaginaHorarios::intervaloAlterado, this,
+            protegido([this] { ProgramarTimers(); }));
+    connect(paginas_->horarios, &PaginaHorarios::horariosAlterados, this,
+            protegido([this] { ProgramarTimers(); }));
+    connect(paginas_->personalizar, &PaginaPersonalizar::exemploPedido, this,
+            [](const QString& cor, std::uint32_t efeito) {
+                executarProtegido([&] { JanelaAlerta::MostrarExemplo(cor, efeito); });
+            });
+}
+
+void ClienteSentinax::mudarAba(int indice) {
+    paginas();
+    verificarPaginaMostrada();
+    janela_->mostrarPagina(indice);
+}
+
+// A silent abort from the page's check leaves the page shown.
+void ClienteSentinax::verificarPaginaMostrada() {
+    const Paginas& paginas = this->paginas();
+    switch (janela_->paginaMostrada()) {
+    case 0:
+        verificarAlteracoesAcesso();
+        break;
+    case 1:
+        VerificarAlteracoes(paginas.notificacoes->valores());
+        break;
+    case 2:
+        VerificarAlteracoes(paginas.horarios->valores());
+        break;
+    case 3:
+        VerificarAlteracoes(paginas.personalizar->valores());
+        break;
+    }
+}
+
+// An account saved again, accepted or not, shows the stored type and plan; the typed fields stay
+// as typed.
+void ClienteSentinax::verificarAlteracoesAcesso() {
+    PaginaAcesso& acesso = *paginas().acesso;
+    switch (VerificarAlteracoesAcesso(acesso.valores(), rede_.servico())) {
+    case AlteracoesAcesso::Incompleto:
+        acesso.focarUsuario();
+        throw AbortoSilencioso();
+    case AlteracoesAcesso::Mantido:
+        return;
+    case AlteracoesAcesso::Validado:
+        break;
+    }
+    if (configuracoes::lerPlano(IniFile(settingsFilePath())) == "1")
+        acesso.OcultarGrupoContrato();
+    else
+        acesso.ExibirGrupoContrato();
+    BaixarLogo();
+    acesso.SelecionarTipo(configuracoes::lerAcesso(IniFile(settingsFilePath())).tipo);
+}
+
+void ClienteSentinax::btnSalvarClick() {
+    verificarAlteracoesAcesso();
+    GravarConfiguracoes();
+    CarregarConfiguracoes();
+}
+
+void ClienteSentinax::btnFecharClick() {
+    if (MostrarConfirmacao(
+            "Você alterou as configurações do programa.",
+            "Deseja gravar essas alterações agora? Se clicar em \"Não\", as mudanças serão "
+            "descartadas e voltarão ao estado anterior."))
+        GravarConfiguracoes();
+    else
+        CarregarConfiguracoes();
+    janela_->close();
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "app/Rede.h"
+#include "check/SinalPendencia.h"
+#include "platform/ExecucaoProtegida.h"
+#include "schedule/Agendador.h"
+#include "settings/Configuracoes.h"
+
+#include <QObject>
+#include <QTime>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class JanelaPrimeiroAcesso;
+class JanelaPrincipal;
+class PaginaAcesso;
+class PaginaHorarios;
+class PaginaNotificacoes;
+class PaginaPersonalizar;
+
+// The client as a whole: it owns every window and object, wires them, and runs the operations
+// that join the settings file, the service and the windows.
+class ClienteSentinax : public QObject {
+    Q_OBJECT
+public:
+    // What the client takes from its surroundings, replaceable in tests.
+    struct Dependencias {
+        // The time of day the listed check times are compared with.
+        std::function<QTime()> relogio;
+        // Whether the desktop offers a notification area (the offscreen platform has none).
+        std::function<bool()> bandejaDisponivel;
+        Rede::Limites limites = Rede::configurados();
+    };
+
+    ClienteSentinax();
+    explicit ClienteSentinax(Dependencias dependencias);
+    ~ClienteSentinax() override;
+
+    // The start: the first-access window while [Acesso] Plano is empty (a missing file included),
+    // the main window otherwise; either is shown unless it withdrew into the notification area.
+    void Iniciar();
+    // Creates the main window and runs its creation: load, timers, version check, withdrawal.
+    // At the end of a first login it stays in sight.
+    void FormCreate(bool aposPrimeiroAcesso);
+
+    JanelaPrincipal* janelaPrincipal() const { return janela_.get(); }
+    JanelaPrimeiroAcesso* janelaPrimeiroAcesso() const { return primeiroAcesso_.get(); }
+
+    // The four settings pages, whose controls are the settings in force, saved or not. Built the
+    // first time they are needed (the window shown, a check, a save); until then they cost
+    // neither memory nor the font set-up they would need.
+    struct Paginas {
+        PaginaAcesso* acesso;
+        PaginaNotificacoes* notificacoes;
+        PaginaHorarios* horarios;
+        PaginaPersonalizar* personalizar;
+    };
+    const Paginas& paginas();
+
+    void MensagemRead();
+    void CarregarConfiguracoes();
+    void GravarConfiguracoes();
+    void ProgramarTimers();
+    void VerificarAtualizacao();
+    void BaixarLogo();
+    void mudarAba(int indice);
+
+private:
+    void ligarJanela();
+    void ligarPaginas();
+    void abrirAposPrimeiroAcesso();
+    void verificarPaginaMostrada();
+    void verificarAlteracoesAcesso();
+    void preencherPaginas(const configuracoes::Todas& lidas);
+    int escolhaDeIntervalo();
+
+    void btnSalvarClick();
+    void btnFecharClick();
+    void btnVerificarClick();
+    void lblAbrirSiteQuarixClick();
+
+    Dependencias dependencias_;
+    Rede rede_;
+    SinalPendencia pendencia_;
+    Agendador* agendador_;
+    std::unique_ptr<JanelaPrimeiroAcesso> primeiroAcesso_;
+    std::unique_ptr<JanelaPrincipal> janela_;
+    std::optional<Paginas> paginas_;
+    // A load made before the pages existed, put on them when they are built.
+    std::optional<configuracoes::Todas> paginasAPreencher_;
+    RelatorFalhas relatorAntesDaJanela_;
+};

@@ -1,0 +1,77 @@
+#include "app/ClienteSentinax.h"
+
+#include "account/ui/PaginaAcesso.h"
+#include "app/ui/JanelaPrincipal.h"
+#include "appearance/ui/PaginaNotificacoes.h"
+#include "appearance/ui/PaginaPersonalizar.h"
+#include "platform/Caixas.h"
+#include "platform/ExecucaoProtegida.h"
+#include "platform/PedidoFim.h"
+#include "schedule/ui/PaginaHorarios.h"
+#include "settings/Configuracoes.h"
+#include "settings/IniFile.h"
+#include "settings/SettingsPath.h"
+#include "settings/TextoFirewall.h"
+
+#include <QLoggingCategory>
+#include <filesystem>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcConfiguracoes, "sentinax.settings")
+
+// The user has been told; the application ends and the caller's action is abandoned.
+[[noreturn]] void FalhaFatal(const QString& titulo) {
+    MostrarMensagem(titulo, kTextoFirewall);
+    SolicitarFim();
+    throw AbortoSilencioso();
+}
+
+} // namespace
+
+void ClienteSentinax::CarregarConfiguracoes() {
+    const std::string caminho = settingsFilePath();
+    std::error_code erro;
+    if (!std::filesystem::exists(caminho, erro))
+        throw AbortoSilencioso();
+    configuracoes::Todas lidas;
+    try {
+        lidas = configuracoes::lerTodas(IniFile(caminho));
+    } catch (const std::exception& falha) {
+        qCWarning(lcConfiguracoes) << "settings load failed:" << falha.what();
+        FalhaFatal("Não foi possível carregar suas configurações de usuário!");
+    }
+    BaixarLogo();
+    janela_->mostrarVersao(lidas.versao);
+    if (paginas_)
+        preencherPaginas(lidas);
+    else
+        paginasAPreencher_ = std::move(lidas);
+}
+
+void ClienteSentinax::preencherPaginas(const configuracoes::Todas& lidas) {
+    if (lidas.plano == "1")
+        paginas_->acesso->OcultarGrupoContrato();
+    else
+        paginas_->acesso->ExibirGrupoContrato();
+    paginas_->acesso->carregar(lidas.acesso);
+    paginas_->notificacoes->carregar(lidas.notificacoes);
+    paginas_->horarios->carregar(lidas.horarios);
+    paginas_->personalizar->carregar(lidas.personalizacao);
+}
+
+void ClienteSentinax::GravarConfiguracoes() {
+    const Paginas& paginas = this->paginas();
+    const configuracoes::Notificacoes notificacoes = paginas.notificacoes->valores();
+    const configuracoes::Horarios horarios = paginas.horarios->valores();
+    const configuracoes::Personalizacao personalizacao = paginas.personalizar->valores();
+    try {
+        IniFile arquivo(settingsFilePath());
+        configuracoes::gravarComTudo(arquivo, notificacoes);
+        configuracoes::gravarComTudo(arquivo, horarios);
+        configuracoes::gravarComTudo(arquivo, personalizacao);
+    } catch (const std::exception& falha) {
+        qCWarning(lcConfiguracoes) << "settings save failed:" << falha.what();
+        FalhaFatal("Não foi possível gravar suas configurações de usuário!");
+    }
+}

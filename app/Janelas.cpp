@@ -1,5 +1,0 @@
-#include "app/Janelas.h"
-
-TfrmClienteQuarixAlerta* frmClienteQuarixAlerta = nullptr;
-TfrmPrimeiroAcesso* frmPrimeiroAcesso = nullptr;
-TfrmCaixaAlerta* frmCaixaAlerta = nullptr;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/HttpLimits.h"
+#include "service/FabricaServico.h"
+#include "update/BaixarArquivo.h"
+
+// Every call of the publication service and every download of the client goes through here, with
+// its bounds: the transport's connect and stall limits, an overall deadline on each transfer, a
+// speed floor on downloads and a size cap. A transfer past its bounds fails like a lost
+// connection, and each operation tells it as such.
+class Rede {
+public:
+    struct Limites {
+        HttpLimits servico = kServiceCallLimits;
+        HttpLimits logo = kSmallDownloadLimits;
+        HttpLimits instalador = kDownloadLimits;
+    };
+
+    Rede();
+    explicit Rede(Limites limites);
+
+    // The bounds of this run: the environment variable SENTINAX_SERVICE_DEADLINE, a whole number
+    // of seconds, replaces the deadline of a service call (anything else keeps the default).
+    static Limites configurados();
+
+    FabricaServico servico() const;
+    BaixarArquivo logo() const;
+    BaixarArquivo instalador() const;
+
+private:
+    Limites limites_;
+};

@@ -1,0 +1,19 @@
+#include "app/ClienteSentinax.h"
+#include "schedule/TabelaIntervalos.h"
+#include "schedule/ui/PaginaHorarios.h"
+
+void ClienteSentinax::ProgramarTimers() {
+    agendador_->ProgramarTimers(escolhaDeIntervalo());
+}
+
+// Arming the timers at start needs no pages: a pending load tells the choice as well.
+int ClienteSentinax::escolhaDeIntervalo() {
+    if (!paginas_ && paginasAPreencher_)
+        return indiceDoIntervalo(paginasAPreencher_->horarios.intervalo);
+    return paginas().horarios->indiceIntervalo();
+}
+
+void ClienteSentinax::btnVerificarClick() {
+    agendador_->IniciarEspera();
+    MensagemRead();
+}

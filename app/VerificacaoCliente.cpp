@@ -1,0 +1,50 @@
+#include "account/ui/PaginaAcesso.h"
+#include "app/ClienteSentinax.h"
+#include "app/ui/JanelaPrincipal.h"
+#include "appearance/ui/PaginaNotificacoes.h"
+#include "appearance/ui/PaginaPersonalizar.h"
+#include "check/AbrirSite.h"
+#include "check/ConsultaPublicacoes.h"
+#include "check/DecisaoExibicao.h"
+#include "check/ui/JanelaAlerta.h"
+
+// One publication check, shown as the notifications page asks, and the ways to the publications
+// on the site.
+
+void ClienteSentinax::MensagemRead() {
+    const auto retorno = ConsultarPublicacoes(rede_.servico());
+    if (!retorno)
+        return;
+    const Paginas& paginas = this->paginas();
+    // Decided before anything on screen changes, so that an unusable time leaves it all as it was.
+    const std::optional<Exibicao> exibicao =
+        DecidirExibicao(*retorno, paginas.notificacoes->preferencias());
+    if (!exibicao)
+        return;
+
+    janela_->mostrarLinkDoPainel(exibicao->mostrarLink);
+    if (exibicao->painel)
+        janela_->mostrarPainel(*exibicao->painel);
+    switch (exibicao->acao) {
+    case Exibicao::Acao::Nenhuma:
+        break;
+    case Exibicao::Acao::Alerta:
+        JanelaAlerta::Criar({exibicao->painel->contagem, paginas.personalizar->valores().cor,
+                             exibicao->duracaoMs, paginas.personalizar->EfeitoEscolhido(),
+                             exibicao->mostrarLink, &pendencia_});
+        break;
+    case Exibicao::Acao::AbrirSite:
+        if (AbrirSiteDaConta())
+            pendencia_.Encerrar();
+        break;
+    }
+}
+
+// The panel's link and the tray's Visualizar open the site for the account the page shows.
+void ClienteSentinax::lblAbrirSiteQuarixClick() {
+    const configuracoes::Acesso acesso = paginas().acesso->valores();
+    if (AbrirSite(acesso.login, acesso.uf, acesso.senha)) {
+        pendencia_.Encerrar();
+        janela_->desabilitarVisualizar();
+    }
+}

@@ -1,0 +1,143 @@
+#include "app/ui/JanelaPrincipal.h"
+
+#include "platform/ExecucaoProtegida.h"
+#include "platform/widgets/ClickableLabel.h"
+
+#include <QAction>
+#include <QDirIterator>
+#include <QLabel>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+// The tray icon, its menu items and the window's withdrawal into the notification area.
+
+namespace {
+
+// An icon from the sizes rendered at build time of one of the drawings in resources/.
+QIcon iconePronto(const QString& desenho) {
+    QIcon icone;
+    QDirIterator tamanhos(":/tray", {desenho + "_*.png"}, QDir::Files);
+    while (tamanhos.hasNext())
+        icone.addFile(tamanhos.next());
+    return icone;
+}
+
+} // namespace
+
+const QString JanelaPrincipal::avisoSemBandeja =
+    QStringLiteral("A área de notificação não está disponível; o Sentinax ficará visível nesta "
+                   "janela.");
+
+void JanelaPrincipal::montarBandeja() {
+    iconesBandeja_ = {iconePronto("bandeja_normal"), iconePronto("bandeja_pendente")};
+    setWindowIcon(iconesBandeja_[0]);
+
+    menu_ = new QMenu(this);
+    menu_->setObjectName("PopupMenu");
+    const auto item = [this](const char* nome, const QString& texto, auto tratador) {
+        QAction* acao = menu_->addAction(texto);
+        acao->setObjectName(nome);
+        connect(acao, &QAction::triggered, this,
+                [tratador = std::move(tratador)] { executarProtegido(tratador); });
+        return acao;
+    };
+    visualizar_ = item("Visualizar", "&Visualizar Publicações", [this] { VisualizarClick(); });
+    visualizar_->setEnabled(false);
+    verificarAgora_ =
+        item("VerificarAgora1", "Verificar &Agora", [this] { Q_EMIT verificacaoPedida(); });
+    restaurar_ = item("Restaurar", "&Restaurar", [this] { RestaurarClick(); });
+    menu_->addSeparator()->setObjectName("N1");
+    sair_ = item("Sair", "&Sair do Sentinax", [this] { Q_EMIT saidaPedida(); });
+
+    icone_ = new QSystemTrayIcon(iconesBandeja_[0], this);
+    icone_->setObjectName("JvTrayIcon");
+    icone_->setToolTip("Sentinax");
+    icone_->setContextMenu(menu_);
+    icone_->show();
+    // Trays that report only single clicks restore the window as well.
+    connect(icone_, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason motivo) {
+                if (motivo == QSystemTrayIcon::DoubleClick || motivo == QSystemTrayIcon::Trigger)
+                    executarProtegido([this] { JvTrayIconDblClick(); });
+            });
+
+    esperaBandeja_ = new QTimer(this);
+    esperaBandeja_->setObjectName("esperaBandeja");
+    esperaBandeja_->setInterval(5000);
+    connect(esperaBandeja_, &QTimer::timeout, this,
+            [this] { executarProtegido([this] { EsperaBandejaTimer(); }); });
+}
+
+void JanelaPrincipal::recolherNaPartida(bool mostrar) {
+    if (!bandejaDisponivel_()) {
+        // Without a notification area a withdrawn window could never be reached again.
+        avisarFaltaDeBandeja();
+        setWindowState(Qt::WindowNoState);
+        return;
+    }
+    hide();
+    setWindowState(mostrar ? Qt::WindowNoState : Qt::WindowMinimized);
+}
+
+void JanelaPrincipal::DefinirIconeBandeja(int indice) {
+    icone_->setIcon(iconesBandeja_.at(static_cast<std::size_t>(indice)));
+    indiceIconeBandeja_ = indice;
+}
+
+void JanelaPrincipal::MarcarPendencia() {
+    DefinirIconeBandeja(1);
+    visualizar_->setEnabled(true);
+}
+
+void JanelaPrincipal::EncerrarPendencia() {
+    DefinirIconeBandeja(0);
+    pnlDescricao_->hide();
+}
+
+void JanelaPrincipal::desabilitarVisualizar() {
+    visualizar_->setEnabled(false);
+}
+
+void JanelaPrincipal::VisualizarClick() {
+    if (IndiceIconeBandeja() == 1)
+        Q_EMIT siteDoPainelPedido();
+}
+
+void JanelaPrincipal::JvTrayIconDblClick() {
+    setWindowState(Qt::WindowNoState);
+    raise();
+    show();
+    activateWindow();
+}
+
+void JanelaPrincipal::RestaurarClick() {
+    setWindowState(Qt::WindowNoState);
+    show();
+}
+
+void JanelaPrincipal::recolherNaBandeja() {
+    if (!semBandeja_)
+        hide();
+}
+
+void JanelaPrincipal::avisarFaltaDeBandeja() {
+    semBandeja_ = true;
+    lblPubNaoVisualizadas_->setText(avisoSemBandeja);
+    lblPubNaoVisualizadas_->adjustSize();
+    lblAbrirSiteQuarix_->hide();
+    lblDataPub_->clear();
+    pnlDescricao_->show();
+    esperaBandeja_->start();
+}
+
+void JanelaPrincipal::EsperaBandejaTimer() {
+    if (!bandejaDisponivel_())
+        return;
+    esperaBandeja_->stop();
+    semBandeja_ = false;
+    icone_->show();
+    if (lblPubNaoVisualizadas_->text() == avisoSemBandeja)
+        pnlDescricao_->hide();
+    hide();
+}

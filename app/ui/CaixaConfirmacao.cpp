@@ -1,0 +1,49 @@
+#include "app/ui/CaixaConfirmacao.h"
+
+#include "app/ui/LayoutCaixa.h"
+#include "platform/widgets/CentrarNaTela.h"
+#include "platform/widgets/FlatImageButton.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <memory>
+
+bool CaixaConfirmacao::MostrarConfirmacao(const QString& titulo, const QString& mensagem) {
+    auto caixa = std::make_unique<CaixaConfirmacao>();
+    caixa->lblTitulo->setText(titulo);
+    caixa->lblMensagem->setText(mensagem);
+    // Frameless, so the title shows only where the desktop lists windows (and to UI automation).
+    caixa->setWindowTitle(titulo);
+    centrarNaTela(*caixa);
+    return caixa->exec() == QDialog::Accepted;
+}
+
+CaixaConfirmacao::CaixaConfirmacao(QWidget* parent) : QDialog(parent) {
+    setObjectName("TfrmCaixaConfirmacao");
+    layoutCaixa::prepararJanela(*this);
+    lblTitulo = layoutCaixa::criarTitulo(*this, QRect(23, 51, 322, 14));
+    lblMensagem = layoutCaixa::criarMensagem(*this, QRect(23, 90, 322, 50));
+
+    btnNao = new FlatImageButton(this, ":/resources/botao_nao.svg");
+    btnNao->setObjectName("btnNao");
+    btnNao->setGeometry(131, 175, 53, 30);
+    btnNao->setToolTip("Não");
+
+    btnSim = new FlatImageButton(this, ":/resources/botao_sim.svg");
+    btnSim->setObjectName("btnSim");
+    btnSim->setGeometry(188, 175, 53, 30);
+    btnSim->setToolTip("Sim");
+
+    btnFechar = new FlatImageButton(this, ":/resources/botao_fechar.svg");
+    btnFechar->setObjectName("btnFechar");
+    btnFechar->setGeometry(338, 9, 29, 23);
+
+    connect(btnSim, &QAbstractButton::clicked, this, &QDialog::accept);
+    connect(btnNao, &QAbstractButton::clicked, this, &QDialog::reject);
+    connect(btnFechar, &QAbstractButton::clicked, this, &QDialog::reject);
+}
+
+void CaixaConfirmacao::keyPressEvent(QKeyEvent* event) {
+    // No key answers the question, Escape included: only a click does.
+    event->ignore();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class FlatImageButton;
+
+// The program's own yes/no box; only "Sim" answers yes.
+class CaixaConfirmacao : public QDialog {
+    Q_OBJECT
+public:
+    static bool MostrarConfirmacao(const QString& titulo, const QString& mensagem);
+
+    explicit CaixaConfirmacao(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QLabel* lblTitulo;
+    QLabel* lblMensagem;
+    FlatImageButton* btnNao;
+    FlatImageButton* btnSim;
+    FlatImageButton* btnFechar;
+};

@@ -1,0 +1,189 @@
+#include "app/ui/JanelaPrincipal.h"
+
+#include "check/DivisaoMensagem.h"
+#include "platform/ExecucaoProtegida.h"
+#include "platform/widgets/ClickableLabel.h"
+#include "platform/widgets/FlatImageButton.h"
+#include "platform/widgets/Pictures.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QStackedWidget>
+#include <QWindow>
+
+// What the main window does by itself: its tabs, header, panel, keys, drag and close.
+
+namespace {
+
+const QColor corDoLink(34, 66, 160);
+const QColor corDoLinkSobOPonteiro(255, 0, 0);
+
+// Every handler of the window runs under the failure rule.
+template <class Funcao> auto protegido(Funcao funcao) {
+    return [funcao = std::move(funcao)] { executarProtegido(funcao); };
+}
+
+} // namespace
+
+void JanelaPrincipal::ligarEventos() {
+    for (int indice = 0; indice < int(btnAbas_.size()); ++indice)
+        connect(btnAbas_[std::size_t(indice)], &QAbstractButton::clicked, this,
+                protegido([this, indice] { Q_EMIT abaPedida(indice); }));
+    connect(btnSalvar_, &QAbstractButton::clicked, this,
+            protegido([this] { Q_EMIT salvarPedido(); }));
+    connect(btnFechar_, &QAbstractButton::clicked, this,
+            protegido([this] { Q_EMIT fecharPedido(); }));
+    connect(btnVerificar_, &QAbstractButton::clicked, this,
+            protegido([this] { Q_EMIT verificacaoPedida(); }));
+    connect(lblAbrirSiteQuarix_, &ClickableLabel::clicked, this,
+            protegido([this] { Q_EMIT siteDoPainelPedido(); }));
+    connect(lblAbrirSiteQuarix_, &ClickableLabel::entered, this,
+            protegido([this] { lblAbrirSiteQuarixMouseEnter(); }));
+    connect(lblAbrirSiteQuarix_, &ClickableLabel::left, this,
+            protegido([this] { lblAbrirSiteQuarixMouseLeave(); }));
+    // Key preview: the window sees every key before the focused control does.
+    qApp->installEventFilter(this);
+}
+
+QWidget* JanelaPrincipal::paiDasPaginas() const {
+    return pilhaPaginas_;
+}
+
+void JanelaPrincipal::adicionarPaginas(const std::array<QWidget*, 4>& paginas) {
+    for (QWidget* pagina : paginas)
+        pilhaPaginas_->addWidget(pagina);
+    pilhaPaginas_->setCurrentIndex(0);
+}
+
+int JanelaPrincipal::paginaMostrada() const {
+    return pilhaPaginas_->currentIndex();
+}
+
+void JanelaPrincipal::mostrarPagina(int indice) {
+    imgBotoes_.at(std::size_t(indice))->raise();
+    pilhaPaginas_->setCurrentIndex(indice);
+    for (FlatImageButton* botao : btnAbas_)
+        botao->raise();
+}
+
+void JanelaPrincipal::mostrarVersao(const QString& versao) {
+    lblVersao_->setText("Versão " + versao);
+}
+
+void JanelaPrincipal::mostrarLogo(const QImage& logo) {
+    imgLogo_->setPixmap(QPixmap::fromImage(logo));
+    // The close button stays above it.
+    imgLogo_->raise();
+    btnFechar_->raise();
+}
+
+void JanelaPrincipal::habilitarVerificacao(bool habilitada) {
+    btnVerificar_->setEnabled(habilitada);
+    verificarAgora_->setEnabled(habilitada);
+}
+
+void JanelaPrincipal::mostrarLinkDoPainel(bool visivel) {
+    lblAbrirSiteQuarix_->setVisible(visivel);
+}
+
+void JanelaPrincipal::mostrarPainel(const MensagemDividida& mensagem) {
+    lblPubNaoVisualizadas_->setText(mensagem.contagem);
+    lblPubNaoVisualizadas_->adjustSize();
+    lblDataPub_->setText(mensagem.data);
+    lblDataPub_->adjustSize();
+    lblAbrirSiteQuarix_->adjustSize();
+    lblAbrirSiteQuarix_->move(lblPubNaoVisualizadas_->x() + lblPubNaoVisualizadas_->width() + 5,
+                              lblAbrirSiteQuarix_->y());
+    pnlDescricao_->show();
+    repaint();
+}
+
+void JanelaPrincipal::lblAbrirSiteQuarixMouseEnter() {
+    destacarLink(true);
+}
+
+void JanelaPrincipal::lblAbrirSiteQuarixMouseLeave() {
+    destacarLink(false);
+}
+
+// Under the pointer the link turns red and underlined; away from it, it is plain again.
+void JanelaPrincipal::destacarLink(bool sobOPonteiro) {
+    QPalette paleta = lblAbrirSiteQuarix_->palette();
+    paleta.setColor(QPalette::WindowText, sobOPonteiro ? corDoLinkSobOPonteiro : corDoLink);
+    lblAbrirSiteQuarix_->setPalette(paleta);
+    QFont fonte = lblAbrirSiteQuarix_->font();
+    fonte.setUnderline(sobOPonteiro);
+    if (!sobOPonteiro) {
+        fonte.setBold(false);
+        fonte.setItalic(false);
+        fonte.setStrikeOut(false);
+    }
+    lblAbrirSiteQuarix_->setFont(fonte);
+    if (sobOPonteiro)
+        lblAbrirSiteQuarix_->setCursor(Qt::PointingHandCursor);
+    else
+        lblAbrirSiteQuarix_->unsetCursor();
+}
+
+void JanelaPrincipal::setVisible(bool visivel) {
+    if (visivel)
+        Q_EMIT paginasNecessarias();
+    QWidget::setVisible(visivel);
+}
+
+void JanelaPrincipal::FormClose(QCloseEvent* event) {
+    event->ignore();
+    if (semBandeja_)
+        showMinimized();
+    else
+        hide();
+}
+
+void JanelaPrincipal::FormKeyDown(QObject* destino, const QKeyEvent& tecla) {
+    if (tecla.key() != Qt::Key_Return && tecla.key() != Qt::Key_Enter)
+        return;
+    // Only the first delivery: the key then goes on to the control it was meant for, and when
+    // that control passes it up to its parents the focus must not move again.
+    QWidget* foco = QApplication::focusWidget();
+    if (destino == foco || (!foco && destino == this))
+        focusNextChild();
+}
+
+bool JanelaPrincipal::NaFaixaDeArrasto(const QPoint& posicaoNaJanela, int larguraJanela) {
+    return posicaoNaJanela.y() < 42 && posicaoNaJanela.x() > 42 &&
+           posicaoNaJanela.x() < larguraJanela - 80;
+}
+
+void JanelaPrincipal::closeEvent(QCloseEvent* event) {
+    executarProtegido([&] { FormClose(event); });
+}
+
+void JanelaPrincipal::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    executarProtegido([&] {
+        if (event->type() == QEvent::WindowStateChange && isMinimized())
+            recolherNaBandeja();
+    });
+}
+
+void JanelaPrincipal::mousePressEvent(QMouseEvent* event) {
+    executarProtegido([&] {
+        if (event->button() == Qt::LeftButton &&
+            NaFaixaDeArrasto(event->position().toPoint(), width()) && windowHandle())
+            windowHandle()->startSystemMove();
+    });
+}
+
+bool JanelaPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress) {
+        const auto* controle = qobject_cast<QWidget*>(objeto);
+        if (controle && controle->window() == this)
+            executarProtegido([&] { FormKeyDown(objeto, static_cast<QKeyEvent&>(*evento)); });
+    }
+    return false;
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QIcon>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QAction;
+class QCloseEvent;
+class QImage;
+class QKeyEvent;
+class QLabel;
+class QMenu;
+class QMouseEvent;
+class QStackedWidget;
+class QSystemTrayIcon;
+class QTimer;
+class ClickableLabel;
+class FlatImageButton;
+class PictureBox;
+struct MensagemDividida;
+
+// The client's main window, a view: the header with the logo and the save, check-now and close
+// buttons, the tab strip over the four settings pages, the description panel of the last check,
+// and the tray icon with its menu. It tells what the user asks for; it decides nothing else.
+// Closing it only hides it.
+class JanelaPrincipal : public QWidget {
+    Q_OBJECT
+public:
+    // Whether the desktop offers a notification area: read at the window's start and, while there
+    // is none, every few seconds.
+    explicit JanelaPrincipal(std::function<bool()> bandejaDisponivel);
+
+    // Where the settings pages are created: a page must have its parent from the start, since a
+    // control with a style sheet of its own takes its font from the parent it had then.
+    QWidget* paiDasPaginas() const;
+    // The settings pages, in the order of the tab strip.
+    void adicionarPaginas(const std::array<QWidget*, 4>& paginas);
+    int paginaMostrada() const;
+    // Brings the page's tab strip to the front and shows the page.
+    void mostrarPagina(int indice);
+
+    // The end of the window's creation: withdrawn into the notification area, minimised unless
+    // the user is to see it now; without a notification area it stays in sight and says why.
+    void recolherNaPartida(bool mostrar);
+
+    void mostrarVersao(const QString& versao);
+    // The logo lies under the background until it arrives.
+    void mostrarLogo(const QImage& logo);
+    // Check now, by the button and the menu item.
+    void habilitarVerificacao(bool habilitada);
+
+    void mostrarLinkDoPainel(bool visivel);
+    void mostrarPainel(const MensagemDividida& mensagem);
+
+    // Publications waiting: tray image 1 and the menu item that opens them enabled.
+    void MarcarPendencia();
+    // The site was opened: tray image 0 and the description panel hidden.
+    void EncerrarPendencia();
+    // The panel's link opened the site: its menu item waits for the next alert.
+    void desabilitarVisualizar();
+    // Tray icon image: 0 nothing waiting, 1 publications pending.
+    int IndiceIconeBandeja() const { return indiceIconeBandeja_; }
+
+    // The caption band: a press here drags the borderless window.
+    static bool NaFaixaDeArrasto(const QPoint& posicaoNaJanela, int larguraJanela);
+    static const QString avisoSemBandeja;
+
+    void setVisible(bool visivel) override;
+
+Q_SIGNALS:
+    // About to be shown: the pages must exist by then.
+    void paginasNecessarias();
+    void abaPedida(int indice);
+    void salvarPedido();
+    void fecharPedido();
+    void verificacaoPedida();
+    void siteDoPainelPedido();
+    void saidaPedida();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void montarCabecalho();
+    void montarAbas();
+    void montarPainelDescricao();
+    void montarBandeja();
+    void empilharControles();
+    void ligarEventos();
+
+    void FormClose(QCloseEvent* event);
+    void FormKeyDown(QObject* destino, const QKeyEvent& tecla);
+    void JvTrayIconDblClick();
+    void RestaurarClick();
+    void VisualizarClick();
+    void lblAbrirSiteQuarixMouseEnter();
+    void lblAbrirSiteQuarixMouseLeave();
+    void destacarLink(bool sobOPonteiro);
+    void DefinirIconeBandeja(int indice);
+    void recolherNaBandeja();
+    void avisarFaltaDeBandeja();
+    void EsperaBandejaTimer();
+
+    std::function<bool()> bandejaDisponivel_;
+    PictureBox* imgFundo_;
+    QLabel* imgLogo_;
+    FlatImageButton* btnFechar_;
+    FlatImageButton* btnSalvar_;
+    FlatImageButton* btnVerificar_;
+    QLabel* lblVersao_;
+    std::array<PictureBox*, 4> imgBotoes_{};
+    std::array<FlatImageButton*, 4> btnAbas_{};
+    QStackedWidget* pilhaPaginas_;
+    QWidget* pnlDescricao_;
+    QLabel* lblPubNaoVisualizadas_;
+    ClickableLabel* lblAbrirSiteQuarix_;
+    QLabel* lblDataPub_;
+    QSystemTrayIcon* icone_;
+    QMenu* menu_;
+    QAction* visualizar_;
+    QAction* verificarAgora_;
+    QAction* restaurar_;
+    QAction* sair_;
+    QTimer* esperaBandeja_;
+    std::array<QIcon, 2> iconesBandeja_;
+    int indiceIconeBandeja_ = 0;
+    bool semBandeja_ = false;
+};

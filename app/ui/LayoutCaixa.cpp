@@ -1,0 +1,49 @@
+#include "app/ui/LayoutCaixa.h"
+
+#include "platform/Fonts.h"
+#include "platform/widgets/Pictures.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+
+namespace layoutCaixa {
+
+namespace {
+
+QLabel* criarRotulo(QDialog& caixa, const QRect& lugar, const QFont& fonte, bool quebraLinhas,
+                    const char* nome) {
+    auto* rotulo = new QLabel(&caixa);
+    rotulo->setObjectName(nome);
+    rotulo->setGeometry(lugar);
+    rotulo->setFont(fonte);
+    rotulo->setWordWrap(quebraLinhas);
+    rotulo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    rotulo->setTextFormat(Qt::PlainText);
+    QPalette paleta = rotulo->palette();
+    paleta.setColor(QPalette::WindowText, darkTextColour());
+    rotulo->setPalette(paleta);
+    return rotulo;
+}
+
+} // namespace
+
+void prepararJanela(QDialog& caixa) {
+    caixa.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    caixa.setFixedSize(largura, altura);
+    caixa.setWindowTitle(QApplication::applicationName());
+    caixa.setModal(true);
+    auto* fundo = new PictureBox(&caixa, ":/resources/caixa_fundo.svg");
+    fundo->setObjectName("imgFundo");
+    fundo->setGeometry(0, 0, largura, altura);
+}
+
+QLabel* criarTitulo(QDialog& caixa, const QRect& lugar) {
+    return criarRotulo(caixa, lugar, pixelFont("Tahoma", 12, true), false, "lblTitulo");
+}
+
+QLabel* criarMensagem(QDialog& caixa, const QRect& lugar) {
+    return criarRotulo(caixa, lugar, pixelFont("Verdana", 11), true, "lblMensagem");
+}
+
+} // namespace layoutCaixa

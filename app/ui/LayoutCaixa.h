@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QDialog;
+class QLabel;
+
+// What the message and confirmation boxes share: the borderless, fixed 372 x 222 window, its
+// background and its two fixed-size, clipped labels.
+namespace layoutCaixa {
+
+constexpr int largura = 372;
+constexpr int altura = 222;
+
+// Sizes the window and lays its background picture imgFundo under everything.
+void prepararJanela(QDialog& caixa);
+QLabel* criarTitulo(QDialog& caixa, const QRect& lugar);
+QLabel* criarMensagem(QDialog& caixa, const QRect& lugar);
+
+} // namespace layoutCaixa

@@ -1,0 +1,122 @@
+#include "appearance/ui/PaginaNotificacoes.h"
+
+#include "platform/widgets/LayoutPagina.h"
+#include "platform/widgets/SelecaoLista.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+
+const QString dicaAvisoCantoInferior = "Veja seus avisos numa pequena caixa informativa";
+const QString dicaManterTela = "Tempo que você deseja manter o aviso na tela";
+const QString dicaAvisoSemPublicacao =
+    "Receba avisos mesmo que você não tenha tido novas publicações";
+
+// Left edge of the radio buttons and check box, and of the texts beside them.
+constexpr int margemMarcador = 20;
+constexpr int margemTexto = 38;
+constexpr int ladoMarcador = 13;
+
+// A selection that really changes runs the mode's handler, whether the user clicked the button
+// or the settings load set it from code.
+void aoSelecionar(QRadioButton* modo, std::function<void()> tratador) {
+    QObject::connect(modo, &QRadioButton::toggled, modo,
+                     [tratador = std::move(tratador)](bool selecionado) {
+                         if (selecionado)
+                             executarProtegido(tratador);
+                     });
+}
+
+} // namespace
+
+PaginaNotificacoes::PaginaNotificacoes(QWidget* parent)
+    : QWidget(parent), rdbAvisoCantoInferior_(new QRadioButton(this)),
+      rdbAbrirPubNavegador_(new QRadioButton(this)), cbxAvisoVisivelDurante_(new QComboBox(this)),
+      chkAvisoSemPublicacao_(new QCheckBox(this)) {
+    using namespace layoutPagina;
+    prepararPagina(*this, "imgFrameNotificacoes", ":/resources/pagina_notificacoes.svg");
+    criarCabecalho(*this, "Escolha de que forma deseja ver as notificações sobre novas "
+                          "publicações no site.");
+
+    nomear(*rdbAvisoCantoInferior_, "rdbAvisoCantoInferior", dicaAvisoCantoInferior);
+    rdbAvisoCantoInferior_->setGeometry(margemMarcador, 58, ladoMarcador, ladoMarcador);
+    criarLegenda(*rdbAvisoCantoInferior_, "lblAvisoCantoInferior",
+                 "Exibir avisos no canto inferior da tela (padrão)", dicaAvisoCantoInferior,
+                 [this] { rdbAvisoCantoInferiorClick(); });
+
+    QLabel* manterTela1 =
+        criarRotulo(*this, "lblManterTela1", "Manter na tela durante", QPoint(margemTexto, 0));
+    manterTela1->setToolTip(dicaManterTela);
+    nomear(*cbxAvisoVisivelDurante_, "cbxAvisoVisivelDurante", dicaManterTela);
+    cbxAvisoVisivelDurante_->addItems({"05", "10", "15"});
+    cbxAvisoVisivelDurante_->setCurrentIndex(-1);
+    cbxAvisoVisivelDurante_->setGeometry(manterTela1->geometry().right() + 8, 83, 52, 22);
+    const int linhaLista = cbxAvisoVisivelDurante_->geometry().center().y();
+    manterTela1->move(margemTexto, linhaLista - manterTela1->height() / 2);
+    QLabel* manterTela2 =
+        criarRotulo(*this, "lblManterTela2", "segundos",
+                    QPoint(cbxAvisoVisivelDurante_->geometry().right() + 8, manterTela1->y()));
+    manterTela2->setToolTip(dicaManterTela);
+
+    nomear(*rdbAbrirPubNavegador_, "rdbAbrirPubNavegador",
+           "Veja suas publicações diretamente no site da Quarix");
+    rdbAbrirPubNavegador_->setGeometry(margemMarcador, 114, ladoMarcador, ladoMarcador);
+    criarLegenda(*rdbAbrirPubNavegador_, "lblAbrirPubNavegador",
+                 "Abrir publicações diretamente no navegador",
+                 "Veja suas publicações diretamente no site",
+                 [this] { rdbAbrirPubNavegadorClick(); });
+
+    nomear(*chkAvisoSemPublicacao_, "chkAvisoSemPublicacao", dicaAvisoSemPublicacao);
+    chkAvisoSemPublicacao_->setGeometry(margemMarcador, 166, ladoMarcador, ladoMarcador);
+    criarLegenda(*chkAvisoSemPublicacao_, "lblAvisoSemPublicacao",
+                 "Notificar mesmo quando não houver nenhuma publicação", dicaAvisoSemPublicacao,
+                 [this] { lblAvisoSemPublicacaoClick(); });
+
+    auto* modos = new QButtonGroup(this);
+    modos->addButton(rdbAvisoCantoInferior_);
+    modos->addButton(rdbAbrirPubNavegador_);
+    aoSelecionar(rdbAvisoCantoInferior_, [this] { rdbAvisoCantoInferiorClick(); });
+    aoSelecionar(rdbAbrirPubNavegador_, [this] { rdbAbrirPubNavegadorClick(); });
+}
+
+QString PaginaNotificacoes::ModoEscolhido() const {
+    return rdbAvisoCantoInferior_->isChecked() ? "Alerta" : "Navegador";
+}
+
+configuracoes::Notificacoes PaginaNotificacoes::valores() const {
+    return {ModoEscolhido(), cbxAvisoVisivelDurante_->currentText(),
+            chkAvisoSemPublicacao_->isChecked() ? "1" : "0"};
+}
+
+PreferenciasAviso PaginaNotificacoes::preferencias() const {
+    return {cbxAvisoVisivelDurante_->currentText(), chkAvisoSemPublicacao_->isChecked(),
+            rdbAbrirPubNavegador_->isChecked()};
+}
+
+void PaginaNotificacoes::carregar(const configuracoes::Notificacoes& valores) {
+    (valores.modo == "Alerta" ? rdbAvisoCantoInferior_ : rdbAbrirPubNavegador_)->setChecked(true);
+    EscolherEntradaPorTexto(*cbxAvisoVisivelDurante_, valores.duracao);
+    chkAvisoSemPublicacao_->setChecked(valores.semPub == "1");
+}
+
+void PaginaNotificacoes::rdbAvisoCantoInferiorClick() {
+    escolherModo(rdbAvisoCantoInferior_, true);
+}
+
+void PaginaNotificacoes::rdbAbrirPubNavegadorClick() {
+    escolherModo(rdbAbrirPubNavegador_, false);
+}
+
+void PaginaNotificacoes::lblAvisoSemPublicacaoClick() {
+    chkAvisoSemPublicacao_->toggle();
+}
+
+void PaginaNotificacoes::escolherModo(QRadioButton* escolhido, bool comAvisoNaTela) {
+    // The group deselects the other button.
+    escolhido->setChecked(true);
+    cbxAvisoVisivelDurante_->setEnabled(comAvisoNaTela);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "settings/Configuracoes.h"
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+class QRadioButton;
+class FlatImageButton;
+
+// Personalisation page: the alert's colour and opening effect, and a sample of them.
+class PaginaPersonalizar : public QWidget {
+    Q_OBJECT
+public:
+    explicit PaginaPersonalizar(QWidget* parent = nullptr);
+
+    // Selects the colour and the effect whose stored names equal these exactly; an unknown name
+    // leaves its buttons as they are.
+    void carregar(const configuracoes::Personalizacao& valores);
+    // The chosen names; empty where nothing is chosen.
+    configuracoes::Personalizacao valores() const;
+
+    // Flags of the chosen effect; with none chosen, those of the default effect (Baixo), so the
+    // alert always gets one of the six animations.
+    std::uint32_t EfeitoEscolhido() const;
+
+Q_SIGNALS:
+    // The user asked to see an alert with the chosen colour and effect.
+    void exemploPedido(const QString& cor, std::uint32_t efeito);
+
+private:
+    QString CorEscolhida() const;
+    QString NomeEfeitoEscolhido() const;
+    void SelecionarCor(const QString& nome);
+    void SelecionarEfeito(const QString& nome);
+    void btnTestarClick();
+
+    // In the order of the colour and effect tables.
+    std::array<QRadioButton*, 6> botoesCor_{};
+    std::array<QRadioButton*, 6> botoesEfeito_{};
+};

@@ -1,0 +1,19 @@
+#include "check/DecisaoExibicao.h"
+
+#include "check/DuracaoAviso.h"
+#include "check/RegrasAlerta.h"
+
+std::optional<Exibicao> DecidirExibicao(const RetornoGetQuantidadePublicacao& retorno,
+                                        const PreferenciasAviso& aviso) {
+    const std::optional<int> duracao = duracaoAvisoEmMs(aviso.duracao);
+    if (!duracao)
+        return std::nullopt;
+    Exibicao exibicao;
+    exibicao.mostrarLink = retorno.Codigo == "01";
+    exibicao.duracaoMs = *duracao;
+    if (AlertaExibido(retorno.Codigo == "02", aviso.avisarSemPublicacao)) {
+        exibicao.painel = dividirMensagem(QString::fromStdString(retorno.Mensagem));
+        exibicao.acao = aviso.navegador ? Exibicao::Acao::AbrirSite : Exibicao::Acao::Alerta;
+    }
+    return exibicao;
+}

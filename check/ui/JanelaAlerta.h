@@ -1,0 +1,40 @@
+#pragma once
+
+#include "check/PedidoAlerta.h"
+
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QTimer;
+class PictureBox;
+
+// The alert above the taskbar. Each alert is a window of its own that frees itself on close.
+class JanelaAlerta : public QWidget {
+    Q_OBJECT
+public:
+    JanelaAlerta();
+
+    // Shows a new alert, or under Wayland the desktop's own notification in its place.
+    static void Criar(const PedidoAlerta& pedido);
+    // A sample of an alert in this colour and effect: no link, no pending publications.
+    static void MostrarExemplo(const QString& cor, std::uint32_t efeito);
+
+    // Shows the background of the named colour; a name that matches none leaves the window white.
+    void AplicarCor(const QString& cor);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void exibir(const PedidoAlerta& pedido);
+    bool exibirNaAreaDeTrabalho(const PedidoAlerta& pedido) const;
+    void lblLinkClick();
+
+    // In the order of the colour table.
+    std::array<PictureBox*, 6> fundos_{};
+    QLabel* lblMensagem_;
+    QWidget* lblLink_;
+    QTimer* temporizador_;
+    QPointer<SinalPendencia> pendencia_;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <functional>
+
+// Ends the user's action after the user has already been told what went wrong; the failure rule
+// discards it without a word.
+class AbortoSilencioso : public std::exception {
+public:
+    const char* what() const noexcept override { return ""; }
+};
+
+// Who is shown a failure that reached a handler's boundary. Without one the failure is only
+// logged: the application shows failures in an error box until its main window exists.
+using RelatorFalhas = std::function<void(const QString& descricao)>;
+
+// Makes this the reporter in use and returns the one it replaces.
+RelatorFalhas substituirRelatorFalhas(RelatorFalhas relator);
+
+// Every handler of ours runs its body through this, so that no exception ever unwinds through
+// Qt's frames. A silent abort is always discarded; any other failure is logged and handed to the
+// reporter.
+void executarProtegido(const std::function<void()>& corpo) noexcept;

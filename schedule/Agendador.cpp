@@ -1,0 +1,81 @@
+#include "schedule/Agendador.h"
+
+#include "platform/ExecucaoProtegida.h"
+#include "schedule/TabelaIntervalos.h"
+#include "schedule/TiqueAlinhado.h"
+
+#include <QTimer>
+
+namespace {
+
+QTimer* criarTimer(QObject* dono, const char* nome, int intervalo) {
+    auto* timer = new QTimer(dono);
+    timer->setObjectName(nome);
+    timer->setInterval(intervalo);
+    return timer;
+}
+
+} // namespace
+
+Agendador::Agendador(Fontes fontes, QObject* parent)
+    : QObject(parent), fontes_(std::move(fontes)), Horarios_(criarTimer(this, "Horarios", 1000)),
+      Intervalo_(criarTimer(this, "Intervalo", 0)),
+      BotaoVerificar_(criarTimer(this, "BotaoVerificar", 900000)) {
+    // Ticks must not drift past the one second of a listed minute.
+    Horarios_->setTimerType(Qt::PreciseTimer);
+    const auto ligar = [this](QTimer* timer, void (Agendador::*tratador)()) {
+        connect(timer, &QTimer::timeout, this,
+                [this, tratador] { executarProtegido([&] { (this->*tratador)(); }); });
+    };
+    ligar(Intervalo_, &Agendador::IntervaloTimer);
+    ligar(Horarios_, &Agendador::HorariosTimer);
+    ligar(BotaoVerificar_, &Agendador::BotaoVerificarTimer);
+}
+
+void Agendador::ProgramarTimers(int indiceIntervalo) {
+    Horarios_->stop();
+    Intervalo_->stop();
+    const Agendamento agendamento = agendamentoDaEscolha(indiceIntervalo);
+    switch (agendamento.modo) {
+    case Agendamento::Modo::Intervalo:
+        Intervalo_->start(agendamento.periodoMs);
+        break;
+    case Agendamento::Modo::Horarios:
+        Horarios_->start(esperaAteProximoTique(fontes_.relogio()));
+        break;
+    case Agendamento::Modo::Nenhum:
+        break;
+    }
+}
+
+void Agendador::IniciarEspera() {
+    BotaoVerificar_->start();
+    Q_EMIT verificacaoManualDisponivel(false);
+}
+
+void Agendador::IntervaloTimer() {
+    Q_EMIT verificacaoDevida();
+}
+
+void Agendador::HorariosTimer() {
+    const QTime agora = fontes_.relogio();
+    // Re-armed before the checks, so that ticks go on while a check's message box is open.
+    if (Horarios_->isActive())
+        Horarios_->start(esperaAteProximoTique(agora));
+    disparoHorarios_.observar(agora);
+    if (!fontes_.acessoPreenchido())
+        return;
+    // The list is read afresh at each step: a check's message box lets the user edit it meanwhile.
+    for (qsizetype linha = 0;; ++linha) {
+        const QStringList listados = fontes_.horarios();
+        if (linha >= listados.size())
+            break;
+        if (disparoHorarios_.deveVerificar(listados[linha], fontes_.relogio()))
+            Q_EMIT verificacaoDevida();
+    }
+}
+
+void Agendador::BotaoVerificarTimer() {
+    Q_EMIT verificacaoManualDisponivel(true);
+    BotaoVerificar_->stop();
+}

@@ -1,0 +1,242 @@
+#include "schedule/ui/PaginaHorarios.h"
+
+#include "platform/Caixas.h"
+#include "platform/ExecucaoProtegida.h"
+#include "platform/Fonts.h"
+#include "platform/widgets/FlatImageButton.h"
+#include "platform/widgets/LayoutPagina.h"
+#include "platform/widgets/SelecaoLista.h"
+#include "schedule/RegrasHorarios.h"
+#include "schedule/TabelaIntervalos.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+using regrasHorarios::Inclusao;
+
+struct Recusa {
+    const char* titulo;
+    const char* texto;
+};
+
+Recusa recusa(Inclusao inclusao) {
+    switch (inclusao) {
+    case Inclusao::FormatoInvalido:
+        return {"Você informou um formato inválido de hora!",
+                "Por favor, verifique se digitou corretamente o horário que deseja adicionar à "
+                "lista."};
+    case Inclusao::Repetida:
+        return {"O horário informado já existe na lista!",
+                "Você terá de digitar um horário diferente."};
+    case Inclusao::IntervaloCurto:
+        return {"O intervalo de horário informado é inválido!",
+                "Você terá de digitar um horário com um intervalo de no mínimo 15 minutos."};
+    default:
+        return {"Não é possível adicionar outros horários à lista!",
+                "Você pode cadastrar no máximo 12 itens. Se quiser adicionar um horário "
+                "diferente, terá de excluir algum outro."};
+    }
+}
+
+// The field shows "_" in unfilled positions while the value holds blanks there.
+constexpr char marcaVazia = '_';
+
+FlatImageButton* criarBotao(QWidget* pagina, const QString& figura, const char* nome,
+                            const QString& dica, const QPoint& lugar) {
+    auto* botao = new FlatImageButton(pagina, ":/resources/" + figura + ".svg",
+                                      ":/resources/" + figura + "_desabilitado.svg");
+    layoutPagina::nomear(*botao, nome, dica);
+    botao->setGeometry(QRect(lugar, QSize(28, 25)));
+    botao->setEnabled(false);
+    return botao;
+}
+
+} // namespace
+
+PaginaHorarios::PaginaHorarios(QWidget* parent)
+    : QWidget(parent), cbxIntervalo_(new QComboBox(this)), edtHorario_(new QLineEdit(this)),
+      lbxHorarios_(new QListWidget(this)),
+      btnAdicionar_(criarBotao(this, "botao_adicionar", "btnAdicionar",
+                               "Adicionar o horário à lista", QPoint(200, 132))),
+      btnLimpar_(criarBotao(this, "botao_limpar", "btnLimpar", "Apagar todos os horários da lista",
+                            QPoint(538, 82))),
+      btnRemover_(criarBotao(this, "botao_remover", "btnRemover", "Excluir o horário selecionado",
+                             QPoint(538, 50))),
+      lblContagem_(new QLabel(this)) {
+    using namespace layoutPagina;
+    prepararPagina(*this, "imgFrameHorarios", ":/resources/pagina_horarios.svg");
+    criarCabecalho(*this, "Indique os horários ou intervalos em que deseja receber notificações.");
+    criarRotulo(*this, "lblNotificar",
+                "Você receberá notificações no horário que determinar,\n"
+                "a partir do momento em que clicar no botão Salvar",
+                QPoint(15, 50));
+
+    nomear(*cbxIntervalo_, "cbxIntervalo", "Intervalo em que você deseja receber avisos");
+    cbxIntervalo_->addItems(nomesIntervalos());
+    cbxIntervalo_->setCurrentIndex(-1);
+    cbxIntervalo_->setGeometry(140, 96, 125, 22);
+    QLabel* notificarCada = criarRotulo(*this, "lblNotificarCada", "Notificar a cada", {});
+    notificarCada->move(15, cbxIntervalo_->geometry().center().y() - notificarCada->height() / 2);
+    // Only the user's choice counts as a change: a choice made from code raises nothing.
+    ligar(cbxIntervalo_, &QComboBox::activated, this, [this] { cbxIntervaloChange(); });
+
+    nomear(*edtHorario_, "edtHorario", "Digite o horário em que deseja receber avisos");
+    edtHorario_->setInputMask(QString("99:99;") + marcaVazia);
+    edtHorario_->setMaxLength(5);
+    edtHorario_->setGeometry(140, 133, 54, 22);
+    edtHorario_->setEnabled(false);
+    edtHorario_->installEventFilter(this);
+    QLabel* digite = criarRotulo(*this, "Label2", "Digite um horário", {});
+    digite->move(15, edtHorario_->geometry().center().y() - digite->height() / 2);
+
+    nomear(*lbxHorarios_, "lbxHorarios", "Lista dos horários que você cadastrou");
+    lbxHorarios_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lbxHorarios_->setGeometry(410, 50, 120, 140);
+    lbxHorarios_->setEnabled(false);
+
+    ligar(btnAdicionar_, &FlatImageButton::clicked, this, [this] {
+        btnAdicionarClick();
+        Q_EMIT horariosAlterados();
+    });
+    ligar(btnRemover_, &FlatImageButton::clicked, this, [this] {
+        btnRemoverClick();
+        Q_EMIT horariosAlterados();
+    });
+    ligar(btnLimpar_, &FlatImageButton::clicked, this, [this] { btnLimparClick(); });
+
+    QLabel* horarios =
+        criarRotulo(*this, "lblHorarios", "Você pode inserir no máximo 12 horários. já existe(m)",
+                    QPoint(15, 207));
+    lblContagem_->setObjectName("lblContagem");
+    lblContagem_->setFont(pixelFont("Verdana", 11, true));
+    QPalette verde = lblContagem_->palette();
+    verde.setColor(QPalette::WindowText, QColor(90, 156, 0));
+    lblContagem_->setPalette(verde);
+    lblContagem_->setAlignment(Qt::AlignCenter);
+    lblContagem_->setGeometry(horarios->geometry().right() + 1, horarios->y(), 24,
+                              horarios->height());
+    atualizarContagem();
+    criarRotulo(*this, "Label1", "horário(s) cadastrado(s)",
+                QPoint(lblContagem_->geometry().right() + 1, horarios->y()));
+
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
+        executarProtegido([this, agora] { focoMudou(agora); });
+    });
+}
+
+// Destroying the widgets below moves the focus; by then this is no longer a schedule page.
+PaginaHorarios::~PaginaHorarios() {
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
+QString PaginaHorarios::ValorHorario() const {
+    return edtHorario_->displayText().replace(marcaVazia, ' ');
+}
+
+std::vector<std::string> PaginaHorarios::Entradas() const {
+    std::vector<std::string> entradas;
+    for (int i = 0; i < lbxHorarios_->count(); ++i)
+        entradas.push_back(lbxHorarios_->item(i)->text().toStdString());
+    return entradas;
+}
+
+void PaginaHorarios::btnAdicionarClick() {
+    const auto resultado =
+        regrasHorarios::avaliarInclusao(ValorHorario().toStdString(), Entradas());
+    switch (resultado.inclusao) {
+    case Inclusao::Ignorada:
+        return;
+    case Inclusao::EntradaIlegivel:
+        throw AbortoSilencioso();
+    case Inclusao::Aceita:
+        lbxHorarios_->addItem(QString::fromStdString(resultado.entrada));
+        edtHorario_->clear();
+        focarCampo();
+        atualizarContagem();
+        return;
+    default:
+        break;
+    }
+    const Recusa motivo = recusa(resultado.inclusao);
+    MostrarMensagem(motivo.titulo, motivo.texto);
+    // A full list keeps the typed time, so the user can free a place and add it then.
+    if (resultado.inclusao != Inclusao::ListaCheia)
+        edtHorario_->clear();
+}
+
+void PaginaHorarios::btnRemoverClick() {
+    qDeleteAll(lbxHorarios_->selectedItems());
+    atualizarContagem();
+}
+
+void PaginaHorarios::btnLimparClick() {
+    lbxHorarios_->clear();
+    atualizarContagem();
+    edtHorario_->clear();
+    focarCampo();
+}
+
+void PaginaHorarios::FrameEnter() {
+    cbxIntervaloChange();
+}
+
+void PaginaHorarios::cbxIntervaloChange() {
+    Q_EMIT intervaloAlterado();
+    const bool personalizado = cbxIntervalo_->currentIndex() == indicePersonalizado;
+    for (QWidget* controle : std::initializer_list<QWidget*>{edtHorario_, lbxHorarios_, btnLimpar_,
+                                                             btnAdicionar_, btnRemover_})
+        controle->setEnabled(personalizado);
+}
+
+void PaginaHorarios::carregar(const configuracoes::Horarios& valores) {
+    EscolherEntradaPorTexto(*cbxIntervalo_, valores.intervalo);
+    lbxHorarios_->clear();
+    lbxHorarios_->addItems(valores.horarios);
+    atualizarContagem();
+}
+
+int PaginaHorarios::indiceIntervalo() const {
+    return cbxIntervalo_->currentIndex();
+}
+
+configuracoes::Horarios PaginaHorarios::valores() const {
+    configuracoes::Horarios pagina{cbxIntervalo_->currentText(), {}};
+    for (int i = 0; i < lbxHorarios_->count(); ++i)
+        pagina.horarios.append(lbxHorarios_->item(i)->text());
+    return pagina;
+}
+
+bool PaginaHorarios::eventFilter(QObject* observado, QEvent* evento) {
+    if (observado == edtHorario_ && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)
+            executarProtegido([this] { btnAdicionarClick(); });
+    }
+    return QWidget::eventFilter(observado, evento);
+}
+
+void PaginaHorarios::focoMudou(QWidget* agora) {
+    // Focus going to another window (a message box) and back, or the window being deactivated
+    // and activated again, is no entry into the page.
+    if (!agora || agora->window() != window())
+        return;
+    const bool naPagina = isAncestorOf(agora);
+    if (naPagina && !focoNaPagina_)
+        FrameEnter();
+    focoNaPagina_ = naPagina;
+}
+
+void PaginaHorarios::atualizarContagem() {
+    lblContagem_->setText(QString::number(lbxHorarios_->count()));
+}
+
+void PaginaHorarios::focarCampo() {
+    if (edtHorario_->isVisible() && edtHorario_->isEnabled())
+        edtHorario_->setFocus();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "settings/Configuracoes.h"
+
+#include <QString>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class FlatImageButton;
+
+// Schedule page: check every 30 minutes to 4 hours, or at up to twelve clock times. The clock-time
+// controls are usable only while "Personalizado" is chosen, from the moment the page is entered or
+// the interval changed.
+class PaginaHorarios : public QWidget {
+    Q_OBJECT
+public:
+    explicit PaginaHorarios(QWidget* parent = nullptr);
+    ~PaginaHorarios() override;
+
+    // The interval found by its text regardless of letter case, with no reaction; the list and its
+    // count replaced by the clock times.
+    void carregar(const configuracoes::Horarios& valores);
+    // The interval's text (empty with none chosen) and the listed times in list order.
+    configuracoes::Horarios valores() const;
+    // The interval's position in its list, -1 with none chosen.
+    int indiceIntervalo() const;
+
+    // The time field's value: always five characters, the colon included, unfilled positions as
+    // blanks ("  :  " when empty).
+    QString ValorHorario() const;
+
+Q_SIGNALS:
+    // The user chose an interval, or the input focus came into the page from elsewhere in its
+    // window.
+    void intervaloAlterado();
+    // The add or remove button changed the list, or left it as it was after telling why.
+    void horariosAlterados();
+
+protected:
+    bool eventFilter(QObject* observado, QEvent* evento) override;
+
+private:
+    // Adding may end the action with a silent abort when a listed entry is no time of day.
+    void btnAdicionarClick();
+    void btnRemoverClick();
+    void btnLimparClick();
+    void FrameEnter();
+    void cbxIntervaloChange();
+    std::vector<std::string> Entradas() const;
+    void focoMudou(QWidget* agora);
+    void atualizarContagem();
+    void focarCampo();
+
+    QComboBox* cbxIntervalo_;
+    QLineEdit* edtHorario_;
+    QListWidget* lbxHorarios_;
+    FlatImageButton* btnAdicionar_;
+    FlatImageButton* btnLimpar_;
+    FlatImageButton* btnRemover_;
+    QLabel* lblContagem_;
+    bool focoNaPagina_ = false;
+};

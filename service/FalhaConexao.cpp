@@ -1,0 +1,7 @@
+#include "service/FalhaConexao.h"
+
+#include "platform/Caixas.h"
+
+void MostrarFalhaConexao() {
+    MostrarMensagem("Problema na conexão", "Erro ao conectar com o servidor");
+}

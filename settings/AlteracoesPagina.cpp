@@ -1,0 +1,33 @@
+#include "settings/AlteracoesPagina.h"
+
+#include "platform/Caixas.h"
+#include "settings/IniFile.h"
+#include "settings/SettingsPath.h"
+
+namespace {
+
+template <class Valores> void salvarSeDifere(const Valores& pagina) {
+    IniFile arquivo(settingsFilePath());
+    if (configuracoes::difereDoArquivo(arquivo, pagina) && PerguntarSeSalva())
+        configuracoes::gravarAoSairDaPagina(arquivo, pagina);
+}
+
+} // namespace
+
+void VerificarAlteracoes(const configuracoes::Notificacoes& pagina) {
+    salvarSeDifere(pagina);
+}
+
+void VerificarAlteracoes(const configuracoes::Horarios& pagina) {
+    salvarSeDifere(pagina);
+}
+
+void VerificarAlteracoes(const configuracoes::Personalizacao& pagina) {
+    salvarSeDifere(pagina);
+}
+
+bool PerguntarSeSalva() {
+    return MostrarConfirmacao(
+        "Deseja salvar suas configurações?",
+        "Você alterou dados nesta tela. Se sair sem salvá-las, eles serão perdidos");
+}

@@ -1,9 +1,0 @@
-#include "settings/SelecaoLista.h"
-
-#include <QComboBox>
-#include <QSignalBlocker>
-
-void EscolherEntradaPorTexto(QComboBox& lista, const QString& texto) {
-    const QSignalBlocker semReacoes(lista);
-    lista.setCurrentIndex(texto.isEmpty() ? -1 : lista.findText(texto, Qt::MatchFixedString));
-}

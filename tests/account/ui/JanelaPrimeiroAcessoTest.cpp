@@ -1,0 +1,154 @@
+#include "support/ContaDeTeste.h"
+#include "support/ui/ModalAnswerer.h"
+#include "support/ui/Teclado.h"
+
+#include "account/ui/JanelaPrimeiroAcesso.h"
+#include "platform/widgets/FlatImageButton.h"
+#include "support/Controles.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+class PrimeiroAcessoTest : public ContaDeTeste {
+protected:
+    PrimeiroAcessoTest() {
+        janela->show();
+        janela->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    }
+
+    QLineEdit* edtLogin() { return controle<QLineEdit>(janela.get(), "edtLogin"); }
+    QLineEdit* edtSenha() { return controle<QLineEdit>(janela.get(), "edtSenha"); }
+    QComboBox* cbxUF() { return controle<QComboBox>(janela.get(), "cbxUF"); }
+    FlatImageButton* btnOk() { return controle<FlatImageButton>(janela.get(), "btnOk"); }
+    FlatImageButton* btnFechar() { return controle<FlatImageButton>(janela.get(), "btnFechar"); }
+
+    void preencher(const QString& login, const QString& senha, const QString& uf) {
+        edtLogin()->setText(login);
+        edtSenha()->setText(senha);
+        cbxUF()->setCurrentText(uf);
+    }
+
+    std::unique_ptr<JanelaPrimeiroAcesso> janela =
+        std::make_unique<JanelaPrimeiroAcesso>(servico());
+    QSignalSpy aceitos{janela.get(), &JanelaPrimeiroAcesso::aceito};
+    QSignalSpy fechadas{janela.get(), &JanelaPrimeiroAcesso::fechada};
+
+    ModalAnswerer caixas;
+};
+
+TEST_F(PrimeiroAcessoTest, ShowsTheLoginFieldsEmpty) {
+    EXPECT_EQ(janela->objectName(), "frmPrimeiroAcesso");
+    EXPECT_EQ(janela->size(), QSize(372, 222));
+    EXPECT_TRUE(janela->windowFlags() & Qt::FramelessWindowHint);
+    const struct {
+        const char* nome;
+        const char* texto;
+    } rotulos[] = {
+        {"lblCabecalho", "Nos campos abaixo, digite as mesmas informações\nque você usa para "
+                         "entrar em nosso site."},
+        {"lblUsuario", "OAB ou usuário"},
+        {"lblSenha", "Senha"},
+        {"lblUF", "UF"},
+    };
+    for (const auto& rotulo : rotulos) {
+        const auto* label = janela->findChild<QLabel*>(rotulo.nome);
+        ASSERT_TRUE(label) << rotulo.nome;
+        EXPECT_EQ(label->text(), QString::fromUtf8(rotulo.texto));
+    }
+    EXPECT_EQ(edtLogin()->maxLength(), 30);
+    EXPECT_EQ(edtLogin()->toolTip(), "Número da sua OAB ou seu login");
+    EXPECT_EQ(edtSenha()->maxLength(), 15);
+    EXPECT_EQ(edtSenha()->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(cbxUF()->count(), 28);
+    EXPECT_EQ(cbxUF()->currentIndex(), -1);
+    EXPECT_EQ(cbxUF()->toolTip(), "Selecione a UF (estado) de sua OAB");
+    EXPECT_EQ(btnOk()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(QApplication::focusWidget(), edtLogin());
+}
+
+TEST_F(PrimeiroAcessoTest, EnterMovesTheFocusAroundTheFieldsAndNeverConfirms) {
+    edtLogin()->setFocus();
+    const QWidget* esperados[] = {edtSenha(), cbxUF(), edtLogin()};
+    for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter})
+        for (const QWidget* esperado : esperados) {
+            QTest::keyClick(QApplication::focusWidget(), tecla);
+            EXPECT_EQ(QApplication::focusWidget(), esperado)
+                << esperado->objectName().toStdString();
+        }
+    EXPECT_EQ(pedidosDeLogin(), 0);
+    EXPECT_TRUE(janela->isVisible());
+}
+
+TEST_F(PrimeiroAcessoTest, FieldsKeepTheCaseTypedAndRefuseWhatTheFileCannotHold) {
+    digitar(edtLogin(), QString::fromUtf8("AbΩç"));
+    digitar(edtSenha(), QString::fromUtf8("x€✓y"));
+    EXPECT_EQ(edtLogin()->text(), QString::fromUtf8("Abç"));
+    EXPECT_EQ(edtSenha()->text(), QString::fromUtf8("x€y"));
+}
+
+TEST_F(PrimeiroAcessoTest, ClosingTheWindowWritesNothingAndSaysItClosed) {
+    const std::function<void()> fechamentos[] = {[this] { btnFechar()->click(); },
+                                                 [this] { janela->close(); }};
+    for (const auto& fechar : fechamentos) {
+        janela->show();
+        preencher("abc", "s3Cr!t", "SP");
+
+        fechar();
+
+        EXPECT_FALSE(janela->isVisible());
+    }
+    EXPECT_EQ(fechadas.size(), 2);
+    EXPECT_EQ(aceitos.size(), 0);
+    EXPECT_FALSE(std::filesystem::exists(caminhoConfiguracoes()));
+    EXPECT_EQ(pedidosDeLogin(), 0);
+}
+
+TEST_F(PrimeiroAcessoTest, AnAcceptedLoginIsStoredThenToldThenAccepted) {
+    responder(loginAceito());
+    preencher("abc", "s3Cr!t", "SP");
+    bool arquivoGravadoAntesDaCaixa = false;
+    int aceitosDuranteACaixa = -1;
+    caixas.onNextBox([&](QWidget* caixa) {
+        arquivoGravadoAntesDaCaixa = std::filesystem::exists(caminhoConfiguracoes());
+        aceitosDuranteACaixa = int(aceitos.size());
+        caixa->findChild<QAbstractButton*>("btnFechar")->click();
+    });
+
+    btnOk()->click();
+
+    EXPECT_TRUE(arquivoGravadoAntesDaCaixa);
+    EXPECT_EQ(aceitosDuranteACaixa, 0);
+    EXPECT_EQ(caixas.seen(), QStringList{"Bem-vindo!|Seu acesso foi liberado."});
+    EXPECT_EQ(aceitos.size(), 1);
+    EXPECT_EQ(fechadas.size(), 0);
+}
+
+TEST_F(PrimeiroAcessoTest, ARejectedLoginKeepsTheWindowAsTyped) {
+    RetornoValidaLogin recusa = loginAceito();
+    recusa.Codigo = "02";
+    recusa.Titulo = "Acesso negado";
+    recusa.Mensagem = "Usuário ou senha inválidos.";
+    responder(recusa);
+    preencher("abc", "errada", "SP");
+
+    btnOk()->click();
+
+    EXPECT_EQ(caixas.seen(), QStringList{"Acesso negado|Usuário ou senha inválidos."});
+    EXPECT_EQ(aceitos.size(), 0);
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(edtLogin()->text(), "abc");
+    EXPECT_EQ(edtSenha()->text(), "errada");
+    EXPECT_EQ(cbxUF()->currentText(), "SP");
+    EXPECT_FALSE(std::filesystem::exists(caminhoConfiguracoes()));
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+#include "app/Rede.h"
+#include "check/ConsultaPublicacoes.h"
+#include "settings/IniFile.h"
+#include "settings/SettingsPath.h"
+#include "support/ArquivoConfiguracao.h"
+#include "support/RecordingServer.h"
+#include "support/ScopedEnvironment.h"
+#include "support/ui/ModalAnswerer.h"
+#include "update/Logo.h"
+
+#include <chrono>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString kFalhaConexao = "Problema na conexão|Erro ao conectar com o servidor";
+
+// Short bounds, so that only the deadline can end a transfer that trickles a byte now and then.
+Rede::Limites limitesCurtos() {
+    Rede::Limites limites;
+    for (HttpLimits* limite : {&limites.servico, &limites.logo, &limites.instalador}) {
+        limite->stallTimeout = std::chrono::hours(1);
+        limite->minBytesPerSecond = 1;
+        limite->deadline = 1s;
+    }
+    return limites;
+}
+
+// A service and a logo that send a few bytes at a time, never the whole answer in time.
+class RedeTest : public ArquivoConfiguracao {
+protected:
+    void SetUp() override {
+        ArquivoConfiguracao::SetUp();
+        ambiente.set("SENTINAX_SERVICE_URL", servidor.url());
+        IniFile(settingsFilePath()).write("Acesso", "UrlImagem", servidor.url("/logo.jpg"));
+        servidor.respondTrickling(200, corpo, 200ms);
+    }
+
+    const std::string corpo = std::string(4096, 'x');
+    ScopedEnvironment ambiente;
+    ModalAnswerer caixas;
+    Rede rede{limitesCurtos()};
+    RecordingServer servidor;
+};
+
+TEST_F(RedeTest, AServiceCallPastItsDeadlineEndsAsALostConnection) {
+    EXPECT_FALSE(ConsultarPublicacoes(rede.servico()));
+
+    EXPECT_EQ(caixas.seen(), QStringList{kFalhaConexao});
+    EXPECT_LT(servidor.trickledBytes(), corpo.size());
+}
+
+TEST_F(RedeTest, ALogoPastItsDeadlineEndsAsALostConnection) {
+    EXPECT_TRUE(ObterLogo(rede.logo()).isNull());
+
+    EXPECT_EQ(caixas.seen(), QStringList{kFalhaConexao});
+    EXPECT_LT(servidor.trickledBytes(), corpo.size());
+}
+
+TEST(Rede, EachTransferHasAnOverallDeadlineAndDownloadsASpeedFloor) {
+    const Rede::Limites padrao;
+    EXPECT_EQ(padrao.servico.deadline, 90s);
+    for (const HttpLimits& download : {padrao.logo, padrao.instalador}) {
+        EXPECT_GT(download.deadline.count(), 0);
+        EXPECT_GT(download.minBytesPerSecond, 1);
+    }
+}
+
+TEST(Rede, TheEnvironmentSetsTheDeadlineOfAServiceCall) {
+    const struct {
+        const char* valor;
+        std::chrono::milliseconds prazo;
+    } casos[] = {{nullptr, 90s}, {"5", 5s}, {"0", 90s}, {"-3", 90s}, {"abc", 90s}, {"", 90s}};
+    for (const auto& caso : casos) {
+        ScopedEnvironment ambiente;
+        if (caso.valor)
+            ambiente.set("SENTINAX_SERVICE_DEADLINE", caso.valor);
+        else
+            ambiente.unset("SENTINAX_SERVICE_DEADLINE");
+        EXPECT_EQ(Rede::configurados().servico.deadline, caso.prazo)
+            << (caso.valor ? caso.valor : "unset");
+    }
+}
+
+} // namespace

@@ -1,0 +1,462 @@
+#include "account/ui/PaginaAcesso.h"
+#include "appearance/ui/PaginaNotificacoes.h"
+#include "appearance/ui/PaginaPersonalizar.h"
+#include "platform/widgets/FlatImageButton.h"
+#include "platform/widgets/Pictures.h"
+#include "schedule/ui/PaginaHorarios.h"
+#include "support/Arquivos.h"
+#include "support/Controles.h"
+#include "support/EndRequest.h"
+#include "support/ui/CheckWindowFixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+const QString kCamposIncompletos = "Informações imcomplentas os inexistentes!";
+
+// The main window created over the local publication service, with the access page filled from
+// the stored account.
+class MainWindowTest : public CheckWindowFixture {
+protected:
+    MainWindowTest() { createWindow(); }
+
+    // The position of each control among the window's children: later means higher.
+    int altura(const QWidget* controle) const {
+        return int(janela->children().indexOf(const_cast<QWidget*>(controle)));
+    }
+    void mostrar() {
+        // The withdrawal into the tray at creation is still being delivered.
+        QCoreApplication::processEvents();
+        controle<QAction>(janela, "Restaurar")->trigger();
+        janela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela));
+    }
+};
+
+TEST_F(MainWindowTest, IsABorderlessWindowWithEveryControlAtItsPlace) {
+    EXPECT_EQ(janela->windowTitle(), "Sentinax - Módulo Cliente");
+    EXPECT_EQ(janela->size(), QSize(761, 477));
+    EXPECT_TRUE(janela->windowFlags().testFlag(Qt::FramelessWindowHint));
+
+    const struct {
+        QWidget* controle;
+        QRect lugar;
+        QString dica;
+    } controles[] = {
+        {controle<PictureBox>(janela, "imgFundo"), {0, 0, 761, 477}, ""},
+        {controle<QLabel>(janela, "imgLogo"), {1, 0, 759, 43}, ""},
+        {controle<FlatImageButton>(janela, "btnFechar"), {724, 10, 29, 23}, "Fechar Sentinax"},
+        {controle<FlatImageButton>(janela, "btnSalvar"), {15, 49, 33, 30}, "Salvar configurações"},
+        {controle<FlatImageButton>(janela, "btnVerificar"),
+         {65, 49, 34, 31},
+         "Verificar publicações agora (Intervalo de 15 minutos)"},
+        {controle<PictureBox>(janela, "imgBotoesAcesso"), {17, 145, 464, 24}, ""},
+        {controle<PictureBox>(janela, "imgBotoesPersonalizar"), {17, 145, 464, 24}, ""},
+        {controle<FlatImageButton>(janela, "btnAcesso"), {18, 146, 115, 23}, ""},
+        {controle<FlatImageButton>(janela, "btnNotificacoes"), {134, 146, 114, 23}, ""},
+        {controle<FlatImageButton>(janela, "btnHorarios"), {250, 146, 114, 23}, ""},
+        {controle<FlatImageButton>(janela, "btnPersonalizar"), {366, 146, 114, 23}, ""},
+        {controle<QStackedWidget>(janela, "Notebook1"), {17, 168, 725, 233}, ""},
+        {controle<QWidget>(janela, "pnlDescricao"), {17, 411, 725, 50}, ""},
+        {controle<PictureBox>(janela, "JvImage1"), {1, 1, 723, 48}, ""},
+    };
+    for (const auto& [controle, lugar, dica] : controles) {
+        EXPECT_EQ(controle->geometry(), lugar) << controle->objectName().toStdString();
+        EXPECT_EQ(controle->toolTip(), dica) << controle->objectName().toStdString();
+    }
+    EXPECT_EQ(controle<QLabel>(janela, "lblVersao")->geometry().topLeft(), QPoint(644, 57));
+    EXPECT_EQ(controle<QLabel>(janela, "lblVersao")->width(), 97);
+    EXPECT_TRUE(controle<QLabel>(janela, "lblVersao")->alignment().testFlag(Qt::AlignRight));
+    EXPECT_EQ(controle<QLabel>(janela, "imgLogo")->alignment(), Qt::AlignCenter);
+    EXPECT_FALSE(controle<QLabel>(janela, "imgLogo")->hasScaledContents());
+    EXPECT_EQ(controle<QLabel>(janela, "lblAbrirSiteQuarix")->text(),
+              "Clique aqui para abri-la(s) no site.");
+    EXPECT_EQ(controle<QLabel>(janela, "lblAbrirSiteQuarix")->palette().color(QPalette::WindowText),
+              QColor(34, 66, 160));
+    EXPECT_EQ(controle<QLabel>(janela, "lblPubNaoVisualizadas")->font().pixelSize(), 15);
+    EXPECT_EQ(controle<QLabel>(janela, "lblDataPub")->font().pixelSize(), 12);
+
+    const QList<QWidget*> paginas{
+        controle(janela, "frameAcesso1"), controle(janela, "frameNotificacoes1"),
+        controle(janela, "frameHorarios1"), controle(janela, "framePersonalizar1")};
+    for (int indice = 0; indice < paginas.size(); ++indice)
+        EXPECT_EQ(controle<QStackedWidget>(janela, "Notebook1")->widget(indice), paginas[indice]);
+}
+
+// The password field has a style sheet of its own, which fixes its font when it is set: it must
+// still be the window's, like every other field of the pages.
+TEST_F(MainWindowTest, ThePasswordFieldWritesInTheWindowsFont) {
+    const QString fonteJanela = janela->font().toString();
+    for (const char* campo : {"edtUsuario", "edtSenha"})
+        EXPECT_EQ(controle<QLineEdit>(janela, campo)->font().toString(), fonteJanela) << campo;
+}
+
+TEST_F(MainWindowTest, StartsWithdrawnWithTheAccessPageAndNothingPending) {
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_TRUE(janela->isMinimized());
+    EXPECT_EQ(controle<QStackedWidget>(janela, "Notebook1")->currentIndex(), 0);
+    EXPECT_TRUE(controle<QWidget>(janela, "pnlDescricao")->isHidden());
+    EXPECT_EQ(janela->IndiceIconeBandeja(), 0);
+    EXPECT_EQ(controle<QSystemTrayIcon>(janela, "JvTrayIcon")->toolTip(), "Sentinax");
+    EXPECT_EQ(controle<QSystemTrayIcon>(janela, "JvTrayIcon")->contextMenu(),
+              controle<QMenu>(janela, "PopupMenu"));
+
+    QStringList itens;
+    for (const QAction* acao : controle<QMenu>(janela, "PopupMenu")->actions())
+        itens << (acao->isSeparator() ? "-" : acao->text());
+    EXPECT_EQ(itens, QStringList({"&Visualizar Publicações", "Verificar &Agora", "&Restaurar", "-",
+                                  "&Sair do Sentinax"}));
+    EXPECT_FALSE(controle<QAction>(janela, "Visualizar")->isEnabled());
+    EXPECT_TRUE(controle<QAction>(janela, "VerificarAgora1")->isEnabled());
+
+    EXPECT_EQ(controle<QTimer>(cliente.get(), "Horarios")->interval(), 1000);
+    EXPECT_EQ(controle<QTimer>(cliente.get(), "Horarios")->timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(controle<QTimer>(cliente.get(), "BotaoVerificar")->interval(), 900000);
+    EXPECT_FALSE(controle<QTimer>(cliente.get(), "BotaoVerificar")->isActive());
+}
+
+TEST_F(MainWindowTest, StaysInTheNormalStateWhenCreatedAtTheEndOfAFirstLogin) {
+    cliente->FormCreate(true);
+
+    EXPECT_FALSE(cliente->janelaPrincipal()->isMinimized());
+}
+
+TEST_F(MainWindowTest, StacksPicturesAndButtonsAsTheTabStripNeeds) {
+    cliente.reset();
+    // No logo this time, so that nothing lifts it from under the background.
+    IniFile(settingsFilePath()).write("Acesso", "UrlImagem", servidor.url("/sem-logo.jpg"));
+    createWindow();
+
+    const QList<QWidget*> deBaixoParaCima{controle<QLabel>(janela, "imgLogo"),
+                                          controle<PictureBox>(janela, "imgBotoesNotificacoes"),
+                                          controle<PictureBox>(janela, "imgBotoesHorarios"),
+                                          controle<PictureBox>(janela, "imgBotoesPersonalizar"),
+                                          controle<PictureBox>(janela, "imgFundo"),
+                                          controle<FlatImageButton>(janela, "btnSalvar"),
+                                          controle<FlatImageButton>(janela, "btnFechar"),
+                                          controle<PictureBox>(janela, "imgBotoesAcesso"),
+                                          controle<FlatImageButton>(janela, "btnAcesso"),
+                                          controle<FlatImageButton>(janela, "btnNotificacoes"),
+                                          controle<FlatImageButton>(janela, "btnHorarios"),
+                                          controle<FlatImageButton>(janela, "btnPersonalizar"),
+                                          controle<FlatImageButton>(janela, "btnVerificar"),
+                                          controle<QLabel>(janela, "lblVersao"),
+                                          controle<QStackedWidget>(janela, "Notebook1"),
+                                          controle<QWidget>(janela, "pnlDescricao")};
+    for (int i = 1; i < deBaixoParaCima.size(); ++i)
+        EXPECT_LT(altura(deBaixoParaCima[i - 1]), altura(deBaixoParaCima[i]))
+            << deBaixoParaCima[i]->objectName().toStdString();
+}
+
+TEST_F(MainWindowTest, ATabShowsItsPageWhenTheShownPageLetsGo) {
+    controle<FlatImageButton>(janela, "btnHorarios")->click();
+
+    EXPECT_EQ(controle<QStackedWidget>(janela, "Notebook1")->currentWidget(),
+              controle(janela, "frameHorarios1"));
+    EXPECT_GT(altura(controle<PictureBox>(janela, "imgBotoesHorarios")),
+              altura(controle<PictureBox>(janela, "imgFundo")));
+    EXPECT_GT(altura(controle<PictureBox>(janela, "imgBotoesHorarios")),
+              altura(controle<PictureBox>(janela, "imgBotoesAcesso")));
+    for (const QWidget* botao : {controle<FlatImageButton>(janela, "btnAcesso"),
+                                 controle<FlatImageButton>(janela, "btnNotificacoes"),
+                                 controle<FlatImageButton>(janela, "btnHorarios"),
+                                 controle<FlatImageButton>(janela, "btnPersonalizar")})
+        EXPECT_GT(altura(botao), altura(controle<PictureBox>(janela, "imgBotoesHorarios")));
+    EXPECT_LT(altura(controle<FlatImageButton>(janela, "btnAcesso")),
+              altura(controle<FlatImageButton>(janela, "btnPersonalizar")));
+}
+
+TEST_F(MainWindowTest, AnIncompleteAccessPageKeepsItselfShownEvenForItsOwnTab) {
+    controle<QLineEdit>(janela, "edtSenha")->clear();
+
+    for (FlatImageButton* aba : {controle<FlatImageButton>(janela, "btnNotificacoes"),
+                                 controle<FlatImageButton>(janela, "btnAcesso")}) {
+        const qsizetype vistas = caixas.seen().size();
+        aba->click();
+        ASSERT_EQ(caixas.seen().size(), vistas + 1);
+        EXPECT_TRUE(caixas.seen().last().startsWith(kCamposIncompletos));
+        EXPECT_EQ(controle<QStackedWidget>(janela, "Notebook1")->currentIndex(), 0);
+    }
+    EXPECT_GT(altura(controle<PictureBox>(janela, "imgBotoesAcesso")),
+              altura(controle<PictureBox>(janela, "imgBotoesNotificacoes")));
+}
+
+TEST_F(MainWindowTest, AnIncompleteAccessPageTakesTheFocusToTheUserField) {
+    mostrar();
+    controle<QLineEdit>(janela, "edtUsuario")->clear();
+    QLineEdit* senha = controle<QLineEdit>(janela, "edtSenha");
+    senha->setFocus();
+    controle<FlatImageButton>(janela, "btnHorarios")->click();
+
+    EXPECT_TRUE(caixas.seen().last().startsWith(kCamposIncompletos));
+    EXPECT_EQ(janela->focusWidget(), controle(janela, "edtUsuario"));
+}
+
+// Accepted or not, the page then shows the stored type and plan and the logo is fetched again;
+// the typed fields stay as typed.
+TEST_F(MainWindowTest, SavingAChangedAccountShowsTheStoredTypeAndPlanAgain) {
+    const struct {
+        const char* nome;
+        const char* codigo;
+        const char* tipoMostrado;
+        bool grupoOculto;
+        QString senhaGravada;
+    } casos[] = {
+        {"accepted", "01", "rdbEmGrupo", true, "Nova"},
+        {"rejected", "03", "rdbContrato", false, "segredo"},
+    };
+    for (const auto& caso : casos) {
+        RetornoValidaLogin retorno = loginAceito();
+        retorno.Codigo = caso.codigo;
+        retorno.TipoAcesso = "1";
+        retorno.Plano = "1";
+        answerLogin(retorno);
+        controle<QRadioButton>(janela, "rdbIndividual")->setChecked(true);
+        controle<QLineEdit>(janela, "edtSenha")->setText("Nova");
+        const int logos = logoRequests();
+        caixas.answer({"btnSim"});
+
+        controle<FlatImageButton>(janela, "btnAcesso")->click();
+
+        EXPECT_EQ(caixas.titles().mid(caixas.titles().size() - 2),
+                  (QStringList{"Deseja salvar suas configurações?", retorno.Titulo.c_str()}))
+            << caso.nome;
+        EXPECT_TRUE(controle<QRadioButton>(janela, caso.tipoMostrado)->isChecked()) << caso.nome;
+        EXPECT_EQ(controle(janela, "rdbEmGrupo")->isHidden(), caso.grupoOculto) << caso.nome;
+        EXPECT_EQ(logoRequests(), logos + 1) << caso.nome;
+        EXPECT_EQ(controle<QLineEdit>(janela, "edtSenha")->text(), "Nova") << caso.nome;
+        EXPECT_EQ(senhaDoArquivo(IniFile(settingsFilePath()).read("Acesso", "Senha")),
+                  caso.senhaGravada.toStdString())
+            << caso.nome;
+        // The next case starts from the stored account.
+        IniFile(settingsFilePath()).write("Acesso", "Senha", senhaParaArquivo("segredo"));
+        IniFile(settingsFilePath()).write("Acesso", "Tipo", "2");
+        IniFile(settingsFilePath()).write("Acesso", "Plano", "7");
+    }
+}
+
+TEST_F(MainWindowTest, ThePersonalisationPagesSampleButtonShowsASampleAlert) {
+    controle<QRadioButton>(janela, "rdbVermelho")->setChecked(true);
+
+    controle<FlatImageButton>(janela, "btnTestar")->click();
+
+    const QList<JanelaAlerta*> alertas = visibleAlerts();
+    ASSERT_EQ(alertas.size(), 1);
+    EXPECT_EQ(alertas[0]->findChild<QLabel*>("lblMensagem")->text(),
+              "Este é um exemplo de como você verá seus avisos.");
+    EXPECT_TRUE(alertas[0]->findChild<QWidget*>("imgFundoVermelho")->isVisible());
+    EXPECT_EQ(janela->IndiceIconeBandeja(), 0);
+}
+
+TEST_F(MainWindowTest, SavingWithAnIncompleteAccessPageSavesNothing) {
+    const std::string antes = lerArquivo(settingsFilePath());
+    controle<QLineEdit>(janela, "edtUsuario")->clear();
+    controle<QCheckBox>(janela, "chkAvisoSemPublicacao")->setChecked(true);
+
+    controle<FlatImageButton>(janela, "btnSalvar")->click();
+
+    EXPECT_TRUE(caixas.seen().last().startsWith(kCamposIncompletos));
+    EXPECT_EQ(lerArquivo(settingsFilePath()), antes);
+}
+
+TEST_F(MainWindowTest, SavingWritesThePagesAndReloadsThem) {
+    controle<QCheckBox>(janela, "chkAvisoSemPublicacao")->setChecked(true);
+
+    controle<FlatImageButton>(janela, "btnSalvar")->click();
+
+    EXPECT_EQ(IniFile(settingsFilePath()).read("Aviso", "SemPub"), "1");
+    EXPECT_TRUE(controle<QCheckBox>(janela, "chkAvisoSemPublicacao")->isChecked());
+}
+
+TEST_F(MainWindowTest, ClosingAsksThenSavesOrDiscardsAndOnlyHides) {
+    const QString pergunta =
+        "Você alterou as configurações do programa.|Deseja gravar essas alterações agora? Se "
+        "clicar em \"Não\", as mudanças serão descartadas e voltarão ao estado anterior.";
+    for (const char* resposta : {"btnSim", "btnNao"}) {
+        mostrar();
+        controle<QCheckBox>(janela, "chkAvisoSemPublicacao")->toggle();
+        const bool marcado = controle<QCheckBox>(janela, "chkAvisoSemPublicacao")->isChecked();
+        caixas.answer({resposta});
+
+        controle<FlatImageButton>(janela, "btnFechar")->click();
+
+        EXPECT_EQ(caixas.seen().last(), pergunta);
+        EXPECT_FALSE(janela->isVisible());
+        const bool gravado = IniFile(settingsFilePath()).read("Aviso", "SemPub") == "1";
+        if (QString(resposta) == "btnSim") {
+            EXPECT_EQ(gravado, marcado);
+        } else {
+            EXPECT_NE(gravado, marcado);
+            EXPECT_EQ(controle<QCheckBox>(janela, "chkAvisoSemPublicacao")->isChecked(), gravado);
+        }
+    }
+}
+
+TEST_F(MainWindowTest, HiddenAndShownAgainKeepsThePageAndItsContents) {
+    mostrar();
+    controle<FlatImageButton>(janela, "btnPersonalizar")->click();
+    controle<QLineEdit>(janela, "edtUsuario")->setText("DIGITADO");
+    janela->close();
+    EXPECT_FALSE(janela->isVisible());
+
+    controle<QAction>(janela, "Restaurar")->trigger();
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_FALSE(janela->isMinimized());
+    EXPECT_EQ(controle<QStackedWidget>(janela, "Notebook1")->currentWidget(),
+              controle(janela, "framePersonalizar1"));
+    EXPECT_EQ(controle<QLineEdit>(janela, "edtUsuario")->text(), "DIGITADO");
+
+    janela->hide();
+    Q_EMIT controle<QSystemTrayIcon>(janela, "JvTrayIcon")->activated(QSystemTrayIcon::DoubleClick);
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(controle<QStackedWidget>(janela, "Notebook1")->currentWidget(),
+              controle(janela, "framePersonalizar1"));
+}
+
+TEST_F(MainWindowTest, EnterMovesTheFocusAndStillReachesTheFocusedControl) {
+    mostrar();
+    QLineEdit* usuario = controle<QLineEdit>(janela, "edtUsuario");
+    usuario->setFocus();
+    QSignalSpy enter(usuario, &QLineEdit::returnPressed);
+
+    QTest::keyClick(usuario, Qt::Key_Return);
+
+    EXPECT_EQ(enter.count(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), controle<QLineEdit>(janela, "edtSenha"));
+}
+
+// Each tray image comes in every size a tray asks for, drawn for that size.
+QList<int> ladosDisponiveis(const QIcon& icone) {
+    QList<int> lados;
+    for (const QSize& tamanho : icone.availableSizes()) {
+        EXPECT_EQ(icone.pixmap(tamanho).size(), tamanho);
+        lados << tamanho.width();
+    }
+    std::sort(lados.begin(), lados.end());
+    return lados;
+}
+
+TEST_F(MainWindowTest, TheTrayImageFollowsThePendingState) {
+    const QIcon normal = controle<QSystemTrayIcon>(janela, "JvTrayIcon")->icon();
+    EXPECT_EQ(ladosDisponiveis(normal), (QList<int>{16, 22, 24, 32, 48, 64}));
+    janela->MarcarPendencia();
+    EXPECT_EQ(janela->IndiceIconeBandeja(), 1);
+    EXPECT_TRUE(controle<QAction>(janela, "Visualizar")->isEnabled());
+    const QIcon pendente = controle<QSystemTrayIcon>(janela, "JvTrayIcon")->icon();
+    EXPECT_EQ(ladosDisponiveis(pendente), (QList<int>{16, 22, 24, 32, 48, 64}));
+    EXPECT_NE(pendente.pixmap(22).toImage(), normal.pixmap(22).toImage());
+
+    controle<QWidget>(janela, "pnlDescricao")->show();
+    janela->EncerrarPendencia();
+    EXPECT_EQ(janela->IndiceIconeBandeja(), 0);
+    EXPECT_EQ(controle<QSystemTrayIcon>(janela, "JvTrayIcon")->icon().cacheKey(),
+              normal.cacheKey());
+    EXPECT_TRUE(controle<QWidget>(janela, "pnlDescricao")->isHidden());
+}
+
+TEST_F(MainWindowTest, ThePanelLinkLightsUpUnderThePointer) {
+    QLabel* link = controle<QLabel>(janela, "lblAbrirSiteQuarix");
+    QEnterEvent entrada(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(link, &entrada);
+    EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_TRUE(link->font().underline());
+    EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+
+    QEvent saida(QEvent::Leave);
+    QCoreApplication::sendEvent(link, &saida);
+    EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(34, 66, 160));
+    EXPECT_FALSE(link->font().underline());
+    EXPECT_EQ(link->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(MainWindowTest, TheScheduleButtonsAndChoiceRunTheWindowsHandlers) {
+    auto* intervalo = controle<QComboBox>(janela, "cbxIntervalo");
+    auto* horario = controle<QLineEdit>(janela, "edtHorario");
+    intervalo->setCurrentIndex(5);
+    Q_EMIT intervalo->activated(5);
+    EXPECT_TRUE(horario->isEnabled());
+    EXPECT_TRUE(controle<QTimer>(cliente.get(), "Horarios")->isActive());
+
+    controle<QTimer>(cliente.get(), "Horarios")->stop();
+    horario->setText("08:30");
+    controle<FlatImageButton>(janela, "btnAdicionar")->click();
+    EXPECT_EQ(controle<QListWidget>(janela, "lbxHorarios")->count(), 1);
+    EXPECT_TRUE(controle<QTimer>(cliente.get(), "Horarios")->isActive());
+
+    intervalo->setCurrentIndex(0);
+    Q_EMIT intervalo->activated(0);
+    EXPECT_FALSE(controle<QTimer>(cliente.get(), "Horarios")->isActive());
+    EXPECT_TRUE(controle<QTimer>(cliente.get(), "Intervalo")->isActive());
+    EXPECT_FALSE(horario->isEnabled());
+}
+
+TEST_F(MainWindowTest, SairEndsTheApplicationWithoutAskingOrSaving) {
+    const std::string antes = lerArquivo(settingsFilePath());
+    const qsizetype vistas = caixas.seen().size();
+    controle<QCheckBox>(janela, "chkAvisoSemPublicacao")->toggle();
+
+    controle<QAction>(janela, "Sair")->trigger();
+
+    EXPECT_TRUE(endRequestPending());
+    EXPECT_EQ(caixas.seen().size(), vistas);
+    EXPECT_EQ(lerArquivo(settingsFilePath()), antes);
+}
+
+// The offscreen desktop, like some real ones, has no notification area.
+class SemBandejaTest : public CheckWindowFixture {
+protected:
+    SemBandejaTest() {
+        createWindow({}, [this] { return bandeja; });
+    }
+    void bandejaAparece() {
+        bandeja = true;
+        auto* espera = janela->findChild<QTimer*>("esperaBandeja");
+        ASSERT_NE(espera, nullptr);
+        espera->setInterval(0);
+        QCoreApplication::processEvents();
+    }
+
+    bool bandeja = false;
+};
+
+TEST_F(SemBandejaTest, StaysReachableInItsWindowAndSaysWhy) {
+    EXPECT_FALSE(janela->isMinimized());
+    EXPECT_FALSE(controle<QWidget>(janela, "pnlDescricao")->isHidden());
+    EXPECT_EQ(controle<QLabel>(janela, "lblPubNaoVisualizadas")->text(),
+              JanelaPrincipal::avisoSemBandeja);
+    EXPECT_TRUE(controle<QLabel>(janela, "lblAbrirSiteQuarix")->isHidden());
+
+    janela->show();
+    janela->close();
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_TRUE(janela->isMinimized());
+}
+
+TEST_F(SemBandejaTest, WithdrawsIntoTheTrayOnceOneAppears) {
+    janela->show();
+    bandejaAparece();
+
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_TRUE(controle<QWidget>(janela, "pnlDescricao")->isHidden());
+    EXPECT_FALSE(janela->findChild<QTimer*>("esperaBandeja")->isActive());
+    controle<QAction>(janela, "Restaurar")->trigger();
+    janela->close();
+    EXPECT_FALSE(janela->isVisible());
+}
+
+} // namespace

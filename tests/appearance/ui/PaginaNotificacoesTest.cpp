@@ -1,0 +1,200 @@
+#include "appearance/ui/PaginaNotificacoes.h"
+#include "settings/AlteracoesPagina.h"
+#include "support/ArquivoConfiguracao.h"
+#include "support/Controles.h"
+#include "support/ui/ModalAnswerer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+class PaginaNotificacoesTest : public ArquivoConfiguracao {
+protected:
+    void SetUp() override {
+        ArquivoConfiguracao::SetUp();
+        pagina.show();
+    }
+
+    void clicar(const char* nome) {
+        QWidget* controle = pagina.findChild<QWidget*>(nome);
+        ASSERT_NE(controle, nullptr) << nome;
+        QTest::mouseClick(controle, Qt::LeftButton, {}, QPoint(3, controle->height() / 2));
+    }
+
+    // The page as the settings load leaves it for a file with Duracao 10, SemPub 0, Modo Alerta.
+    void carregarPadrao() {
+        guardar("[Aviso]\r\nDuracao=10\r\nSemPub=0\r\nModo=Alerta\r\n");
+        pagina.carregar({"Alerta", "10", "0"});
+    }
+    void sairDaPagina() { VerificarAlteracoes(pagina.valores()); }
+
+    QRadioButton* rdbAvisoCantoInferior() {
+        return controle<QRadioButton>(&pagina, "rdbAvisoCantoInferior");
+    }
+    QRadioButton* rdbAbrirPubNavegador() {
+        return controle<QRadioButton>(&pagina, "rdbAbrirPubNavegador");
+    }
+    QComboBox* cbxAvisoVisivelDurante() {
+        return controle<QComboBox>(&pagina, "cbxAvisoVisivelDurante");
+    }
+    QCheckBox* chkAvisoSemPublicacao() {
+        return controle<QCheckBox>(&pagina, "chkAvisoSemPublicacao");
+    }
+
+    PaginaNotificacoes pagina;
+    ModalAnswerer respostas;
+};
+
+TEST_F(PaginaNotificacoesTest, StartsWithNothingChosen) {
+    EXPECT_EQ(pagina.size(), QSize(725, 233));
+    EXPECT_FALSE(rdbAvisoCantoInferior()->isChecked());
+    EXPECT_FALSE(rdbAbrirPubNavegador()->isChecked());
+    EXPECT_FALSE(chkAvisoSemPublicacao()->isChecked());
+    EXPECT_EQ(cbxAvisoVisivelDurante()->currentIndex(), -1);
+    EXPECT_EQ(cbxAvisoVisivelDurante()->currentText(), "");
+    ASSERT_EQ(cbxAvisoVisivelDurante()->count(), 3);
+    EXPECT_EQ(cbxAvisoVisivelDurante()->itemText(0), "05");
+    EXPECT_EQ(cbxAvisoVisivelDurante()->itemText(2), "15");
+    EXPECT_EQ(rdbAvisoCantoInferior()->text(), "");
+    EXPECT_NE(pagina.findChild<QWidget*>("imgFrameNotificacoes"), nullptr);
+}
+
+TEST_F(PaginaNotificacoesTest, ShowsItsTextsAndHints) {
+    struct Caso {
+        const char* nome;
+        const char* texto;
+        const char* dica;
+    };
+    const Caso casos[] = {
+        {"lblCabecalho",
+         "Escolha de que forma deseja ver as notificações sobre novas publicações no site.", ""},
+        {"lblAvisoCantoInferior", "Exibir avisos no canto inferior da tela (padrão)",
+         "Veja seus avisos numa pequena caixa informativa"},
+        {"lblManterTela1", "Manter na tela durante",
+         "Tempo que você deseja manter o aviso na tela"},
+        {"lblManterTela2", "segundos", "Tempo que você deseja manter o aviso na tela"},
+        {"lblAbrirPubNavegador", "Abrir publicações diretamente no navegador",
+         "Veja suas publicações diretamente no site"},
+        {"lblAvisoSemPublicacao", "Notificar mesmo quando não houver nenhuma publicação",
+         "Receba avisos mesmo que você não tenha tido novas publicações"},
+    };
+    for (const Caso& caso : casos) {
+        const auto* rotulo = pagina.findChild<QLabel*>(caso.nome);
+        ASSERT_NE(rotulo, nullptr) << caso.nome;
+        EXPECT_EQ(rotulo->text(), QString::fromUtf8(caso.texto)) << caso.nome;
+        EXPECT_EQ(rotulo->toolTip(), QString::fromUtf8(caso.dica)) << caso.nome;
+    }
+    EXPECT_EQ(rdbAvisoCantoInferior()->toolTip(),
+              "Veja seus avisos numa pequena caixa informativa");
+    EXPECT_EQ(rdbAbrirPubNavegador()->toolTip(),
+              "Veja suas publicações diretamente no site da Quarix");
+    EXPECT_EQ(cbxAvisoVisivelDurante()->toolTip(), "Tempo que você deseja manter o aviso na tela");
+    EXPECT_EQ(chkAvisoSemPublicacao()->toolTip(),
+              "Receba avisos mesmo que você não tenha tido novas publicações");
+}
+
+TEST_F(PaginaNotificacoesTest, ModeLabelsChooseTheModeAndTheDisplayTimeFollows) {
+    clicar("lblAbrirPubNavegador");
+    EXPECT_TRUE(rdbAbrirPubNavegador()->isChecked());
+    EXPECT_FALSE(rdbAvisoCantoInferior()->isChecked());
+    EXPECT_FALSE(cbxAvisoVisivelDurante()->isEnabled());
+    EXPECT_EQ(pagina.ModoEscolhido(), "Navegador");
+
+    clicar("lblAvisoCantoInferior");
+    EXPECT_TRUE(rdbAvisoCantoInferior()->isChecked());
+    EXPECT_FALSE(rdbAbrirPubNavegador()->isChecked());
+    EXPECT_TRUE(cbxAvisoVisivelDurante()->isEnabled());
+    EXPECT_EQ(pagina.ModoEscolhido(), "Alerta");
+}
+
+TEST_F(PaginaNotificacoesTest, ClickingTheRadioButtonsThemselvesRunsTheirHandlers) {
+    clicar("rdbAbrirPubNavegador");
+    EXPECT_TRUE(rdbAbrirPubNavegador()->isChecked());
+    EXPECT_FALSE(cbxAvisoVisivelDurante()->isEnabled());
+    clicar("rdbAvisoCantoInferior");
+    EXPECT_FALSE(rdbAbrirPubNavegador()->isChecked());
+    EXPECT_TRUE(cbxAvisoVisivelDurante()->isEnabled());
+}
+
+TEST_F(PaginaNotificacoesTest, SelectingAModeFromCodeRunsItsHandler) {
+    rdbAbrirPubNavegador()->setChecked(true);
+    EXPECT_FALSE(cbxAvisoVisivelDurante()->isEnabled());
+    EXPECT_FALSE(rdbAvisoCantoInferior()->isChecked());
+    rdbAvisoCantoInferior()->setChecked(true);
+    EXPECT_TRUE(cbxAvisoVisivelDurante()->isEnabled());
+    EXPECT_FALSE(rdbAbrirPubNavegador()->isChecked());
+}
+
+TEST_F(PaginaNotificacoesTest, LoadingAppliesTheStoredTextsAndTheValuesAreTheirStoredForms) {
+    const struct {
+        configuracoes::Notificacoes arquivo, pagina;
+        bool duracaoHabilitada;
+    } casos[] = {
+        {{"Alerta", "15", "1"}, {"Alerta", "15", "1"}, true},
+        {{"alerta", "10", "0"}, {"Navegador", "10", "0"}, false},
+        {{"Alerta", "5", "sim"}, {"Alerta", "", "0"}, true},
+        {{"", "05", "1"}, {"Navegador", "05", "1"}, false},
+    };
+    for (const auto& caso : casos) {
+        pagina.carregar(caso.arquivo);
+        EXPECT_EQ(pagina.valores(), caso.pagina) << caso.arquivo.modo.toStdString();
+        EXPECT_EQ(cbxAvisoVisivelDurante()->isEnabled(), caso.duracaoHabilitada);
+    }
+}
+
+TEST_F(PaginaNotificacoesTest, TheCheckBoxLabelInvertsTheTick) {
+    clicar("lblAvisoSemPublicacao");
+    EXPECT_TRUE(chkAvisoSemPublicacao()->isChecked());
+    clicar("lblAvisoSemPublicacao");
+    EXPECT_FALSE(chkAvisoSemPublicacao()->isChecked());
+}
+
+TEST_F(PaginaNotificacoesTest, LeavingAnUnchangedPageAsksNothing) {
+    carregarPadrao();
+    const std::string antes = conteudo();
+    sairDaPagina();
+    EXPECT_TRUE(respostas.seen().isEmpty());
+    EXPECT_EQ(conteudo(), antes);
+}
+
+TEST_F(PaginaNotificacoesTest, SimWritesTheThreeKeys) {
+    carregarPadrao();
+    cbxAvisoVisivelDurante()->setCurrentText("15");
+    respostas.answer({"btnSim"});
+    sairDaPagina();
+    EXPECT_EQ(
+        respostas.seen(),
+        QStringList{"Deseja salvar suas configurações?|Você alterou dados nesta tela. Se sair "
+                    "sem salvá-las, eles serão perdidos"});
+    EXPECT_EQ(conteudo(), "[Aviso]\r\nDuracao=15\r\nSemPub=0\r\nModo=Alerta\r\n");
+}
+
+TEST_F(PaginaNotificacoesTest, NaoKeepsTheFileAndThePage) {
+    carregarPadrao();
+    clicar("lblAbrirPubNavegador");
+    clicar("lblAvisoSemPublicacao");
+    const std::string antes = conteudo();
+    respostas.answer({"btnNao"});
+    sairDaPagina();
+    EXPECT_EQ(respostas.seen().size(), 1);
+    EXPECT_EQ(conteudo(), antes);
+    EXPECT_EQ(pagina.ModoEscolhido(), "Navegador");
+    EXPECT_TRUE(chkAvisoSemPublicacao()->isChecked());
+}
+
+TEST_F(PaginaNotificacoesTest, AFileWithoutTheSectionAlwaysCountsAsChanged) {
+    guardar("[Acesso]\r\nPlano=1\r\n");
+    clicar("lblAbrirPubNavegador");
+    respostas.answer({"btnSim"});
+    sairDaPagina();
+    EXPECT_EQ(respostas.seen().size(), 1);
+    // No display time chosen: it is written empty.
+    EXPECT_EQ(conteudo(), "[Acesso]\r\nPlano=1\r\n[Aviso]\r\nDuracao=\r\nSemPub=0\r\n"
+                          "Modo=Navegador\r\n");
+}
+
+} // namespace

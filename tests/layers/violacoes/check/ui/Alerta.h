@@ -1,0 +1,3 @@
+#pragma once
+// One subsystem's window reaching into another's.
+#include "schedule/ui/Pagina.h"

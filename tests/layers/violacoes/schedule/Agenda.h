@@ -1,0 +1,2 @@
+#pragma once
+#include "check/Verificacao.h"

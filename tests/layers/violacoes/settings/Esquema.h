@@ -1,0 +1,3 @@
+#pragma once
+// Settings reaching up into the composition root.
+#include "app/Cliente.h"

@@ -1,0 +1,3 @@
+#pragma once
+// Logic that needs a widget.
+#include "platform/widgets/Quadro.h"

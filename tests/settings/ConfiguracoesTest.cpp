@@ -1,0 +1,162 @@
+#include "settings/Configuracoes.h"
+#include "settings/IniFile.h"
+#include "settings/SenhaArmazenada.h"
+#include "support/Arquivos.h"
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace configuracoes;
+
+class ConfiguracoesTest : public ::testing::Test {
+protected:
+    std::string caminho() const { return pasta.filePath("Sentinax.dat").toStdString(); }
+    void guardar(const std::string& bytes) const { gravarArquivo(caminho(), bytes); }
+    std::string conteudo() const { return lerArquivo(caminho()); }
+
+    QTemporaryDir pasta;
+    IniFile arquivo{caminho()};
+};
+
+TEST_F(ConfiguracoesTest, EachPageIsWrittenInItsOwnOrder) {
+    const Notificacoes aviso{"Navegador", "15", "1"};
+    const Horarios horarios{"Personalizado", {"08:00", "12:30"}};
+    const Personalizacao personalizacao{"Lilas", "Centro"};
+    const struct {
+        const char* nome;
+        std::function<void(IniFile&)> gravar;
+        std::string esperado;
+    } casos[] = {
+        {"notifications left", [&](IniFile& a) { gravarAoSairDaPagina(a, aviso); },
+         "[Aviso]\r\nDuracao=15\r\nSemPub=1\r\nModo=Navegador\r\n"},
+        {"notifications with all", [&](IniFile& a) { gravarComTudo(a, aviso); },
+         "[Aviso]\r\nModo=Navegador\r\nDuracao=15\r\nSemPub=1\r\n"},
+        {"schedule left", [&](IniFile& a) { gravarAoSairDaPagina(a, horarios); },
+         "[Horario]\r\nIntervalo=Personalizado\r\nHorario0=08:00\r\nHorario1=12:30\r\n"},
+        {"schedule with all", [&](IniFile& a) { gravarComTudo(a, horarios); },
+         "[Horario]\r\nIntervalo=Personalizado\r\nHorario0=08:00\r\nHorario1=12:30\r\n"},
+        {"personalisation left", [&](IniFile& a) { gravarAoSairDaPagina(a, personalizacao); },
+         "[Personalizar]\r\nCor=Lilas\r\nEfeito=Centro\r\n"},
+        {"personalisation with all", [&](IniFile& a) { gravarComTudo(a, personalizacao); },
+         "[Personalizar]\r\nCor=Lilas\r\nEfeito=Centro\r\n"},
+    };
+    for (const auto& caso : casos) {
+        std::filesystem::remove(caminho());
+        caso.gravar(arquivo);
+        EXPECT_EQ(conteudo(), caso.esperado) << caso.nome;
+    }
+}
+
+TEST_F(ConfiguracoesTest, WhatIsWrittenReadsBackTheSameAndNoLongerDiffers) {
+    const Notificacoes aviso{"Alerta", "05", "0"};
+    const Horarios horarios{"01 Hora", {"07:00", "09:15", "23:59"}};
+    const Personalizacao personalizacao{"Azul", "Desbotamento"};
+    EXPECT_TRUE(difereDoArquivo(arquivo, aviso));
+    EXPECT_TRUE(difereDoArquivo(arquivo, horarios));
+    EXPECT_TRUE(difereDoArquivo(arquivo, personalizacao));
+
+    gravarComTudo(arquivo, aviso);
+    gravarAoSairDaPagina(arquivo, horarios);
+    gravarComTudo(arquivo, personalizacao);
+
+    EXPECT_EQ(lerNotificacoes(arquivo), aviso);
+    EXPECT_EQ(lerHorarios(arquivo), horarios);
+    EXPECT_EQ(lerPersonalizacao(arquivo), personalizacao);
+    EXPECT_FALSE(difereDoArquivo(arquivo, aviso));
+    EXPECT_FALSE(difereDoArquivo(arquivo, horarios));
+    EXPECT_FALSE(difereDoArquivo(arquivo, personalizacao));
+}
+
+TEST_F(ConfiguracoesTest, ComparisonsAreExactAndCaseSensitive) {
+    guardar("[Aviso]\r\nModo=alerta\r\nDuracao=10\r\nSemPub=0\r\n"
+            "[Personalizar]\r\nCor=Preto\r\nEfeito=Baixo\r\n");
+    EXPECT_TRUE(difereDoArquivo(arquivo, Notificacoes{"Alerta", "10", "0"}));
+    EXPECT_FALSE(difereDoArquivo(arquivo, Notificacoes{"alerta", "10", "0"}));
+    EXPECT_TRUE(difereDoArquivo(arquivo, Notificacoes{"alerta", "10 ", "0"}));
+    EXPECT_FALSE(difereDoArquivo(arquivo, Personalizacao{"Preto", "Baixo"}));
+    EXPECT_TRUE(difereDoArquivo(arquivo, Personalizacao{"", "Baixo"}));
+    EXPECT_TRUE(difereDoArquivo(arquivo, Personalizacao{"Preto", "baixo"}));
+}
+
+TEST_F(ConfiguracoesTest, TheScheduleIsComparedOverAllTwelveClockTimeKeys) {
+    guardar("[Horario]\r\nIntervalo=Personalizado\r\nHorario0=08:00\r\nHorario11=18:00\r\n");
+    EXPECT_TRUE(difereDoArquivo(arquivo, Horarios{"Personalizado", {"08:00"}}));
+    // Read back, the gap closes: the page lists what the load found.
+    EXPECT_EQ(lerHorarios(arquivo), (Horarios{"Personalizado", {"08:00", "18:00"}}));
+
+    gravarAoSairDaPagina(arquivo, Horarios{"Personalizado", {"08:00"}});
+    EXPECT_EQ(conteudo(), "[Horario]\r\nIntervalo=Personalizado\r\nHorario0=08:00\r\n");
+    EXPECT_FALSE(difereDoArquivo(arquivo, Horarios{"Personalizado", {"08:00"}}));
+}
+
+TEST_F(ConfiguracoesTest, WithEverythingSavedAnUnchosenColourOrEffectKeepsTheStoredOne) {
+    guardar("[Personalizar]\r\nCor=Verde\r\nEfeito=Cima\r\n");
+    gravarComTudo(arquivo, Personalizacao{"", "Centro"});
+    EXPECT_EQ(lerPersonalizacao(arquivo), (Personalizacao{"Verde", "Centro"}));
+    gravarComTudo(arquivo, Personalizacao{"Azul", ""});
+    EXPECT_EQ(lerPersonalizacao(arquivo), (Personalizacao{"Azul", "Centro"}));
+
+    gravarAoSairDaPagina(arquivo, Personalizacao{"", ""});
+    EXPECT_EQ(conteudo(), "[Personalizar]\r\nCor=\r\nEfeito=\r\n");
+}
+
+TEST_F(ConfiguracoesTest, MissingKeysReadAsEmpty) {
+    EXPECT_EQ(lerPlano(arquivo), "");
+    EXPECT_EQ(lerAcesso(arquivo), Acesso{});
+    EXPECT_EQ(lerNotificacoes(arquivo), Notificacoes{});
+    EXPECT_EQ(lerHorarios(arquivo), Horarios{});
+    EXPECT_EQ(lerPersonalizacao(arquivo), Personalizacao{});
+    EXPECT_EQ(lerVersao(arquivo), "");
+    EXPECT_EQ(lerUrlLogin(arquivo), "");
+    EXPECT_EQ(lerUrlImagem(arquivo), "");
+}
+
+const ContaAceita kConta{
+    "1", "5", "ABC", "Segredo", "MG", "https://site/%s/", "https://site/l.jpg"};
+
+TEST_F(ConfiguracoesTest, ANewFileHoldsTheAccountAndEveryDefaultInItsOrder) {
+    gravarArquivoInicial(arquivo, kConta);
+
+    const std::string senha = arquivo.read("Acesso", "Senha");
+    EXPECT_NE(senha, "Segredo");
+    EXPECT_EQ(conteudo(), "[QuarixAlerta]\r\nVersao=2.00\r\n"
+                          "[Acesso]\r\nTipo=1\r\nPlano=5\r\nLogin=ABC\r\nSenha=" +
+                              senha +
+                              "\r\nUF=MG\r\nUrlLogin=https://site/%s/\r\n"
+                              "UrlImagem=https://site/l.jpg\r\n"
+                              "[Aviso]\r\nModo=Alerta\r\nDuracao=10\r\nSemPub=0\r\n"
+                              "[Horario]\r\nIntervalo=30 Minutos\r\n"
+                              "[Personalizar]\r\nCor=Preto\r\nEfeito=Baixo\r\n");
+    const Todas lidas = lerTodas(arquivo);
+    EXPECT_EQ(lidas.plano, "5");
+    EXPECT_EQ(lidas.acesso, (Acesso{"1", "ABC", "Segredo", "MG"}));
+    EXPECT_EQ(lidas.notificacoes, (Notificacoes{"Alerta", "10", "0"}));
+    EXPECT_EQ(lidas.horarios, (Horarios{"30 Minutos", {}}));
+    EXPECT_EQ(lidas.versao, "2.00");
+    EXPECT_EQ(lidas.personalizacao, (Personalizacao{"Preto", "Baixo"}));
+    EXPECT_EQ(lerUrlLogin(arquivo), "https://site/%s/");
+    EXPECT_EQ(lerUrlImagem(arquivo), "https://site/l.jpg");
+}
+
+TEST_F(ConfiguracoesTest, AnAcceptedAccountReplacesOnlyTheAccountKeys) {
+    guardar("[Acesso]\r\nLogin=velho\r\nExtra=fica\r\n[Aviso]\r\nModo=Navegador\r\n");
+    gravarConta(arquivo, kConta);
+    EXPECT_EQ(arquivo.read("Acesso", "Login"), "ABC");
+    EXPECT_EQ(arquivo.read("Acesso", "Extra"), "fica");
+    EXPECT_EQ(arquivo.read("Aviso", "Modo"), "Navegador");
+    EXPECT_EQ(arquivo.read("QuarixAlerta", "Versao"), "");
+    EXPECT_EQ(lerAcesso(arquivo).senha, "Segredo");
+}
+
+TEST_F(ConfiguracoesTest, APasswordStoredInPlainTextReadsAsItIs) {
+    arquivo.write("Acesso", "Senha", "antiga");
+    EXPECT_EQ(lerAcesso(arquivo).senha, "antiga");
+    arquivo.write("Acesso", "Senha", senhaParaArquivo("nova"));
+    EXPECT_EQ(lerAcesso(arquivo).senha, "nova");
+}
+
+} // namespace

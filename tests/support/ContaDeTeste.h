@@ -1,0 +1,49 @@
+#pragma once
+
+#include "service/FabricaServico.h"
+#include "service/Registros.h"
+#include "support/Arquivos.h"
+#include "support/RecordingServer.h"
+#include "support/ScopedEnvironment.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <string>
+
+// A ValidaLogin answer as the publisher's service sends it.
+std::string respostaValidaLogin(const RetornoValidaLogin& retorno);
+
+// An accepted login with distinct values in every field.
+RetornoValidaLogin loginAceito();
+
+// The end request is a queued quit: lets an application loop take it, as the program's own loop
+// would, so that later modal boxes of this test process run normally. True when a pending end
+// request ended the loop.
+bool consumirPedidoDeFim();
+
+// Every account test talks to a real service on 127.0.0.1 and keeps its settings in a folder of
+// its own. Each test brings what answers the program's boxes.
+class ContaDeTeste : public ::testing::Test {
+protected:
+    ContaDeTeste();
+
+    // Answers ValidaLogin with this record; every other request gets a 404.
+    void responder(const RetornoValidaLogin& retorno);
+
+    std::string caminhoConfiguracoes() const;
+    std::string configuracoes() const { return lerArquivo(caminhoConfiguracoes()); }
+    void escreverConfiguracoes(const std::string& bytes) const {
+        gravarArquivo(caminhoConfiguracoes(), bytes);
+    }
+
+    // The number of ValidaLogin requests the service received.
+    int pedidosDeLogin() const;
+    // Fresh proxies of the service on 127.0.0.1.
+    static FabricaServico servico() {
+        return [] { return ObterServico(); };
+    }
+
+    RecordingServer servidor;
+    QTemporaryDir pasta;
+    ScopedEnvironment ambiente;
+};

@@ -1,0 +1,187 @@
+#pragma once
+
+#include "app/ClienteSentinax.h"
+#include "app/ui/JanelaPrincipal.h"
+#include "platform/UrlOpener.h"
+#include "service/CamposRegistros.h"
+#include "service/ContratoServico.h"
+#include "service/EscritorSoap.h"
+#include "settings/IniFile.h"
+#include "settings/SenhaArmazenada.h"
+#include "settings/SettingsPath.h"
+#include "support/ContaDeTeste.h"
+#include "support/Controles.h"
+#include "support/RecordingServer.h"
+#include "support/ScopedEnvironment.h"
+#include "support/SoapVersionAnswer.h"
+#include "support/ui/Alertas.h"
+#include "support/ui/ModalAnswerer.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QList>
+#include <QUrl>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <regex>
+#include <utility>
+
+// The publisher's answer to getQuantidadePublicacao carrying this record, or no record at all.
+inline std::string soapQuantityAnswer(const std::optional<RetornoGetQuantidadePublicacao>& answer) {
+    EscritorSoap writer;
+    writer.AbrirElemento("ns1:getQuantidadePublicacaoResponse");
+    writer.Atributo("xmlns:ns1", kNamespaceServico);
+    if (answer) {
+        writer.AbrirElemento("return");
+        for (const auto& field : CamposRegistro<RetornoGetQuantidadePublicacao>::lista)
+            writer.ElementoTexto(field.nome, (*answer).*field.membro);
+    }
+    return writer.Terminar();
+}
+
+// The main window, created from a settings file with an account, over a publication service on
+// 127.0.0.1: the version check hears "current", the logo is a small JPEG and
+// getQuantidadePublicacao answers what the test sets. Web addresses are recorded, not opened;
+// every box is answered (closed unless told otherwise) and recorded.
+class CheckWindowFixture : public ::testing::Test {
+protected:
+    CheckWindowFixture() {
+        std::filesystem::remove(settingsFilePath());
+        environment.set("SENTINAX_SERVICE_URL", servidor.url());
+        servidor.handle([this](const httplib::Request& request, httplib::Response& response) {
+            serve(request, response);
+        });
+        writeAccount();
+        previousOpener = replaceUrlOpenAction([this](const QUrl& url) { openedUrls << url; });
+    }
+
+    ~CheckWindowFixture() override {
+        cliente.reset();
+        closeAlerts();
+        replaceUrlOpenAction(previousOpener);
+        std::filesystem::remove(settingsFilePath());
+    }
+
+    // The client and its main window, with its pages built as once the user has opened it, on a
+    // desktop with a notification area unless the test says otherwise.
+    void createWindow(std::function<QTime()> clock = {}, std::function<bool()> tray = {}) {
+        cliente = std::make_unique<ClienteSentinax>(ClienteSentinax::Dependencias{
+            std::move(clock), tray ? std::move(tray) : [] { return true; }, {}});
+        cliente->FormCreate(false);
+        janela = cliente->janelaPrincipal();
+        cliente->paginas();
+    }
+
+    void answer(const std::string& codigo, const std::string& mensagem) {
+        setQuantityAnswer(200,
+                          soapQuantityAnswer(RetornoGetQuantidadePublicacao{codigo, mensagem}));
+    }
+    void answerWithoutRecord() { setQuantityAnswer(200, soapQuantityAnswer(std::nullopt)); }
+    void answerFault() {
+        EscritorSoap writer;
+        writer.AbrirElemento("SOAP-ENV:Fault");
+        writer.ElementoTexto("faultcode", "SOAP-ENV:Server");
+        writer.ElementoTexto("faultstring", "Falha no servidor");
+        setQuantityAnswer(500, writer.Terminar());
+    }
+    void answerWithStatus(int status) { setQuantityAnswer(status, "Não encontrado"); }
+    // ValidaLogin answers this record, with the logo of the other answers.
+    void answerLogin(RetornoValidaLogin record) {
+        record.UrlImagem = servidor.url("/logo.jpg");
+        std::lock_guard lock(mutex);
+        loginBody = respostaValidaLogin(record);
+    }
+    int logoRequests() const {
+        int requests = 0;
+        for (const RecordedRequest& request : servidor.requests())
+            requests += request.path == "/logo.jpg";
+        return requests;
+    }
+
+    std::vector<RecordedRequest> checkRequests() const {
+        std::vector<RecordedRequest> checks;
+        for (const RecordedRequest& request : servidor.requests())
+            if (request.header("SOAPAction").find("#getQuantidadePublicacao") != std::string::npos)
+                checks.push_back(request);
+        return checks;
+    }
+    int checks() const { return int(checkRequests().size()); }
+
+    // The text of one parameter element in a request body.
+    static std::string parameter(const RecordedRequest& request, const std::string& name) {
+        std::smatch found;
+        const std::regex element("<" + name + "[^>]*>([^<]*)</" + name + ">");
+        return std::regex_search(request.body, found, element) ? found[1].str() : "<absent>";
+    }
+
+private:
+    void writeAccount() {
+        IniFile file(settingsFilePath());
+        file.write("QuarixAlerta", "Versao", "2.00");
+        file.write("Acesso", "Tipo", "2");
+        file.write("Acesso", "Plano", "7");
+        file.write("Acesso", "Login", "123456");
+        file.write("Acesso", "Senha", senhaParaArquivo("segredo"));
+        file.write("Acesso", "UF", "SP");
+        file.write("Acesso", "UrlLogin", servidor.url("/entrar/%s/"));
+        file.write("Acesso", "UrlImagem", servidor.url("/logo.jpg"));
+        file.write("Aviso", "Modo", "Alerta");
+        file.write("Aviso", "Duracao", "10");
+        file.write("Aviso", "SemPub", "0");
+        file.write("Personalizar", "Cor", "Verde");
+        file.write("Personalizar", "Efeito", "Desbotamento");
+    }
+
+    void serve(const httplib::Request& request, httplib::Response& response) {
+        const std::string action = request.get_header_value("SOAPAction");
+        if (action.find("#getVersao") != std::string::npos) {
+            response.set_content(soapVersionAnswer({"0", "", "", "", "2.00"}), "text/xml");
+        } else if (action.find("#getQuantidadePublicacao") != std::string::npos) {
+            std::lock_guard lock(mutex);
+            response.status = quantityStatus;
+            response.set_content(quantityBody, "text/xml");
+        } else if (action.find("#validaLogin") != std::string::npos) {
+            std::lock_guard lock(mutex);
+            response.set_content(loginBody, "text/xml");
+        } else if (request.path == "/logo.jpg") {
+            response.set_content(logoBytes, "image/jpeg");
+        } else {
+            response.status = 404;
+        }
+    }
+
+    static std::string logo() {
+        QImage image(16, 8, QImage::Format_RGB32);
+        image.fill(Qt::darkBlue);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPEG");
+        return buffer.data().toStdString();
+    }
+
+    void setQuantityAnswer(int status, std::string body) {
+        std::lock_guard lock(mutex);
+        quantityStatus = status;
+        quantityBody = std::move(body);
+    }
+
+    const std::string logoBytes = logo();
+    std::mutex mutex;
+    int quantityStatus = 200;
+    std::string quantityBody = soapQuantityAnswer(std::nullopt);
+    std::string loginBody;
+    UrlOpenAction previousOpener;
+
+protected:
+    ScopedEnvironment environment;
+    ModalAnswerer caixas;
+    std::unique_ptr<ClienteSentinax> cliente;
+    JanelaPrincipal* janela = nullptr;
+    QList<QUrl> openedUrls;
+    // Last, so that it stops before anything its handler reads goes away.
+    RecordingServer servidor;
+};

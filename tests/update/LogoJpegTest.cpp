@@ -1,0 +1,86 @@
+#include "support/JpegDeTeste.h"
+
+#include "update/LogoJpeg.h"
+
+#include <QTemporaryDir>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+class LogoJpegTest : public ::testing::Test {
+protected:
+    std::string gravar(const std::string& bytes) const {
+        const std::string caminho = pasta.filePath("Logo.jpg").toStdString();
+        std::ofstream(caminho, std::ios::binary) << bytes;
+        return caminho;
+    }
+
+    QTemporaryDir pasta;
+};
+
+TEST_F(LogoJpegTest, DecodesAColourJpeg) {
+    QImage original = imagemLisa(40, 20, QColor(200, 30, 40));
+    original.setPixelColor(39, 19, QColor(0, 0, 255));
+
+    const QImage imagem = carregarJpegEstrito(gravar(codificarJpeg(original)));
+
+    ASSERT_FALSE(imagem.isNull());
+    EXPECT_EQ(imagem.size(), QSize(40, 20));
+    EXPECT_TRUE(corProxima(imagem.pixelColor(0, 0), QColor(200, 30, 40)));
+}
+
+TEST_F(LogoJpegTest, DecodesAGreyJpegAsColour) {
+    const QImage cinza =
+        imagemLisa(16, 16, QColor(90, 90, 90)).convertToFormat(QImage::Format_Grayscale8);
+
+    const QImage imagem = carregarJpegEstrito(gravar(codificarComo(cinza, "JPEG")));
+
+    ASSERT_FALSE(imagem.isNull());
+    EXPECT_TRUE(corProxima(imagem.pixelColor(8, 8), QColor(90, 90, 90)));
+}
+
+TEST_F(LogoJpegTest, RefusesAnythingButAnIntactJpeg) {
+    const std::string jpeg = codificarJpeg(imagemLisa(64, 64, Qt::green));
+    const std::size_t inicioDosDados = jpeg.rfind("\xFF\xDA");
+    ASSERT_NE(inicioDosDados, std::string::npos);
+    std::string lixoAntesDeUmMarcador = jpeg;
+    lixoAntesDeUmMarcador.insert(inicioDosDados, "lixo");
+    std::string marcadorDesconhecido = jpeg;
+    marcadorDesconhecido[inicioDosDados + 1] = '\x01';
+
+    const struct {
+        const char* nome;
+        std::string bytes;
+    } casos[] = {
+        {"empty", ""},
+        {"png", codificarComo(imagemLisa(8, 8, Qt::green), "PNG")},
+        {"bmp", codificarComo(imagemLisa(8, 8, Qt::green), "BMP")},
+        {"text", "<html>not found</html>"},
+        {"truncated in the scan", jpeg.substr(0, jpeg.size() * 2 / 3)},
+        {"no end marker", jpeg.substr(0, jpeg.size() - 2)},
+        {"header only", jpeg.substr(0, inicioDosDados)},
+        {"junk before a marker", lixoAntesDeUmMarcador},
+        {"unknown marker", marcadorDesconhecido},
+    };
+    for (const auto& caso : casos)
+        EXPECT_TRUE(carregarJpegEstrito(gravar(caso.bytes)).isNull()) << caso.nome;
+}
+
+TEST_F(LogoJpegTest, AMissingFileGivesNoPicture) {
+    EXPECT_TRUE(carregarJpegEstrito(pasta.filePath("nenhum.jpg").toStdString()).isNull());
+}
+
+TEST_F(LogoJpegTest, RefusesPicturesLargerThanALogoCanBe) {
+    EXPECT_FALSE(
+        carregarJpegEstrito(gravar(codificarJpeg(imagemLisa(kMaiorLadoLogo, 1, Qt::white))))
+            .isNull());
+    EXPECT_TRUE(
+        carregarJpegEstrito(gravar(codificarJpeg(imagemLisa(kMaiorLadoLogo + 1, 1, Qt::white))))
+            .isNull());
+    EXPECT_TRUE(
+        carregarJpegEstrito(gravar(codificarJpeg(imagemLisa(1, kMaiorLadoLogo + 1, Qt::white))))
+            .isNull());
+}
+
+} // namespace

@@ -1,0 +1,42 @@
+#include "update/Logo.h"
+
+#include "service/FalhaConexao.h"
+#include "settings/Configuracoes.h"
+#include "settings/IniFile.h"
+#include "settings/SettingsPath.h"
+#include "update/LogoJpeg.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcLogo, "sentinax.update")
+
+// A downloaded copy belongs in the user's cache folder: the current directory may be anywhere
+// (the home folder, a folder holding a Logo.jpg of the user's own) and an installed program's
+// folder is no place to write.
+std::string arquivoLogo() {
+    const QString pasta =
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/Sentinax";
+    QDir().mkpath(pasta);
+    return QFile::encodeName(pasta + "/Logo.jpg").toStdString();
+}
+
+} // namespace
+
+QImage ObterLogo(const BaixarArquivo& baixar) {
+    QImage logo;
+    try {
+        const std::string arquivo = arquivoLogo();
+        baixar(configuracoes::lerUrlImagem(IniFile(settingsFilePath())).toStdString(), arquivo);
+        logo = carregarJpegEstrito(arquivo);
+    } catch (const std::exception& falha) {
+        qCWarning(lcLogo) << "logo download failed:" << falha.what();
+    }
+    if (logo.isNull())
+        MostrarFalhaConexao();
+    return logo;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "update/BaixarArquivo.h"
+
+#include <QImage>
+
+// Downloads the account's logo from its stored address into the user's cache folder and decodes
+// it. A failed download or a picture that is no strict JPEG is told as a connection failure and
+// gives a null image.
+QImage ObterLogo(const BaixarArquivo& baixar);
