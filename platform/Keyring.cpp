@@ -30,11 +30,6 @@ public:
         return reply_;
     }
 
-    bool finished() const override {
-        std::lock_guard lock(mutex_);
-        return done_;
-    }
-
     void answer(KeyringReply reply) {
         {
             std::lock_guard lock(mutex_);
@@ -45,7 +40,7 @@ public:
     }
 
 private:
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     std::condition_variable answered_;
     bool done_ = false;
     KeyringReply reply_;
@@ -123,14 +118,6 @@ std::shared_ptr<KeyringCall> writeToKeyring(const QString& name, const std::stri
         auto* job = new QKeychain::WritePasswordJob(serviceName);
         job->setKey(name);
         job->setTextData(text);
-        return job;
-    });
-}
-
-std::shared_ptr<KeyringCall> deleteFromKeyring(const QString& name) {
-    return start([name] {
-        auto* job = new QKeychain::DeletePasswordJob(serviceName);
-        job->setKey(name);
         return job;
     });
 }

@@ -16,17 +16,15 @@ struct KeyringReply {
 };
 
 // A call under way. wait() gives NoAnswer after the time limit; the call may still end later, and
-// then finished() and wait() give its reply.
+// then wait() gives its reply at once.
 class KeyringCall {
 public:
     virtual ~KeyringCall() = default;
     virtual KeyringReply wait() = 0;
-    virtual bool finished() const = 0;
 };
 
 std::shared_ptr<KeyringCall> readFromKeyring(const QString& name);
 std::shared_ptr<KeyringCall> writeToKeyring(const QString& name, const std::string& value);
-std::shared_ptr<KeyringCall> deleteFromKeyring(const QString& name);
 
 // How long a caller waits for the keyring.
 std::chrono::milliseconds keyringTimeLimit();
