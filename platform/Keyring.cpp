@@ -79,7 +79,7 @@ KeyringReply replyOf(QKeychain::Job* job) {
     }
 }
 
-// makeJob runs on the keyring thread and gives the job, or nothing when it cannot start.
+// makeJob runs on the keyring thread and gives the job to start there.
 template <class MakeJob> std::shared_ptr<KeyringCall> start(MakeJob makeJob) {
     auto call = std::make_shared<Call>();
     if (noSessionBus() || !QCoreApplication::instance()) {
