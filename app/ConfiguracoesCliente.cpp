@@ -8,6 +8,7 @@
 #include "platform/ExecucaoProtegida.h"
 #include "platform/PedidoFim.h"
 #include "schedule/ui/PaginaHorarios.h"
+#include "settings/ChaveiroBloqueado.h"
 #include "settings/Configuracoes.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
@@ -43,6 +44,9 @@ void ClienteSentinax::CarregarConfiguracoes() {
     }
     BaixarLogo();
     janela_->mostrarVersao(lidas.versao);
+    // The access page then shows an empty password, to be typed again.
+    if (lidas.acesso.senhaBloqueada)
+        MostrarChaveiroBloqueado();
     if (paginas_)
         preencherPaginas(lidas);
     else
@@ -70,6 +74,7 @@ void ClienteSentinax::GravarConfiguracoes() {
         configuracoes::gravarComTudo(arquivo, notificacoes);
         configuracoes::gravarComTudo(arquivo, horarios);
         configuracoes::gravarComTudo(arquivo, personalizacao);
+        configuracoes::resselarSenha(arquivo);
     } catch (const std::exception& falha) {
         qCWarning(lcConfiguracoes) << "settings save failed:" << falha.what();
         FalhaFatal("Não foi possível gravar suas configurações de usuário!");

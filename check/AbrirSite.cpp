@@ -2,6 +2,7 @@
 
 #include "check/LinkSite.h"
 #include "platform/UrlOpener.h"
+#include "settings/ChaveiroBloqueado.h"
 #include "settings/Configuracoes.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
@@ -34,5 +35,9 @@ bool AbrirSite(const QString& login, const QString& uf, const QString& senha) {
 
 bool AbrirSiteDaConta() {
     const configuracoes::Acesso conta = configuracoes::lerAcesso(IniFile(settingsFilePath()));
+    if (conta.senhaBloqueada) {
+        MostrarChaveiroBloqueado();
+        return false;
+    }
     return AbrirSite(conta.login, conta.uf, conta.senha);
 }

@@ -1,6 +1,7 @@
 #include "check/ConsultaPublicacoes.h"
 
 #include "service/FalhaConexao.h"
+#include "settings/ChaveiroBloqueado.h"
 #include "settings/Configuracoes.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
@@ -16,6 +17,10 @@ Q_LOGGING_CATEGORY(lcConsulta, "sentinax.check")
 std::optional<RetornoGetQuantidadePublicacao> ConsultarPublicacoes(const FabricaServico& servico) {
     const IniFile arquivo(settingsFilePath());
     const configuracoes::Acesso conta = configuracoes::lerAcesso(arquivo);
+    if (conta.senhaBloqueada) {
+        MostrarChaveiroBloqueado();
+        return std::nullopt;
+    }
     const auto texto = [](const QString& valor) { return valor.toStdString(); };
     try {
         return servico()->getQuantidadePublicacao(

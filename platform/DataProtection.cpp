@@ -1,73 +1,28 @@
 #include "platform/DataProtection.h"
 
-#include "platform/AtomicFile.h"
-#include "platform/StaleTemporaries.h"
-#include "platform/UserFolders.h"
+#include "platform/FileKey.h"
+#include "platform/KeyringKey.h"
 
-#include <fcntl.h>
-#include <filesystem>
+#include <optional>
 #include <sodium.h>
 #include <stdexcept>
-#include <unistd.h>
+#include <string_view>
 
 namespace {
 
-// The version prefix lets the format change later without misreading older blobs.
-constexpr std::string_view blobPrefix = "v1:";
-
-constexpr std::string_view candidatePrefix = ".chave-";
-
-std::string keyFolder() {
-    return userDataFolder() + "/Sentinax";
-}
-
-std::string keyPath() {
-    return keyFolder() + "/chave";
-}
+// The version prefix tells which key sealed a blob, and lets the format change later without
+// misreading older blobs.
+constexpr std::string_view fileKeyPrefix = "v1:";
+constexpr std::string_view keyringKeyPrefix = "v2:";
+static_assert(fileKeyPrefix.size() == keyringKeyPrefix.size());
 
 void initialiseSodium() {
     if (sodium_init() < 0)
         throw std::runtime_error("libsodium could not be initialised");
 }
 
-bool readKey(std::string& key) {
-    return readRegularFile(keyPath(), crypto_secretbox_KEYBYTES, key) == FileRead::Done &&
-           key.size() == crypto_secretbox_KEYBYTES;
-}
-
-// Two processes starting together must agree on one key: each writes a candidate beside the key
-// and links it into place; link() refuses to replace, so the first one wins and the other reads it.
-std::string createKey() {
-    const std::string path = keyPath();
-    const std::string folder = keyFolder();
-    std::filesystem::create_directories(folder);
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-
-    std::string candidate(crypto_secretbox_KEYBYTES, '\0');
-    randombytes_buf(candidate.data(), candidate.size());
-    std::string temporary = folder + "/" + std::string(candidatePrefix) + "XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        throw std::runtime_error("cannot create the user's key");
-    const bool written =
-        ::write(fd, candidate.data(), candidate.size()) == static_cast<ssize_t>(candidate.size()) &&
-        ::fsync(fd) == 0;
-    ::close(fd);
-    const bool linked = written && ::link(temporary.c_str(), path.c_str()) == 0;
-    ::unlink(temporary.c_str());
-    sodium_memzero(candidate.data(), candidate.size());
-
-    std::string key;
-    if (!readKey(key))
-        throw std::runtime_error(linked ? "the user's key cannot be read back"
-                                        : "cannot store the user's key");
-    return key;
-}
-
-std::string userKey() {
-    removeStaleTemporaries(keyFolder(), candidatePrefix);
-    std::string key;
-    return readKey(key) ? key : createKey();
+bool startsWith(const std::string& text, std::string_view prefix) {
+    return text.rfind(prefix, 0) == 0;
 }
 
 std::string toBase64(const std::string& bytes) {
@@ -90,28 +45,18 @@ std::optional<std::string> fromBase64(std::string_view text) {
     return bytes;
 }
 
-} // namespace
-
-std::string protectData(const std::string& plain) {
-    initialiseSodium();
-    const std::string key = userKey();
+std::string seal(std::string_view prefix, const std::string& key, const std::string& plain) {
     std::string blob(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(), '\0');
     auto* nonce = reinterpret_cast<unsigned char*>(blob.data());
     randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
     crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
                           reinterpret_cast<const unsigned char*>(plain.data()), plain.size(), nonce,
                           reinterpret_cast<const unsigned char*>(key.data()));
-    return std::string(blobPrefix) + toBase64(blob);
+    return std::string(prefix) + toBase64(blob);
 }
 
-std::optional<std::string> unprotectData(const std::string& protectedText) {
-    if (protectedText.rfind(blobPrefix, 0) != 0)
-        return std::nullopt;
-    initialiseSodium();
-    std::string key;
-    if (!readKey(key))
-        return std::nullopt;
-    const auto blob = fromBase64(std::string_view(protectedText).substr(blobPrefix.size()));
+std::optional<std::string> open(std::string_view sealed, const std::string& key) {
+    const auto blob = fromBase64(sealed);
     if (!blob || blob->size() < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES)
         return std::nullopt;
     const auto* nonce = reinterpret_cast<const unsigned char*>(blob->data());
@@ -122,4 +67,37 @@ std::optional<std::string> unprotectData(const std::string& protectedText) {
                                    reinterpret_cast<const unsigned char*>(key.data())) != 0)
         return std::nullopt;
     return plain;
+}
+
+} // namespace
+
+std::string protectData(const std::string& plain) {
+    initialiseSodium();
+    if (const auto key = keyringKeyForSealing())
+        return seal(keyringKeyPrefix, *key, plain);
+    return seal(fileKeyPrefix, fileKey(), plain);
+}
+
+UnprotectedData unprotectData(const std::string& protectedText) {
+    using Status = UnprotectedData::Status;
+    const ProtectionKey kind = protectionKeyOf(protectedText);
+    if (kind == ProtectionKey::None)
+        return {};
+    initialiseSodium();
+    const auto key = kind == ProtectionKey::File ? existingFileKey() : keyringKey();
+    const auto plain =
+        key ? open(std::string_view(protectedText).substr(fileKeyPrefix.size()), *key)
+            : std::nullopt;
+    if (plain)
+        return {Status::Opened, *plain};
+    // What the keyring's key sealed is never mistaken for a password typed in the clear.
+    return {kind == ProtectionKey::Keyring ? Status::KeyUnavailable : Status::NotProtected, {}};
+}
+
+ProtectionKey protectionKeyOf(const std::string& protectedText) {
+    if (startsWith(protectedText, fileKeyPrefix))
+        return ProtectionKey::File;
+    if (startsWith(protectedText, keyringKeyPrefix))
+        return ProtectionKey::Keyring;
+    return ProtectionKey::None;
 }

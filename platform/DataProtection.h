@@ -1,12 +1,24 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
-// Per-user data protection: secret-key encryption (libsodium secretbox) with a random key kept in
-// a file only this user can read, created on first use. The result is printable text.
+// Per-user data protection: secret-key encryption (libsodium secretbox) as printable text, with a
+// random key kept in the desktop's keyring when one answers, else in a file only this user can
+// read. The text's prefix tells which key sealed it.
+
+enum class ProtectionKey { None, File, Keyring };
+
+// Sealed with the keyring's key when the keyring answers in time, else with the file's.
 std::string protectData(const std::string& plain);
 
-// Gives nothing when the text was not produced by protectData with this user's key (plain text,
-// another user's key, a damaged blob).
-std::optional<std::string> unprotectData(const std::string& protectedText);
+struct UnprotectedData {
+    // NotProtected: plain text, another user's key, a damaged blob. KeyUnavailable: sealed with
+    // the keyring's key, which cannot be had now (locked, gone, no answer) or does not open it.
+    enum class Status { Opened, NotProtected, KeyUnavailable };
+    Status status = Status::NotProtected;
+    std::string plain;
+};
+UnprotectedData unprotectData(const std::string& protectedText);
+
+// By the prefix alone.
+ProtectionKey protectionKeyOf(const std::string& protectedText);

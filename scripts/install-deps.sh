@@ -11,6 +11,7 @@ packages=(
   fonts-crosextra-carlito fonts-dejavu-core
   xvfb xauth openbox trayer xdotool x11-utils imagemagick curl ca-certificates
   dbus-x11 dpkg-dev file python3
+  qtkeychain-qt6-dev libsecret-1-0 gnome-keyring libsecret-tools dbus-daemon libglib2.0-bin
 )
 
 missing=()

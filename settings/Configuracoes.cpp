@@ -57,9 +57,10 @@ QString lerPlano(const IniFile& arquivo) {
 }
 
 Acesso lerAcesso(const IniFile& arquivo) {
+    const auto senha = senhaDoArquivo(arquivo.read(secao::acesso, "Senha"));
     return {ler(arquivo, secao::acesso, "Tipo"), ler(arquivo, secao::acesso, "Login"),
-            QString::fromStdString(senhaDoArquivo(arquivo.read(secao::acesso, "Senha"))),
-            ler(arquivo, secao::acesso, "UF")};
+            QString::fromStdString(senha.value_or("")), ler(arquivo, secao::acesso, "UF"),
+            !senha.has_value()};
 }
 
 Notificacoes lerNotificacoes(const IniFile& arquivo) {
@@ -175,6 +176,11 @@ void gravarConta(IniFile& arquivo, const ContaAceita& conta) {
     escrever(arquivo, secao::acesso, "UF", conta.uf);
     escrever(arquivo, secao::acesso, "UrlLogin", conta.urlLogin);
     escrever(arquivo, secao::acesso, "UrlImagem", conta.urlImagem);
+}
+
+void resselarSenha(IniFile& arquivo) {
+    if (const auto nova = senhaResselada(arquivo.read(secao::acesso, "Senha")))
+        arquivo.write(secao::acesso, "Senha", *nova);
 }
 
 void gravarArquivoInicial(IniFile& arquivo, const ContaAceita& conta) {

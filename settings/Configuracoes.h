@@ -12,9 +12,11 @@ namespace configuracoes {
 
 inline constexpr std::size_t maximoHorarios = 12;
 
-// The account as the access page shows it; the password unprotected.
+// The account as the access page shows it; the password unprotected. A password sealed with the
+// keyring's key that cannot be opened now reads as empty and blocked: it must not be sent.
 struct Acesso {
     QString tipo, login, senha, uf;
+    bool senhaBloqueada = false;
     bool operator==(const Acesso&) const = default;
 };
 
@@ -84,6 +86,8 @@ void gravarComTudo(IniFile& arquivo, const Horarios& pagina);
 
 // The seven account keys, the password protected.
 void gravarConta(IniFile& arquivo, const ContaAceita& conta);
+// A password the file's key sealed, sealed again with the keyring's key when the keyring answers.
+void resselarSenha(IniFile& arquivo);
 // A new file: the version, the account and every default, in the order of a new file.
 void gravarArquivoInicial(IniFile& arquivo, const ContaAceita& conta);
 

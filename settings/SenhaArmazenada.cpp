@@ -6,6 +6,27 @@ std::string senhaParaArquivo(const std::string& senha) {
     return protectData(senha);
 }
 
-std::string senhaDoArquivo(const std::string& armazenada) {
-    return unprotectData(armazenada).value_or(armazenada);
+std::optional<std::string> senhaDoArquivo(const std::string& armazenada) {
+    const UnprotectedData lida = unprotectData(armazenada);
+    switch (lida.status) {
+    case UnprotectedData::Status::Opened:
+        return lida.plain;
+    case UnprotectedData::Status::NotProtected:
+        return armazenada;
+    case UnprotectedData::Status::KeyUnavailable:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> senhaResselada(const std::string& armazenada) {
+    if (protectionKeyOf(armazenada) != ProtectionKey::File)
+        return std::nullopt;
+    const UnprotectedData lida = unprotectData(armazenada);
+    if (lida.status != UnprotectedData::Status::Opened)
+        return std::nullopt;
+    std::string nova = protectData(lida.plain);
+    if (protectionKeyOf(nova) != ProtectionKey::Keyring)
+        return std::nullopt;
+    return nova;
 }

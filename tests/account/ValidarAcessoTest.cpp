@@ -26,7 +26,7 @@ protected:
         }
         EXPECT_NE(achado[1].str(), "s3Cr!t") << "the password is stored in plain text";
         return {std::regex_replace(bytes, linhaSenha, "Senha=*\r\n"),
-                senhaDoArquivo(achado[1].str())};
+                senhaDoArquivo(achado[1].str()).value_or("<unreadable>")};
     }
 
     CaixasGravadas caixas;

@@ -111,6 +111,23 @@ TEST_F(CarregarConfiguracoesTest, AFileWithOnlyThePlanLeavesEveryChoiceOpen) {
     EXPECT_EQ(caixas.seen(), QStringList{kCaixaLogo});
 }
 
+// The user is told, the page shows an empty password to be typed again, and a save with it left
+// empty is refused: the sealed value stays.
+TEST_F(CarregarConfiguracoesTest, APasswordTheKeyringCannotOpenIsShownEmptyAndKept) {
+    const std::string selada = "v2:" + std::string(60, 'A');
+    criarJanela({"[Acesso]", "Tipo=1", "Plano=7", "Login=ABC", "Senha=" + selada, "UF=SP",
+                 "UrlImagem=" + urlLogo()});
+
+    EXPECT_EQ(controle<QLineEdit>(&acesso(), "edtSenha")->text(), "");
+    ASSERT_EQ(caixas.seen().size(), 2);
+    EXPECT_TRUE(caixas.seen()[1].startsWith("Chaveiro bloqueado|O chaveiro da área de trabalho"));
+
+    controle<FlatImageButton>(janela, "btnSalvar")->click();
+
+    EXPECT_EQ(ler("Acesso", "Senha"), selada);
+    EXPECT_EQ(caixas.seen().filter("Informações imcomplentas os inexistentes!|").size(), 1);
+}
+
 struct CasoConta {
     std::string tipo;
     std::string plano;

@@ -265,6 +265,23 @@ TEST_F(MensagemReadTest, AMissingAccountIsSentEmpty) {
         EXPECT_EQ(parameter(checkRequests()[0], nome), "") << nome;
 }
 
+// The stored password cannot be read (the keyring was locked after the start): the check tells
+// the user and asks the service nothing.
+TEST_F(MensagemReadTest, APasswordTheKeyringCannotOpenIsNeverSent) {
+    answer("01", kMensagem);
+    IniFile(settingsFilePath()).write("Acesso", "Senha", "v2:" + std::string(60, 'A'));
+    const Tela antes = tela();
+    const qsizetype vistas = caixas.seen().size();
+
+    cliente->MensagemRead();
+
+    EXPECT_EQ(checks(), 0);
+    ASSERT_EQ(caixas.seen().size(), vistas + 1);
+    EXPECT_TRUE(caixas.seen().last().startsWith("Chaveiro bloqueado|"));
+    EXPECT_TRUE(visibleAlerts().isEmpty());
+    EXPECT_EQ(tela(), antes);
+}
+
 // A timer may start a check while an earlier check's message is on the screen: both run, each
 // with its own box, and the inner box closes first.
 TEST_F(MensagemReadTest, ACheckStartedWhileAnotherCheckShowsItsMessageGetsItsOwnBox) {

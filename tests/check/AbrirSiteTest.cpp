@@ -4,6 +4,7 @@
 #include "settings/IniFile.h"
 #include "settings/SenhaArmazenada.h"
 #include "support/ArquivoConfiguracao.h"
+#include "support/CaixasGravadas.h"
 
 #include <QUrl>
 
@@ -89,6 +90,20 @@ TEST_F(AbrirSiteTest, TheStoredAccountIsReadWhenTheSiteIsOpened) {
     EXPECT_TRUE(terminaCom(abertos[0].toString().toStdString(),
                            CodificarCredenciais("", "123456", "SP", "segredo")));
     EXPECT_TRUE(terminaCom(ultimoAberto(), CodificarCredenciais("", "OUTRO", "SP", "segredo")));
+}
+
+TEST_F(AbrirSiteTest, APasswordTheKeyringCannotOpenIsNeverUsed) {
+    modelo("https://publicacoes.example/%s/");
+    IniFile arquivo(settingsFilePath());
+    arquivo.write("Acesso", "Login", "123456");
+    arquivo.write("Acesso", "Senha", "v2:" + std::string(60, 'A'));
+    arquivo.write("Acesso", "UF", "SP");
+    CaixasGravadas caixas;
+
+    EXPECT_FALSE(AbrirSiteDaConta());
+
+    EXPECT_TRUE(abertos.isEmpty());
+    EXPECT_EQ(caixas.titles(), QStringList{"Chaveiro bloqueado"});
 }
 
 } // namespace

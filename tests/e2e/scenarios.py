@@ -102,6 +102,42 @@ def test_first_access_accepted(session):
     session.screen.wait_closed(client.pid, FIRST_ACCESS_TITLE, BOX_SIZE)
 
 
+def stored_password(settings):
+    return {key: value for _, key, value in settings_file.read_entries(settings)}["Senha"]
+
+
+def test_first_access_keeps_the_key_in_the_keyring(session):
+    """Under a real GNOME Keyring the first access keeps the protection key there and the file
+    only the sealed password; a restart reads it back and checks."""
+    keyring = session.start_keyring()
+    demo = session.start_demo(PUBLISHER)
+    client = session.start_client(demo.url, bus=keyring.address)
+    window = first_access_window(session, client)
+    fill_first_access(session.screen, window, LOGIN, PASSWORD)
+    session.screen.click(window, *OK_BUTTON)
+    answer_box(session.screen, client.pid, "Acesso liberado")
+    session.screen.wait_window(client.pid, MAIN_TITLE)
+
+    settings = session.settings / "Sentinax.dat"
+    senha = stored_password(settings)
+    assert senha.startswith("v2:"), f"not sealed with the keyring's key: {senha!r}"
+    assert PASSWORD.encode() not in settings.read_bytes(), "the password is in the file"
+    assert "attribute.server = Sentinax" in keyring.search_key(), "no key in the keyring"
+    key_file = Path(session.desktop.env["XDG_DATA_HOME"]) / "Sentinax/chave"
+    assert not key_file.exists(), "a key file was made although the keyring answered"
+    session.tray.choose(client.pid, EXIT)
+    expect_exit_code_zero(client)
+
+    client = session.start_client(demo.url, bus=keyring.address)
+    session.tray.wait_icon(client.pid)
+    session.tray.choose(client.pid, CHECK_NOW)
+    session.screen.wait_window(client.pid, size=ALERT_SIZE)
+    # The publisher knew the account: the password read back was the right one.
+    answers = (session.folder / "demo-service.log").read_text()
+    assert f"getQuantidadePublicacao {LOGIN}/{UF} -> 01" in answers, answers
+    assert stored_password(settings) == senha, "the sealed password changed"
+
+
 def test_check_from_tray(session):
     demo = session.start_demo(PUBLISHER)
     client = start_withdrawn(session, demo)

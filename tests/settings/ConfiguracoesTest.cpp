@@ -115,6 +115,18 @@ TEST_F(ConfiguracoesTest, MissingKeysReadAsEmpty) {
     EXPECT_EQ(lerUrlImagem(arquivo), "");
 }
 
+TEST_F(ConfiguracoesTest, APasswordTheKeyringCannotOpenNowReadsAsEmptyAndBlocked) {
+    arquivo.write("Acesso", "Tipo", "1");
+    arquivo.write("Acesso", "Login", "ABC");
+    arquivo.write("Acesso", "UF", "MG");
+    arquivo.write("Acesso", "Senha", "v2:" + std::string(60, 'A'));
+    const std::string antes = conteudo();
+
+    EXPECT_EQ(lerAcesso(arquivo), (Acesso{"1", "ABC", "", "MG", true}));
+    resselarSenha(arquivo);
+    EXPECT_EQ(conteudo(), antes);
+}
+
 const ContaAceita kConta{
     "1", "5", "ABC", "Segredo", "MG", "https://site/%s/", "https://site/l.jpg"};
 

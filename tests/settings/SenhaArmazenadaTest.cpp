@@ -42,6 +42,19 @@ TEST(SenhaArmazenada, WhatCannotBeUnprotectedIsTakenAsThePassword) {
         EXPECT_EQ(senhaDoArquivo(stored), stored) << stored;
 }
 
+// Here no keyring answers: what its key sealed cannot be opened, and is never the password.
+TEST(SenhaArmazenada, WhatTheKeyringsKeySealedIsNeverTakenAsThePassword) {
+    const std::string valid = senhaParaArquivo("segredo");
+    const std::string cases[] = {"v2:", "v2:não é base64!", "v2:" + valid.substr(3),
+                                 "v2:" + std::string(40, 'A')};
+    for (const std::string& stored : cases) {
+        EXPECT_EQ(senhaDoArquivo(stored), std::nullopt) << stored;
+        EXPECT_EQ(senhaResselada(stored), std::nullopt) << stored;
+    }
+    // Without a keyring nothing is sealed again.
+    EXPECT_EQ(senhaResselada(valid), std::nullopt);
+}
+
 TEST(SenhaArmazenada, AnotherUsersKeyCannotReadIt) {
     const std::string stored = senhaParaArquivo("segredo");
     std::filesystem::remove(keyFile());
@@ -86,7 +99,7 @@ TEST(SenhaArmazenada, ProcessesStartingTogetherAgreeOnOneKey) {
         for (ssize_t n; (n = ::read(p[0], buffer, sizeof buffer)) > 0;)
             blob.append(buffer, static_cast<size_t>(n));
         ::close(p[0]);
-        EXPECT_EQ(unprotectData(blob).value_or("<unreadable>"), "mesma");
+        EXPECT_EQ(unprotectData(blob).plain, "mesma");
     }
     while (::wait(nullptr) > 0) {
     }

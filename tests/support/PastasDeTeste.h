@@ -4,10 +4,14 @@
 #include <QTemporaryDir>
 
 // Every test process runs offscreen, with its own home, configuration, data and cache folders,
-// so that no test ever touches the real user's settings, key or desktop.
+// so that no test ever touches the real user's settings, key, keyring or desktop. Without a session
+// bus there is no keyring: the protection key is the file's.
 class PastasDeTeste {
 public:
-    PastasDeTeste() {
+    // The keyring's tests bring a session bus of their own.
+    enum class Barramento { Nenhum, DoAmbiente };
+
+    explicit PastasDeTeste(Barramento barramento = Barramento::Nenhum) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("HOME", home_.path().toUtf8());
@@ -18,6 +22,8 @@ public:
         qputenv("SENTINAX_SETTINGS_DIR", (home_.path() + "/settings").toUtf8());
         QDir().mkpath(home_.path() + "/settings");
         qunsetenv("SENTINAX_SERVICE_URL");
+        if (barramento == Barramento::Nenhum)
+            qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     }
 
 private:

@@ -9,6 +9,7 @@ from pathlib import Path
 
 from harness.demo_service import DemoService
 from harness.desktop import Desktop
+from harness.keyring import Keyring
 from harness.processes import Processes
 from harness.tray import Tray
 from harness.windows import Screen
@@ -81,14 +82,20 @@ class Session:
     def start_demo(self, scenario=None):
         return DemoService(self.processes, self._demo_service, self.log("demo-service"), scenario)
 
-    def start_client(self, service_url, unset=()):
+    def start_keyring(self):
+        return Keyring(self.processes, self.desktop.env, self.log("keyring"))
+
+    def start_client(self, service_url, unset=(), bus=None):
         """The client as a user starts it: own settings folder, the demo as its publisher, and
         web addresses recorded instead of opened (our xdg-open comes first on the PATH). The
-        variables named in `unset` are left out of its environment."""
+        variables named in `unset` are left out of its environment; `bus` is the address of a
+        session bus to give it."""
         env = dict(self.desktop.env,
                    SENTINAX_SERVICE_URL=service_url, SENTINAX_SETTINGS_DIR=str(self.settings),
                    SENTINAX_E2E_OPENED_URLS=str(self.opened_urls), QT_QPA_PLATFORM="xcb",
                    PATH=f"{BIN}{os.pathsep}{os.environ.get('PATH', '')}")
+        if bus:
+            env["DBUS_SESSION_BUS_ADDRESS"] = bus
         for name in unset:
             env.pop(name, None)
         self._clients += 1

@@ -1,0 +1,72 @@
+#include "platform/FileKey.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/StaleTemporaries.h"
+#include "platform/UserFolders.h"
+
+#include <fcntl.h>
+#include <filesystem>
+#include <sodium.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::string_view candidatePrefix = ".chave-";
+
+std::string keyFolder() {
+    return userDataFolder() + "/Sentinax";
+}
+
+std::string keyPath() {
+    return keyFolder() + "/chave";
+}
+
+bool readKey(std::string& key) {
+    return readRegularFile(keyPath(), crypto_secretbox_KEYBYTES, key) == FileRead::Done &&
+           key.size() == crypto_secretbox_KEYBYTES;
+}
+
+// Two processes starting together must agree on one key: each writes a candidate beside the key
+// and links it into place; link() refuses to replace, so the first one wins and the other reads it.
+std::string createKey() {
+    const std::string path = keyPath();
+    const std::string folder = keyFolder();
+    std::filesystem::create_directories(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+
+    std::string candidate(crypto_secretbox_KEYBYTES, '\0');
+    randombytes_buf(candidate.data(), candidate.size());
+    std::string temporary = folder + "/" + std::string(candidatePrefix) + "XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        throw std::runtime_error("cannot create the user's key");
+    const bool written =
+        ::write(fd, candidate.data(), candidate.size()) == static_cast<ssize_t>(candidate.size()) &&
+        ::fsync(fd) == 0;
+    ::close(fd);
+    const bool linked = written && ::link(temporary.c_str(), path.c_str()) == 0;
+    ::unlink(temporary.c_str());
+    sodium_memzero(candidate.data(), candidate.size());
+
+    std::string key;
+    if (!readKey(key))
+        throw std::runtime_error(linked ? "the user's key cannot be read back"
+                                        : "cannot store the user's key");
+    return key;
+}
+
+} // namespace
+
+std::string fileKey() {
+    removeStaleTemporaries(keyFolder(), candidatePrefix);
+    std::string key;
+    return readKey(key) ? key : createKey();
+}
+
+std::optional<std::string> existingFileKey() {
+    std::string key;
+    if (!readKey(key))
+        return std::nullopt;
+    return key;
+}

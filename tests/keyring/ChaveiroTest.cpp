@@ -1,0 +1,191 @@
+#include "check/AbrirSite.h"
+#include "check/ConsultaPublicacoes.h"
+#include "platform/DataProtection.h"
+#include "platform/Keyring.h"
+#include "platform/KeyringKey.h"
+#include "platform/UserFolders.h"
+#include "settings/Configuracoes.h"
+#include "settings/IniFile.h"
+#include "settings/SenhaArmazenada.h"
+#include "support/CaixasGravadas.h"
+#include "support/ContaDeTeste.h"
+
+#include <QProcess>
+#include <QTimer>
+#include <chrono>
+#include <filesystem>
+#include <signal.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const std::string kSenha = "Segredo9";
+
+// What the Secret Service itself says, through libsecret's own tool.
+QString secretTool(const QStringList& argumentos) {
+    QProcess processo;
+    processo.start("secret-tool", argumentos);
+    if (!processo.waitForFinished(10000))
+        ADD_FAILURE() << "secret-tool did not end";
+    return QString::fromUtf8(processo.readAllStandardOutput() + processo.readAllStandardError());
+}
+
+// The attributes QtKeychain gives the program's key.
+const QStringList kAtributosDaChave{"server", "Sentinax", "user", "chave"};
+
+std::string arquivoDaChave() {
+    return userDataFolder() + "/Sentinax/chave";
+}
+
+std::chrono::milliseconds desde(Clock::time_point inicio) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - inicio);
+}
+
+// The account as the first access stores it, on a private keyring; each test starts as a new
+// process would, with no key read yet.
+class Chaveiro : public ContaDeTeste {
+protected:
+    Chaveiro() { forgetKeyringKey(); }
+
+    void gravarConta() const {
+        IniFile arquivo(caminhoConfiguracoes());
+        configuracoes::gravarArquivoInicial(
+            arquivo,
+            {"1", "5", "123456", QString::fromStdString(kSenha), "SP", "https://s/%s/", ""});
+    }
+    std::string senhaArmazenada() const {
+        return IniFile(caminhoConfiguracoes()).read("Acesso", "Senha");
+    }
+    // A check sends the stored password; the recording server tells what went out.
+    bool verificacaoEnviaASenha() const {
+        ConsultarPublicacoes(servico());
+        const auto pedidos = servidor.requests();
+        return !pedidos.empty() && pedidos.back().body.find(kSenha) != std::string::npos;
+    }
+
+    // The password cannot be read: the check and the site opening tell the user, send and open
+    // nothing, and the file stays as it was.
+    void esperarSenhaBloqueada() {
+        forgetKeyringKey();
+        const std::string antes = configuracoes();
+
+        EXPECT_EQ(ConsultarPublicacoes(servico()), std::nullopt);
+        EXPECT_FALSE(AbrirSiteDaConta());
+        const configuracoes::Acesso lido =
+            configuracoes::lerAcesso(IniFile(caminhoConfiguracoes()));
+        EXPECT_TRUE(lido.senhaBloqueada);
+        EXPECT_EQ(lido.senha, "");
+        IniFile arquivo(caminhoConfiguracoes());
+        configuracoes::resselarSenha(arquivo);
+
+        EXPECT_TRUE(servidor.requests().empty());
+        EXPECT_EQ(caixas.titles(), QStringList({"Chaveiro bloqueado", "Chaveiro bloqueado"}));
+        EXPECT_EQ(configuracoes(), antes);
+    }
+
+    CaixasGravadas caixas;
+};
+
+TEST_F(Chaveiro, TheKeyIsKeptInTheKeyringAndTheFileHoldsOnlyTheSealedValue) {
+    std::filesystem::remove(arquivoDaChave());
+    gravarConta();
+
+    EXPECT_EQ(senhaArmazenada().rfind("v2:", 0), 0u);
+    EXPECT_EQ(configuracoes().find(kSenha), std::string::npos);
+    EXPECT_TRUE(secretTool(QStringList{"search"} + kAtributosDaChave)
+                    .contains("attribute.server = Sentinax"));
+    EXPECT_FALSE(std::filesystem::exists(arquivoDaChave()));
+
+    forgetKeyringKey();
+    EXPECT_TRUE(verificacaoEnviaASenha());
+}
+
+TEST_F(Chaveiro, AValueTheFileKeySealedIsReadAndSealedWithTheKeyringsKeyOnSave) {
+    {
+        ScopedEnvironment semChaveiro;
+        semChaveiro.set("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        gravarConta();
+    }
+    EXPECT_EQ(senhaArmazenada().rfind("v1:", 0), 0u);
+    EXPECT_TRUE(verificacaoEnviaASenha());
+
+    IniFile arquivo(caminhoConfiguracoes());
+    configuracoes::resselarSenha(arquivo);
+
+    EXPECT_EQ(senhaArmazenada().rfind("v2:", 0), 0u);
+    EXPECT_EQ(configuracoes().find(kSenha), std::string::npos);
+    forgetKeyringKey();
+    EXPECT_TRUE(verificacaoEnviaASenha());
+}
+
+TEST_F(Chaveiro, AMissingKeyBlocksThePasswordUntilItIsTypedAgain) {
+    gravarConta();
+    secretTool(QStringList{"clear"} + kAtributosDaChave);
+    ASSERT_EQ(secretTool(QStringList{"search"} + kAtributosDaChave), "");
+
+    esperarSenhaBloqueada();
+
+    // Saving the password again makes a new key.
+    gravarConta();
+    forgetKeyringKey();
+    EXPECT_TRUE(verificacaoEnviaASenha());
+}
+
+// A stopped keyring answers nothing: every call gives up within the time limit, the main thread
+// runs no handler meanwhile, and saving falls back to the file's key.
+TEST_F(Chaveiro, AKeyringThatDoesNotAnswerIsGivenUpOnInTime) {
+    const pid_t chaveiro = qEnvironmentVariableIntValue("SENTINAX_TEST_KEYRING_PID");
+    ASSERT_GT(chaveiro, 0);
+    gravarConta();
+    const std::string selada = senhaArmazenada();
+    forgetKeyringKey();
+    int disparos = 0;
+    QTimer temporizador;
+    QObject::connect(&temporizador, &QTimer::timeout, [&] { ++disparos; });
+    temporizador.start(0);
+
+    ASSERT_EQ(::kill(chaveiro, SIGSTOP), 0);
+    const auto inicio = Clock::now();
+    const auto lida = senhaDoArquivo(selada);
+    const auto leitura = desde(inicio);
+    const std::string novaSelada = senhaParaArquivo(kSenha);
+    const auto gravacao = desde(inicio) - leitura;
+    ::kill(chaveiro, SIGCONT);
+
+    EXPECT_EQ(lida, std::nullopt);
+    EXPECT_LT(leitura, keyringTimeLimit() + std::chrono::seconds(1));
+    EXPECT_EQ(novaSelada.rfind("v1:", 0), 0u);
+    EXPECT_LT(gravacao, keyringTimeLimit() + std::chrono::seconds(1));
+    EXPECT_EQ(senhaDoArquivo(novaSelada), kSenha);
+    EXPECT_EQ(disparos, 0);
+    // Answering again, the keyring opens what its key sealed.
+    forgetKeyringKey();
+    EXPECT_EQ(senhaDoArquivo(selada), kSenha);
+}
+
+class ChaveiroTrancado : public Chaveiro {};
+
+TEST_F(ChaveiroTrancado, ALockedKeyringBlocksThePassword) {
+    gravarConta();
+    QProcess::execute("gdbus", {"call", "--session", "--dest", "org.freedesktop.secrets",
+                                "--object-path", "/org/freedesktop/secrets", "--method",
+                                "org.freedesktop.Secret.Service.Lock",
+                                "['/org/freedesktop/secrets/collection/login']"});
+    ASSERT_TRUE(secretTool(QStringList{"search"} + kAtributosDaChave).contains("locked"));
+
+    esperarSenhaBloqueada();
+}
+
+// Where no keyring can answer the file's key serves at once, and reads back.
+TEST(SemChaveiro, TheFileKeySealsAtOnce) {
+    forgetKeyringKey();
+    const auto inicio = Clock::now();
+    const std::string selada = senhaParaArquivo(kSenha);
+
+    EXPECT_LT(desde(inicio), keyringTimeLimit() / 2);
+    EXPECT_EQ(selada.rfind("v1:", 0), 0u);
+    EXPECT_EQ(senhaDoArquivo(selada), kSenha);
+}
+
+} // namespace
