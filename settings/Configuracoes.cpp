@@ -62,6 +62,10 @@ Acesso lerAcesso(const IniFile& arquivo) {
             ler(arquivo, secao::acesso, "UF")};
 }
 
+QString lerSenhaArmazenada(const IniFile& arquivo) {
+    return ler(arquivo, secao::acesso, "Senha");
+}
+
 Notificacoes lerNotificacoes(const IniFile& arquivo) {
     Notificacoes lidas;
     for (const CampoAviso& campo : camposAviso)

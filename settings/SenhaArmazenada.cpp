@@ -9,3 +9,11 @@ std::string senhaParaArquivo(const std::string& senha) {
 std::string senhaDoArquivo(const std::string& armazenada) {
     return unprotectData(armazenada).value_or(armazenada);
 }
+
+ChaveSenha chaveDaSenha(const std::string& armazenada) {
+    if (armazenada.starts_with("v1:"))
+        return ChaveSenha::Arquivo;
+    if (armazenada.starts_with("v2:"))
+        return ChaveSenha::Chaveiro;
+    return ChaveSenha::Nenhuma;
+}

@@ -43,7 +43,6 @@ int main(int argc, char** argv) {
         return kDiagUso;
     }
     const ComandoDiag& command = std::get<ComandoDiag>(parsed);
-    std::istringstream password(command.operacao == Operacao::getVersao ? std::string()
-                                                                        : PasswordFromUser());
+    std::istringstream password(PedeSenha(command) ? PasswordFromUser() : std::string());
     return ExecutarDiag(command, password, std::cout, std::cerr);
 }

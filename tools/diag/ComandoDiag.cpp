@@ -1,6 +1,7 @@
 #include "tools/diag/ComandoDiag.h"
 
 #include "service/ServicoQuarix.h"
+#include "tools/diag/DiagConta.h"
 #include "tools/diag/JsonRegistro.h"
 
 #include <istream>
@@ -10,10 +11,14 @@ const char* const kUsoDiag =
     "uso: sentinax-diag [--endpoint URL] versao [VERSAO]\n"
     "     sentinax-diag [--endpoint URL] login USUARIO UF\n"
     "     sentinax-diag [--endpoint URL] publicacoes PLANO USUARIO UF TIPOLOGIN MOSTRARNENHUMA\n"
+    "     sentinax-diag [--endpoint URL] conta [--settings ARQUIVO]\n"
     "  Chama uma operação do serviço de publicações e mostra a resposta em JSON.\n"
     "  login e publicacoes leem a senha da entrada padrão (uma linha).\n"
+    "  conta verifica a conta salva como o Sentinax faz, passo a passo (arquivo, conta, senha,\n"
+    "  proxy, chamada), e mostra em JSON os passos, os tempos e a resposta, nunca a senha.\n"
+    "  Sem --settings: o arquivo de configurações que o Sentinax usa.\n"
     "  Sem --endpoint: SENTINAX_SERVICE_URL, ou o endereço padrão do Sentinax.\n"
-    "  Saída: 0 resposta, 3 nenhum registro (null), 2 falha, 64 uso incorreto.\n";
+    "  Saída: 0 resposta, 3 nenhum registro (null), 2 falha (com o passo), 64 uso incorreto.\n";
 
 namespace {
 
@@ -63,7 +68,23 @@ int Chamar(const ComandoDiag& comando, std::istream& entrada, std::ostream& said
     return kDiagFalha;
 }
 
+std::variant<ComandoDiag, std::string> InterpretarConta(ComandoDiag comando,
+                                                        const std::vector<std::string>& args) {
+    comando.conta = true;
+    if (args.empty())
+        return comando;
+    if (args.size() == 2 && args[0] == "--settings" && !args[1].empty()) {
+        comando.configuracoes = args[1];
+        return comando;
+    }
+    return std::string("conta aceita só --settings ARQUIVO");
+}
+
 } // namespace
+
+bool PedeSenha(const ComandoDiag& comando) {
+    return !comando.conta && comando.operacao != Operacao::getVersao;
+}
 
 std::variant<ComandoDiag, std::string> InterpretarArgumentos(const std::vector<std::string>& args) {
     ComandoDiag comando;
@@ -76,6 +97,9 @@ std::variant<ComandoDiag, std::string> InterpretarArgumentos(const std::vector<s
     }
     if (i >= args.size())
         return std::string("falta a operação");
+    if (args[i] == "conta")
+        return InterpretarConta(std::move(comando),
+                                {args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end()});
     for (const FormaOperacao& forma : kFormas) {
         if (args[i] != forma.comando)
             continue;
@@ -91,6 +115,8 @@ std::variant<ComandoDiag, std::string> InterpretarArgumentos(const std::vector<s
 
 int ExecutarDiag(const ComandoDiag& comando, std::istream& senha, std::ostream& saida,
                  std::ostream& erros) {
+    if (comando.conta)
+        return ExecutarConta(comando.configuracoes, comando.endereco, saida, erros);
     try {
         return Chamar(comando, senha, saida);
     } catch (const std::exception& erro) {

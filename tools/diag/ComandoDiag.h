@@ -19,7 +19,12 @@ struct ComandoDiag {
     std::string endereco; // empty: the endpoint in force
     Operacao operacao = Operacao::getVersao;
     std::vector<std::string> argumentos; // the operation's parameters but the password
+    bool conta = false;                  // the saved account's check instead of an operation
+    std::string configuracoes;           // its settings file; empty: the client's own
 };
+
+// Whether the command reads a password from its input.
+bool PedeSenha(const ComandoDiag& comando);
 
 // The command named by the arguments (without the program name), or the reason they are wrong.
 std::variant<ComandoDiag, std::string> InterpretarArgumentos(const std::vector<std::string>& args);
