@@ -1,4 +1,5 @@
 #include "tools/diag/ComandoDiag.h"
+#include "tools/diag/DiagConta.h"
 
 #include <iostream>
 #include <sstream>
@@ -42,7 +43,10 @@ int main(int argc, char** argv) {
         std::cerr << "sentinax-diag: " << *problem << "\n" << kUsoDiag;
         return kDiagUso;
     }
+    if (const auto* account = std::get_if<ComandoConta>(&parsed))
+        return ExecutarConta(*account, std::cout, std::cerr);
     const ComandoDiag& command = std::get<ComandoDiag>(parsed);
-    std::istringstream password(PedeSenha(command) ? PasswordFromUser() : std::string());
+    std::istringstream password(command.operacao == Operacao::getVersao ? std::string()
+                                                                        : PasswordFromUser());
     return ExecutarDiag(command, password, std::cout, std::cerr);
 }

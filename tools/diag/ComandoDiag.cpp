@@ -1,7 +1,6 @@
 #include "tools/diag/ComandoDiag.h"
 
 #include "service/ServicoQuarix.h"
-#include "tools/diag/DiagConta.h"
 #include "tools/diag/JsonRegistro.h"
 
 #include <istream>
@@ -68,25 +67,19 @@ int Chamar(const ComandoDiag& comando, std::istream& entrada, std::ostream& said
     return kDiagFalha;
 }
 
-std::variant<ComandoDiag, std::string> InterpretarConta(ComandoDiag comando,
-                                                        const std::vector<std::string>& args) {
-    comando.conta = true;
+std::variant<ComandoDiag, ComandoConta, std::string>
+InterpretarConta(std::string endereco, const std::vector<std::string>& args) {
     if (args.empty())
-        return comando;
-    if (args.size() == 2 && args[0] == "--settings" && !args[1].empty()) {
-        comando.configuracoes = args[1];
-        return comando;
-    }
+        return ComandoConta{std::move(endereco), {}};
+    if (args.size() == 2 && args[0] == "--settings" && !args[1].empty())
+        return ComandoConta{std::move(endereco), args[1]};
     return std::string("conta aceita só --settings ARQUIVO");
 }
 
 } // namespace
 
-bool PedeSenha(const ComandoDiag& comando) {
-    return !comando.conta && comando.operacao != Operacao::getVersao;
-}
-
-std::variant<ComandoDiag, std::string> InterpretarArgumentos(const std::vector<std::string>& args) {
+std::variant<ComandoDiag, ComandoConta, std::string>
+InterpretarArgumentos(const std::vector<std::string>& args) {
     ComandoDiag comando;
     size_t i = 0;
     if (i < args.size() && args[i] == "--endpoint") {
@@ -98,7 +91,7 @@ std::variant<ComandoDiag, std::string> InterpretarArgumentos(const std::vector<s
     if (i >= args.size())
         return std::string("falta a operação");
     if (args[i] == "conta")
-        return InterpretarConta(std::move(comando),
+        return InterpretarConta(std::move(comando.endereco),
                                 {args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end()});
     for (const FormaOperacao& forma : kFormas) {
         if (args[i] != forma.comando)
@@ -115,8 +108,6 @@ std::variant<ComandoDiag, std::string> InterpretarArgumentos(const std::vector<s
 
 int ExecutarDiag(const ComandoDiag& comando, std::istream& senha, std::ostream& saida,
                  std::ostream& erros) {
-    if (comando.conta)
-        return ExecutarConta(comando.configuracoes, comando.endereco, saida, erros);
     try {
         return Chamar(comando, senha, saida);
     } catch (const std::exception& erro) {

@@ -19,15 +19,17 @@ struct ComandoDiag {
     std::string endereco; // empty: the endpoint in force
     Operacao operacao = Operacao::getVersao;
     std::vector<std::string> argumentos; // the operation's parameters but the password
-    bool conta = false;                  // the saved account's check instead of an operation
-    std::string configuracoes;           // its settings file; empty: the client's own
 };
 
-// Whether the command reads a password from its input.
-bool PedeSenha(const ComandoDiag& comando);
+// The check of the saved account.
+struct ComandoConta {
+    std::string endereco;      // empty: the endpoint in force
+    std::string configuracoes; // empty: the client's own settings file
+};
 
 // The command named by the arguments (without the program name), or the reason they are wrong.
-std::variant<ComandoDiag, std::string> InterpretarArgumentos(const std::vector<std::string>& args);
+std::variant<ComandoDiag, ComandoConta, std::string>
+InterpretarArgumentos(const std::vector<std::string>& args);
 
 // Runs the command: the password, where the operation takes one, is the first line of senha.
 // Writes the record as JSON (or null) to saida and a failure as one line to erros; returns the

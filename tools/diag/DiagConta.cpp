@@ -7,7 +7,6 @@
 #include "settings/IniFile.h"
 #include "settings/SenhaArmazenada.h"
 #include "settings/SettingsPath.h"
-#include "tools/diag/ComandoDiag.h"
 #include "tools/diag/JsonRegistro.h"
 
 #include <QJsonArray>
@@ -78,8 +77,7 @@ template <class Registro> QJsonValue JsonDe(const std::optional<Registro>& regis
 
 } // namespace
 
-int ExecutarConta(const std::string& arquivo, const std::string& endereco, std::ostream& saida,
-                  std::ostream& erros) {
+int ExecutarConta(const ComandoConta& comando, std::ostream& saida, std::ostream& erros) {
     QJsonObject relatorio;
     QJsonArray passos;
     const char* passo = "arquivo";
@@ -90,7 +88,8 @@ int ExecutarConta(const std::string& arquivo, const std::string& endereco, std::
     std::optional<ServicoQuarixSoap> servico;
     int status = kDiagFalha;
     try {
-        const std::string caminho = arquivo.empty() ? settingsFilePath() : arquivo;
+        const std::string caminho =
+            comando.configuracoes.empty() ? settingsFilePath() : comando.configuracoes;
         relatorio["arquivo"] = QString::fromStdString(caminho);
         std::error_code erro;
         if (!std::filesystem::exists(caminho, erro))
@@ -115,7 +114,7 @@ int ExecutarConta(const std::string& arquivo, const std::string& endereco, std::
                                      NomeDaChave(chave).toStdString());
         concluido("proxy");
 
-        servico.emplace(endereco.empty() ? EnderecoPadrao() : endereco,
+        servico.emplace(comando.endereco.empty() ? EnderecoPadrao() : comando.endereco,
                         Rede::configurados().servico);
         relatorio["endpoint"] = QString::fromStdString(servico->endereco());
         const std::string proxy = systemProxyFor(servico->endereco());
