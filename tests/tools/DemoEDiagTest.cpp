@@ -340,4 +340,30 @@ TEST_F(DiagConta, NamesTheStepThatFails) {
     }
 }
 
+// A proxy from the environment, as libproxy gives it to the client, on a port where nothing
+// listens: the call goes there and fails.
+TEST_F(DiagConta, ReportsTheProxyTheCallGoesThrough) {
+    std::string proxy;
+    {
+        RecordingServer parado;
+        proxy = parado.url("");
+    }
+    ScopedEnvironment ambiente;
+    for (const char* nome : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY"})
+        ambiente.set(nome, proxy);
+    for (const char* nome : {"no_proxy", "NO_PROXY", "all_proxy", "ALL_PROXY"})
+        ambiente.unset(nome);
+    IniFile arquivo(caminho());
+    ContaSelada(arquivo);
+
+    const Resultado r = Conta("http://publicacoes.sentinax.example/ws/quarixAlerta.php",
+                              {"--settings", QString::fromStdString(caminho())});
+    EXPECT_EQ(r.status, 2) << r.saida << r.erros;
+    const QJsonObject json = Json(r.saida);
+    EXPECT_EQ(json["proxy"].toString().toStdString(), proxy);
+    EXPECT_EQ(json["passo"].toString(), "chamada");
+    const std::string porta = proxy.substr(proxy.rfind(':') + 1);
+    EXPECT_TRUE(json["erro"].toString().contains(QString::fromStdString(porta))) << r.saida;
+}
+
 } // namespace
