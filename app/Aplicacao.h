@@ -12,5 +12,5 @@ public:
 };
 
 // The whole start-up: the command line, single instance, the client with its first window, the
-// event loop. Returns the process's exit code: 0 but for a wrong command line.
+// event loop. Returns the process's exit code (always 0).
 int ExecutarSentinax(int argc, char** argv);

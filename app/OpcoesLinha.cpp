@@ -4,25 +4,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
-#include <sysexits.h>
 
 namespace {
-
-// Qt reads these itself when the application object is created.
-void aceitarOpcoesDoQt(QCommandLineParser& leitor) {
-    for (const char* nome : {"platform", "platformpluginpath", "platformtheme", "plugin",
-                             "qmljsdebugger", "qwindowgeometry", "qwindowicon", "qwindowtitle",
-                             "session", "display", "geometry", "style", "stylesheet"}) {
-        QCommandLineOption opcao(QString::fromLatin1(nome), QString(), QStringLiteral("valor"));
-        opcao.setFlags(QCommandLineOption::HiddenFromHelp);
-        leitor.addOption(opcao);
-    }
-    for (const char* nome : {"reverse", "widgetcount"}) {
-        QCommandLineOption opcao(QString::fromLatin1(nome));
-        opcao.setFlags(QCommandLineOption::HiddenFromHelp);
-        leitor.addOption(opcao);
-    }
-}
 
 void escrever(std::FILE* destino, const QString& texto) {
     std::fputs(texto.toLocal8Bit().constData(), destino);
@@ -48,20 +31,9 @@ std::optional<int> TratarOpcoes(int argc, char** argv) {
                                     QStringLiteral("Mostra a versão e termina."));
     leitor.addOption(ajuda);
     leitor.addOption(versao);
-    aceitarOpcoesDoQt(leitor);
-
-    if (!leitor.parse(argumentos)) {
-        escrever(stderr, QStringLiteral("sentinax: %1\nUse sentinax --help para ver as opções.\n")
-                             .arg(leitor.errorText()));
-        return EX_USAGE;
-    }
-    if (!leitor.positionalArguments().isEmpty()) {
-        escrever(stderr,
-                 QStringLiteral("sentinax: argumento inesperado: %1\nUse sentinax --help para ver "
-                                "as opções.\n")
-                     .arg(leitor.positionalArguments().constFirst()));
-        return EX_USAGE;
-    }
+    // Other options, Qt's own (-platform, -style...) among them, are no error: they are left to
+    // the application.
+    leitor.parse(argumentos);
     if (leitor.isSet(ajuda)) {
         // The usage line names the program as the application object gives it.
         int quantos = argc;
