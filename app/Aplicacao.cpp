@@ -2,6 +2,7 @@
 
 #include "app/ClienteSentinax.h"
 #include "app/InstanciaUnica.h"
+#include "app/OpcoesLinha.h"
 #include "app/ui/CaixaMensagem.h"
 #include "app/ui/CaixasDoPrograma.h"
 #include "platform/ExecucaoProtegida.h"
@@ -49,6 +50,8 @@ bool Aplicacao::notify(QObject* receiver, QEvent* event) {
 }
 
 int ExecutarSentinax(int argc, char** argv) {
+    if (const auto fim = TratarOpcoes(argc, argv))
+        return *fim;
     preferirX11();
     disableSessionBusAutolaunch();
     if (OutraInstanciaEmExecucao())

@@ -11,6 +11,6 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// The whole start-up: single instance, the client with its first window, the event loop.
-// Returns the process's exit code (always 0).
+// The whole start-up: the command line, single instance, the client with its first window, the
+// event loop. Returns the process's exit code (always 0).
 int ExecutarSentinax(int argc, char** argv);

@@ -14,19 +14,29 @@ Q_LOGGING_CATEGORY(lcConsulta, "sentinax.check")
 
 } // namespace
 
+ContaConsultada LerContaConsultada(const IniFile& arquivo) {
+    return {configuracoes::lerPlano(arquivo), configuracoes::lerAcesso(arquivo),
+            configuracoes::lerNotificacoes(arquivo).semPub};
+}
+
+std::optional<RetornoGetQuantidadePublicacao>
+PerguntarPublicacoes(quarixAlerta_getQuantidadePublicacaoPortType& servico,
+                     const ContaConsultada& conta) {
+    const auto texto = [](const QString& valor) { return valor.toStdString(); };
+    return servico.getQuantidadePublicacao(texto(conta.plano), texto(conta.acesso.login),
+                                           texto(conta.acesso.senha), texto(conta.acesso.uf),
+                                           texto(conta.acesso.tipo), texto(conta.semPub));
+}
+
 std::optional<RetornoGetQuantidadePublicacao> ConsultarPublicacoes(const FabricaServico& servico) {
-    const IniFile arquivo(settingsFilePath());
-    const configuracoes::Acesso conta = configuracoes::lerAcesso(arquivo);
-    if (conta.senhaBloqueada) {
+    const ContaConsultada conta = LerContaConsultada(IniFile(settingsFilePath()));
+    // A stored password that cannot be read now is not sent: the user is told about the keyring.
+    if (conta.acesso.senhaBloqueada) {
         MostrarChaveiroBloqueado();
         return std::nullopt;
     }
-    const auto texto = [](const QString& valor) { return valor.toStdString(); };
     try {
-        return servico()->getQuantidadePublicacao(
-            texto(configuracoes::lerPlano(arquivo)), texto(conta.login), texto(conta.senha),
-            texto(conta.uf), texto(conta.tipo),
-            texto(configuracoes::lerNotificacoes(arquivo).semPub));
+        return PerguntarPublicacoes(*servico(), conta);
     } catch (const std::exception& falha) {
         qCWarning(lcConsulta) << "publication check failed:" << falha.what();
         MostrarFalhaConexao();

@@ -68,6 +68,17 @@ long CurlTransfer::status() const {
     return code;
 }
 
+HttpTimings CurlTransfer::timings() const {
+    const auto since = [this](CURLINFO info) {
+        curl_off_t micros = 0;
+        curl_easy_getinfo(curl_, info, &micros);
+        return std::chrono::microseconds(micros);
+    };
+    return {since(CURLINFO_NAMELOOKUP_TIME_T), since(CURLINFO_CONNECT_TIME_T),
+            since(CURLINFO_APPCONNECT_TIME_T), since(CURLINFO_STARTTRANSFER_TIME_T),
+            since(CURLINFO_TOTAL_TIME_T)};
+}
+
 bool CurlTransfer::wanted(long code) const {
     return !*acceptsBody_ || (*acceptsBody_)(code);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/HttpLimits.h"
+#include "platform/HttpTimings.h"
 
 #include <curl/curl.h>
 #include <functional>
@@ -28,6 +29,9 @@ public:
     // Runs the transfer and returns the HTTP status. Throws HttpError when it fails, also when
     // the sink refuses a piece (HttpFailure::LocalFile).
     long perform(const AcceptsBody& acceptsBody, const BodySink& sink);
+
+    // The steps of the transfer that perform ran.
+    HttpTimings timings() const;
 
 private:
     enum class Stop { None, BodyUnwanted, TooLarge, SinkFailed };

@@ -20,5 +20,6 @@ HttpResponse httpPost(const HttpPostRequest& request, const HttpLimits& limits,
         response.body.append(piece);
         return true;
     });
+    response.timings = transfer.timings();
     return response;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/HttpLimits.h"
+#include "platform/HttpTimings.h"
 
 #include <functional>
 #include <string>
@@ -15,6 +16,7 @@ struct HttpPostRequest {
 struct HttpResponse {
     long status = 0;
     std::string body;
+    HttpTimings timings;
 };
 
 // Decides from the status whether the response body is read at all.

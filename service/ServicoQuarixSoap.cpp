@@ -52,6 +52,7 @@ std::string ServicoQuarixSoap::Trocar(Operacao operacao,
     } catch (const HttpError& erro) {
         throw ErroServico(FalhaDe(erro.failure()), DescricaoDe(erro.failure(), erro.what()));
     }
+    tempos_ = resposta.timings;
     if (!CorpoInteressa(resposta.status))
         throw ErroServico(FalhaServico::StatusHttp,
                           "o servidor respondeu HTTP " + std::to_string(resposta.status));

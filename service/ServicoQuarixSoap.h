@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/HttpLimits.h"
+#include "platform/HttpTimings.h"
 #include "service/RequisicaoSoap.h"
 #include "service/ServicoQuarix.h"
 
@@ -20,6 +21,8 @@ public:
     std::optional<RetornoGetVersao> getVersao(const std::string& Versao) override;
 
     const std::string& endereco() const { return endereco_; }
+    // The steps of the last exchange that got an answer; zero before the first.
+    const HttpTimings& tempos() const { return tempos_; }
 
 private:
     // Sends the request and returns the response body; throws ErroServico.
@@ -27,4 +30,5 @@ private:
 
     std::string endereco_;
     HttpLimits limites_;
+    HttpTimings tempos_;
 };

@@ -63,6 +63,10 @@ Acesso lerAcesso(const IniFile& arquivo) {
             !senha.has_value()};
 }
 
+QString lerSenhaArmazenada(const IniFile& arquivo) {
+    return ler(arquivo, secao::acesso, "Senha");
+}
+
 Notificacoes lerNotificacoes(const IniFile& arquivo) {
     Notificacoes lidas;
     for (const CampoAviso& campo : camposAviso)

@@ -57,6 +57,8 @@ struct ContaAceita {
 // Missing keys read as empty.
 QString lerPlano(const IniFile& arquivo);
 Acesso lerAcesso(const IniFile& arquivo);
+// The password as the file holds it, still sealed: for telling how it was stored, never for use.
+QString lerSenhaArmazenada(const IniFile& arquivo);
 Notificacoes lerNotificacoes(const IniFile& arquivo);
 // Empty and missing clock-time keys are skipped.
 Horarios lerHorarios(const IniFile& arquivo);

@@ -1,5 +1,8 @@
+#include "platform/SessionBus.h"
 #include "tools/diag/ComandoDiag.h"
+#include "tools/diag/DiagConta.h"
 
+#include <QCoreApplication>
 #include <iostream>
 #include <sstream>
 #include <termios.h>
@@ -41,6 +44,12 @@ int main(int argc, char** argv) {
     if (const auto* problem = std::get_if<std::string>(&parsed)) {
         std::cerr << "sentinax-diag: " << *problem << "\n" << kUsoDiag;
         return kDiagUso;
+    }
+    if (const auto* account = std::get_if<ComandoConta>(&parsed)) {
+        // The keyring is reached through Qt, as the client reaches it.
+        disableSessionBusAutolaunch();
+        QCoreApplication application(argc, argv);
+        return ExecutarConta(*account, std::cout, std::cerr);
     }
     const ComandoDiag& command = std::get<ComandoDiag>(parsed);
     std::istringstream password(command.operacao == Operacao::getVersao ? std::string()

@@ -10,6 +10,9 @@
 #include "support/CaixasGravadas.h"
 #include "support/ContaDeTeste.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTimer>
 #include <chrono>
@@ -130,6 +133,38 @@ TEST_F(Chaveiro, AMissingKeyBlocksThePasswordUntilItIsTypedAgain) {
     gravarConta();
     forgetKeyringKey();
     EXPECT_TRUE(verificacaoEnviaASenha());
+}
+
+// The support check opens a value sealed with the keyring's key as the client does, says so, and
+// sends the password without ever printing it; with the key gone it names the password's step and
+// sends nothing.
+TEST_F(Chaveiro, TheAccountCheckOpensTheKeyringsValueOrNamesThePasswordStep) {
+    gravarConta();
+    const auto conta = [this] {
+        QProcess diag;
+        diag.start(SENTINAX_DIAG_PATH,
+                   {"conta", "--settings", QString::fromStdString(caminhoConfiguracoes())});
+        EXPECT_TRUE(diag.waitForFinished(60000));
+        const QByteArray saida = diag.readAllStandardOutput();
+        const QByteArray erros = diag.readAllStandardError();
+        EXPECT_FALSE(saida.contains(kSenha.c_str()));
+        EXPECT_FALSE(erros.contains(kSenha.c_str()));
+        return QJsonDocument::fromJson(saida).object();
+    };
+
+    forgetKeyringKey();
+    const QJsonObject aberta = conta();
+    EXPECT_EQ(aberta["chave"].toString(), "chaveiro");
+    EXPECT_NE(aberta["passo"].toString(), "senha");
+    ASSERT_FALSE(servidor.requests().empty());
+    EXPECT_NE(servidor.requests().back().body.find(kSenha), std::string::npos);
+
+    secretTool(QStringList{"clear"} + kAtributosDaChave);
+    const std::size_t pedidos = servidor.requests().size();
+    const QJsonObject bloqueada = conta();
+    EXPECT_EQ(bloqueada["chave"].toString(), "chaveiro");
+    EXPECT_EQ(bloqueada["passo"].toString(), "senha");
+    EXPECT_EQ(servidor.requests().size(), pedidos);
 }
 
 // A stopped keyring answers nothing: every call gives up within the time limit, the main thread

@@ -48,6 +48,34 @@ TEST(ComandoDiag, ReadsTheCommandLine) {
     }
 }
 
+TEST(ComandoDiag, ContaTakesOnlyASettingsFile) {
+    struct Caso {
+        std::vector<std::string> args;
+        bool valido;
+        std::string configuracoes, endereco;
+    };
+    const Caso casos[] = {
+        {{"conta"}, true, "", ""},
+        {{"conta", "--settings", "/tmp/Sentinax.dat"}, true, "/tmp/Sentinax.dat", ""},
+        {{"--endpoint", "http://127.0.0.1:1/ws", "conta"}, true, "", "http://127.0.0.1:1/ws"},
+        {{"conta", "--settings"}, false, "", ""},
+        {{"conta", "--settings", ""}, false, "", ""},
+        {{"conta", "Sentinax.dat"}, false, "", ""},
+        {{"conta", "--settings", "a", "b"}, false, "", ""},
+    };
+    for (const Caso& caso : casos) {
+        const auto resultado = InterpretarArgumentos(caso.args);
+        const auto* comando = std::get_if<ComandoConta>(&resultado);
+        ASSERT_EQ(comando != nullptr, caso.valido) << ::testing::PrintToString(caso.args);
+        if (!comando) {
+            EXPECT_NE(std::get<std::string>(resultado), "");
+            continue;
+        }
+        EXPECT_EQ(comando->configuracoes, caso.configuracoes);
+        EXPECT_EQ(comando->endereco, caso.endereco);
+    }
+}
+
 TEST(ComandoDiag, TextsBecomeValidJsonStrings) {
     EXPECT_EQ(TextoJson("a\"b\\c\nd\re\tf\x01g ção"), "\"a\\\"b\\\\c\\nd\\re\\tf\\u0001g ção\"");
     EXPECT_EQ(JsonDoRegistro(RetornoGetQuantidadePublicacao{"01", "x|y"}),

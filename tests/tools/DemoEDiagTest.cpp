@@ -1,5 +1,10 @@
+#include "settings/Configuracoes.h"
+#include "settings/IniFile.h"
+#include "settings/SettingsPath.h"
 #include "support/RecordingServer.h"
+#include "support/ScopedEnvironment.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -175,6 +180,190 @@ TEST(DemoEDiag, UsageErrorsExitWith64) {
         EXPECT_NE(r.erros.find("uso: sentinax-diag"), std::string::npos);
     }
     EXPECT_EQ(Diag({"--help"}).status, 0);
+}
+
+// The account of the conta tests, known to the demo publisher started with kCenarioConta.
+const std::string kSenhaConta = "Segr3do-da-Conta";
+const configuracoes::ContaAceita kContaSalva{"0",  "1", "ana", QString::fromStdString(kSenhaConta),
+                                             "RJ", "",  ""};
+
+class DiagConta : public ::testing::Test {
+protected:
+    DiagConta() {
+        std::ofstream(pasta.filePath("cenario.json").toStdString())
+            << R"({"contas": [{"login": "ana", "senha": ")" << kSenhaConta
+            << R"(", "uf": "RJ", "plano": "1", "tipoAcesso": "0"}],
+                   "publicacoes": {"codigo": "01", "mensagem": "Há 2 publicações.| "}})";
+    }
+
+    // The account as an accepted login stores it: its password sealed with the key file.
+    static void ContaSelada(IniFile& arquivo) {
+        configuracoes::gravarArquivoInicial(arquivo, kContaSalva);
+    }
+    // The same account with another stored password text.
+    static void ContaComSenha(IniFile& arquivo, const std::string& armazenada) {
+        ContaSelada(arquivo);
+        arquivo.write("Acesso", "Senha", armazenada);
+    }
+
+    // Runs `sentinax-diag conta` against the endpoint in force; checks that neither the
+    // password nor its stored text is ever shown.
+    Resultado Conta(const QString& endpoint, const QStringList& argumentos = {}) {
+        ScopedEnvironment ambiente;
+        ambiente.set("SENTINAX_SERVICE_URL", endpoint.toStdString());
+        const Resultado r = Diag(QStringList{"conta"} + argumentos);
+        const std::string tudo = r.saida + r.erros;
+        EXPECT_EQ(tudo.find(kSenhaConta), std::string::npos) << tudo;
+        const std::string armazenada =
+            configuracoes::lerSenhaArmazenada(IniFile(caminho())).toStdString();
+        if (!armazenada.empty()) {
+            EXPECT_EQ(tudo.find(armazenada), std::string::npos) << tudo;
+        }
+        return r;
+    }
+
+    std::string caminho() const { return pasta.filePath("Sentinax.dat").toStdString(); }
+
+    QTemporaryDir pasta;
+};
+
+// Found where the client finds it, as the client stores it, opened and sent as a check sends it.
+TEST_F(DiagConta, ChecksTheSavedAccountAgainstTheDemo) {
+    ServicoDemo demo({"--scenario", pasta.filePath("cenario.json")});
+    struct Caso {
+        const char* nome;
+        std::function<void(IniFile&)> gravar;
+        const char* prefixo;
+        const char* chave;
+    };
+    const Caso casos[] = {
+        {"sealed with the key file", ContaSelada, "v1:", "arquivo"},
+        {"plain text of an older version",
+         [](IniFile& arquivo) { ContaComSenha(arquivo, kSenhaConta); }, "Segr3do", "nenhuma"},
+    };
+    for (const Caso& caso : casos) {
+        std::filesystem::remove(settingsFilePath());
+        IniFile arquivo(settingsFilePath());
+        caso.gravar(arquivo);
+        ASSERT_TRUE(configuracoes::lerSenhaArmazenada(arquivo).startsWith(caso.prefixo));
+
+        const Resultado r = Conta(demo.endereco());
+        EXPECT_EQ(r.status, 0) << caso.nome << ": " << r.saida << r.erros;
+        EXPECT_EQ(r.erros, "") << caso.nome;
+        const QJsonObject json = Json(r.saida);
+        EXPECT_EQ(json["arquivo"].toString().toStdString(), settingsFilePath()) << caso.nome;
+        EXPECT_EQ(json["chave"].toString(), caso.chave) << caso.nome;
+        EXPECT_EQ(
+            json["conta"].toObject(),
+            (QJsonObject{
+                {"plano", "1"}, {"login", "ana"}, {"uf", "RJ"}, {"tipo", "0"}, {"semPub", "0"}}))
+            << caso.nome;
+        EXPECT_EQ(json["endpoint"].toString(), demo.endereco()) << caso.nome;
+        EXPECT_TRUE(json["proxy"].isNull()) << caso.nome;
+        EXPECT_EQ(json["registro"].toObject()["Codigo"].toString(), "01") << caso.nome;
+        const QJsonObject tempos = json["tempos"].toObject();
+        EXPECT_GT(tempos["total"].toDouble(), 0) << caso.nome;
+        EXPECT_GE(tempos["total"].toDouble(), tempos["resposta"].toDouble()) << caso.nome;
+        EXPECT_GE(tempos["conexao"].toDouble(), tempos["nome"].toDouble()) << caso.nome;
+        EXPECT_TRUE(tempos["tls"].isNull()) << caso.nome;
+        QStringList passos;
+        for (const QJsonValue& passo : json["passos"].toArray()) {
+            EXPECT_TRUE(passo["ok"].toBool()) << caso.nome;
+            passos << passo["passo"].toString();
+        }
+        EXPECT_EQ(passos.join(' '), "arquivo conta senha proxy chamada") << caso.nome;
+        EXPECT_FALSE(json.contains("passo")) << caso.nome;
+    }
+    std::filesystem::remove(settingsFilePath());
+}
+
+TEST_F(DiagConta, NamesTheStepThatFails) {
+    ServicoDemo demo({"--scenario", pasta.filePath("cenario.json")});
+    RecordingServer semRegistro;
+    semRegistro.respond(200, "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/"
+                             "soap/envelope/\"><SOAP-ENV:Body/></SOAP-ENV:Envelope>");
+    std::string fechado;
+    {
+        RecordingServer parado;
+        fechado = parado.url("/ws");
+    }
+    struct Caso {
+        const char* nome;
+        std::function<void(IniFile&)> gravar; // empty: no file
+        QString endpoint;
+        int status;
+        const char* passo; // empty: no failure
+        const char* erro;
+    };
+    const Caso casos[] = {
+        {"missing file", {}, demo.endereco(), 2, "arquivo", "não existe"},
+        {"no account",
+         [](IniFile& arquivo) {
+             configuracoes::gravarComTudo(arquivo,
+                                          configuracoes::Notificacoes{"Alerta", "10", "0"});
+         },
+         demo.endereco(), 2, "conta", "nenhuma conta salva"},
+        {"damaged sealed value", [](IniFile& arquivo) { ContaComSenha(arquivo, "v1:AAAA"); },
+         demo.endereco(), 2, "senha", "arquivo"},
+        {"sealed with a keyring key that is not there",
+         [](IniFile& arquivo) { ContaComSenha(arquivo, "v2:AAAA"); }, demo.endereco(), 2, "senha",
+         "chaveiro"},
+        {"unreachable endpoint", ContaSelada, QString::fromStdString(fechado), 2, "chamada",
+         "conexão"},
+        {"no record", ContaSelada, QString::fromStdString(semRegistro.url("/ws")), 3, "", ""},
+    };
+    for (const Caso& caso : casos) {
+        std::filesystem::remove(caminho());
+        if (caso.gravar) {
+            IniFile arquivo(caminho());
+            caso.gravar(arquivo);
+        }
+        const Resultado r = Conta(caso.endpoint, {"--settings", QString::fromStdString(caminho())});
+        EXPECT_EQ(r.status, caso.status) << caso.nome << ": " << r.saida << r.erros;
+        const QJsonObject json = Json(r.saida);
+        EXPECT_EQ(json["passo"].toString(), caso.passo) << caso.nome;
+        const QJsonArray passos = json["passos"].toArray();
+        ASSERT_FALSE(passos.isEmpty()) << caso.nome;
+        const QJsonValue ultimo = passos.last();
+        if (*caso.passo) {
+            EXPECT_EQ(ultimo["passo"].toString(), caso.passo) << caso.nome;
+            EXPECT_FALSE(ultimo["ok"].toBool()) << caso.nome;
+            EXPECT_TRUE(json["erro"].toString().contains(caso.erro)) << caso.nome;
+            EXPECT_EQ(r.erros.rfind(std::string("sentinax-diag: ") + caso.passo + ": ", 0), 0u)
+                << caso.nome << ": " << r.erros;
+            EXPECT_FALSE(json.contains("registro")) << caso.nome;
+        } else {
+            EXPECT_TRUE(ultimo["ok"].toBool()) << caso.nome;
+            EXPECT_TRUE(json.contains("registro") && json["registro"].isNull()) << caso.nome;
+            EXPECT_EQ(r.erros, "") << caso.nome;
+        }
+    }
+}
+
+// A proxy from the environment, as libproxy gives it to the client, on a port where nothing
+// listens: the call goes there and fails.
+TEST_F(DiagConta, ReportsTheProxyTheCallGoesThrough) {
+    std::string proxy;
+    {
+        RecordingServer parado;
+        proxy = parado.url("");
+    }
+    ScopedEnvironment ambiente;
+    for (const char* nome : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY"})
+        ambiente.set(nome, proxy);
+    for (const char* nome : {"no_proxy", "NO_PROXY", "all_proxy", "ALL_PROXY"})
+        ambiente.unset(nome);
+    IniFile arquivo(caminho());
+    ContaSelada(arquivo);
+
+    const Resultado r = Conta("http://publicacoes.sentinax.example/ws/quarixAlerta.php",
+                              {"--settings", QString::fromStdString(caminho())});
+    EXPECT_EQ(r.status, 2) << r.saida << r.erros;
+    const QJsonObject json = Json(r.saida);
+    EXPECT_EQ(json["proxy"].toString().toStdString(), proxy);
+    EXPECT_EQ(json["passo"].toString(), "chamada");
+    const std::string porta = proxy.substr(proxy.rfind(':') + 1);
+    EXPECT_TRUE(json["erro"].toString().contains(QString::fromStdString(porta))) << r.saida;
 }
 
 } // namespace

@@ -10,10 +10,14 @@ const char* const kUsoDiag =
     "uso: sentinax-diag [--endpoint URL] versao [VERSAO]\n"
     "     sentinax-diag [--endpoint URL] login USUARIO UF\n"
     "     sentinax-diag [--endpoint URL] publicacoes PLANO USUARIO UF TIPOLOGIN MOSTRARNENHUMA\n"
+    "     sentinax-diag [--endpoint URL] conta [--settings ARQUIVO]\n"
     "  Chama uma operação do serviço de publicações e mostra a resposta em JSON.\n"
     "  login e publicacoes leem a senha da entrada padrão (uma linha).\n"
+    "  conta verifica a conta salva como o Sentinax faz, passo a passo (arquivo, conta, senha,\n"
+    "  proxy, chamada), e mostra em JSON os passos, os tempos e a resposta, nunca a senha.\n"
+    "  Sem --settings: o arquivo de configurações que o Sentinax usa.\n"
     "  Sem --endpoint: SENTINAX_SERVICE_URL, ou o endereço padrão do Sentinax.\n"
-    "  Saída: 0 resposta, 3 nenhum registro (null), 2 falha, 64 uso incorreto.\n";
+    "  Saída: 0 resposta, 3 nenhum registro (null), 2 falha (com o passo), 64 uso incorreto.\n";
 
 namespace {
 
@@ -63,9 +67,19 @@ int Chamar(const ComandoDiag& comando, std::istream& entrada, std::ostream& said
     return kDiagFalha;
 }
 
+std::variant<ComandoDiag, ComandoConta, std::string>
+InterpretarConta(std::string endereco, const std::vector<std::string>& args) {
+    if (args.empty())
+        return ComandoConta{std::move(endereco), {}};
+    if (args.size() == 2 && args[0] == "--settings" && !args[1].empty())
+        return ComandoConta{std::move(endereco), args[1]};
+    return std::string("conta aceita só --settings ARQUIVO");
+}
+
 } // namespace
 
-std::variant<ComandoDiag, std::string> InterpretarArgumentos(const std::vector<std::string>& args) {
+std::variant<ComandoDiag, ComandoConta, std::string>
+InterpretarArgumentos(const std::vector<std::string>& args) {
     ComandoDiag comando;
     size_t i = 0;
     if (i < args.size() && args[i] == "--endpoint") {
@@ -76,6 +90,9 @@ std::variant<ComandoDiag, std::string> InterpretarArgumentos(const std::vector<s
     }
     if (i >= args.size())
         return std::string("falta a operação");
+    if (args[i] == "conta")
+        return InterpretarConta(std::move(comando.endereco),
+                                {args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end()});
     for (const FormaOperacao& forma : kFormas) {
         if (args[i] != forma.comando)
             continue;

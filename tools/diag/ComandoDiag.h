@@ -21,8 +21,15 @@ struct ComandoDiag {
     std::vector<std::string> argumentos; // the operation's parameters but the password
 };
 
+// The check of the saved account.
+struct ComandoConta {
+    std::string endereco;      // empty: the endpoint in force
+    std::string configuracoes; // empty: the client's own settings file
+};
+
 // The command named by the arguments (without the program name), or the reason they are wrong.
-std::variant<ComandoDiag, std::string> InterpretarArgumentos(const std::vector<std::string>& args);
+std::variant<ComandoDiag, ComandoConta, std::string>
+InterpretarArgumentos(const std::vector<std::string>& args);
 
 // Runs the command: the password, where the operation takes one, is the first line of senha.
 // Writes the record as JSON (or null) to saida and a failure as one line to erros; returns the

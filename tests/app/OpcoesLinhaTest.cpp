@@ -1,0 +1,46 @@
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The client started with these arguments and no display of any kind: an option that answers by
+// itself must never reach the windows.
+TEST(OpcoesLinha, AnswerWithoutADisplay) {
+    struct Caso {
+        QStringList argumentos;
+        int status;
+        const char* saida; // contained in the standard output
+        const char* erros; // contained in the standard error
+    };
+    const Caso casos[] = {
+        {{"--version"}, 0, "Sentinax " SENTINAX_VERSION "\n", ""},
+        {{"-v"}, 0, "Sentinax " SENTINAX_VERSION "\n", ""},
+        {{"-platform", "xcb", "--version"}, 0, "Sentinax " SENTINAX_VERSION "\n", ""},
+        {{"--help"}, 0, "--version", ""},
+        {{"-h"}, 0, "--help", ""},
+        {{"--nada", "--help"}, 0, "--version", ""},
+        {{"abrir", "--version"}, 0, "Sentinax " SENTINAX_VERSION "\n", ""},
+    };
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    for (const char* variavel : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        ambiente.remove(variavel);
+    for (const Caso& caso : casos) {
+        const std::string nome = caso.argumentos.join(' ').toStdString();
+        QProcess cliente;
+        cliente.setProcessEnvironment(ambiente);
+        cliente.start(SENTINAX_CLIENT_PATH, caso.argumentos);
+        ASSERT_TRUE(cliente.waitForFinished(30000)) << nome;
+        const QString saida = QString::fromUtf8(cliente.readAllStandardOutput());
+        const QString erros = QString::fromUtf8(cliente.readAllStandardError());
+        EXPECT_EQ(cliente.exitStatus(), QProcess::NormalExit) << nome;
+        EXPECT_EQ(cliente.exitCode(), caso.status) << nome << ": " << erros.toStdString();
+        EXPECT_TRUE(saida.contains(QString::fromUtf8(caso.saida)))
+            << nome << ": " << saida.toStdString();
+        EXPECT_TRUE(erros.contains(QString::fromUtf8(caso.erros)))
+            << nome << ": " << erros.toStdString();
+        EXPECT_EQ(saida.isEmpty(), caso.status != 0) << nome;
+        EXPECT_EQ(erros.isEmpty(), caso.status == 0) << nome << ": " << erros.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+#include "tools/diag/DiagConta.h"
+
+#include "app/Rede.h"
+#include "check/ConsultaPublicacoes.h"
+#include "platform/DataProtection.h"
+#include "platform/SystemProxy.h"
+#include "service/ServicoQuarixSoap.h"
+#include "settings/IniFile.h"
+#include "settings/SenhaArmazenada.h"
+#include "settings/SettingsPath.h"
+#include "tools/diag/JsonRegistro.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <filesystem>
+#include <ostream>
+#include <stdexcept>
+
+namespace {
+
+QString NomeDaChave(ProtectionKey chave) {
+    switch (chave) {
+    case ProtectionKey::File:
+        return QStringLiteral("arquivo");
+    case ProtectionKey::Keyring:
+        return QStringLiteral("chaveiro");
+    case ProtectionKey::None:
+        break;
+    }
+    return QStringLiteral("nenhuma");
+}
+
+QJsonValue Milissegundos(std::chrono::microseconds tempo) {
+    return static_cast<double>(tempo.count()) / 1000.0;
+}
+
+QJsonValue JsonTempos(const HttpTimings& tempos) {
+    if (tempos.total.count() == 0)
+        return {};
+    return QJsonObject{
+        {"nome", Milissegundos(tempos.nameLookup)},
+        {"conexao", Milissegundos(tempos.connect)},
+        {"tls", tempos.tls.count() ? Milissegundos(tempos.tls) : QJsonValue()},
+        {"resposta", Milissegundos(tempos.firstByte)},
+        {"total", Milissegundos(tempos.total)},
+    };
+}
+
+QJsonObject JsonConta(const ContaConsultada& conta) {
+    return {{"plano", conta.plano},
+            {"login", conta.acesso.login},
+            {"uf", conta.acesso.uf},
+            {"tipo", conta.acesso.tipo},
+            {"semPub", conta.semPub}};
+}
+
+// The names of the values a call needs that the account lacks.
+QStringList Faltam(const ContaConsultada& conta, const std::string& senhaArmazenada) {
+    QStringList faltam;
+    const std::pair<const char*, QString> valores[] = {{"plano", conta.plano},
+                                                       {"login", conta.acesso.login},
+                                                       {"uf", conta.acesso.uf},
+                                                       {"tipo", conta.acesso.tipo}};
+    for (const auto& [nome, valor] : valores)
+        if (valor.isEmpty())
+            faltam << nome;
+    if (senhaArmazenada.empty())
+        faltam << "senha";
+    return faltam;
+}
+
+template <class Registro> QJsonValue JsonDe(const std::optional<Registro>& registro) {
+    if (!registro)
+        return {};
+    return QJsonDocument::fromJson(QByteArray::fromStdString(JsonDoRegistro(*registro))).object();
+}
+
+} // namespace
+
+int ExecutarConta(const ComandoConta& comando, std::ostream& saida, std::ostream& erros) {
+    QJsonObject relatorio;
+    QJsonArray passos;
+    const char* passo = "arquivo";
+    const auto concluido = [&](const char* proximo) {
+        passos.append(QJsonObject{{"passo", passo}, {"ok", true}});
+        passo = proximo;
+    };
+    std::optional<ServicoQuarixSoap> servico;
+    int status = kDiagFalha;
+    try {
+        const std::string caminho =
+            comando.configuracoes.empty() ? settingsFilePath() : comando.configuracoes;
+        relatorio["arquivo"] = QString::fromStdString(caminho);
+        std::error_code erro;
+        if (!std::filesystem::exists(caminho, erro))
+            throw std::runtime_error("o arquivo de configurações não existe");
+        const IniFile ini(caminho);
+        const std::string armazenada = configuracoes::lerSenhaArmazenada(ini).toStdString();
+        concluido("conta");
+
+        const ContaConsultada conta = LerContaConsultada(ini);
+        relatorio["conta"] = JsonConta(conta);
+        if (const QStringList faltam = Faltam(conta, armazenada); !faltam.isEmpty())
+            throw std::runtime_error(faltam.size() == 5
+                                         ? std::string("nenhuma conta salva")
+                                         : "faltam na conta: " + faltam.join(", ").toStdString());
+        concluido("senha");
+
+        const ProtectionKey chave = protectionKeyOf(armazenada);
+        relatorio["chave"] = NomeDaChave(chave);
+        // The keyring's key out of reach, or a damaged value (read back as it is stored).
+        if (conta.acesso.senhaBloqueada ||
+            (chave != ProtectionKey::None && conta.acesso.senha.toStdString() == armazenada))
+            throw std::runtime_error("a senha guardada não abre com a chave " +
+                                     NomeDaChave(chave).toStdString());
+        concluido("proxy");
+
+        servico.emplace(comando.endereco.empty() ? EnderecoPadrao() : comando.endereco,
+                        Rede::configurados().servico);
+        relatorio["endpoint"] = QString::fromStdString(servico->endereco());
+        const std::string proxy = systemProxyFor(servico->endereco());
+        relatorio["proxy"] = proxy.empty() ? QJsonValue() : QString::fromStdString(proxy);
+        concluido("chamada");
+
+        const auto registro = PerguntarPublicacoes(*servico, conta);
+        relatorio["registro"] = JsonDe(registro);
+        concluido("");
+        status = registro ? kDiagRegistro : kDiagSemRegistro;
+    } catch (const std::exception& falha) {
+        const QString descricao = QString::fromUtf8(falha.what());
+        passos.append(QJsonObject{{"passo", passo}, {"ok", false}, {"erro", descricao}});
+        relatorio["passo"] = passo;
+        relatorio["erro"] = descricao;
+        erros << "sentinax-diag: " << passo << ": " << falha.what() << "\n";
+    }
+    if (servico)
+        relatorio["tempos"] = JsonTempos(servico->tempos());
+    relatorio["passos"] = passos;
+    saida << QJsonDocument(relatorio).toJson(QJsonDocument::Indented).toStdString();
+    return status;
+}
