@@ -9,7 +9,7 @@
 
 AlteracoesAcesso VerificarAlteracoesAcesso(const configuracoes::Acesso& pagina,
                                            const FabricaServico& servico) {
-    if (pagina.login.isEmpty() || pagina.senha.isEmpty() || pagina.uf.isEmpty()) {
+    if (!pagina.completo()) {
         MostrarMensagem("Informações imcomplentas os inexistentes!",
                         "Você não preencheu alguns campos necessários à execução do Sentinax. Por "
                         "favor, verifique se forneceu corretamente todos os dados. ");

@@ -28,11 +28,6 @@ ClienteSentinax::Dependencias completas(ClienteSentinax::Dependencias dependenci
     return dependencias;
 }
 
-// Every handler of the client runs under the failure rule.
-template <class Funcao> auto protegido(Funcao funcao) {
-    return [funcao = std::move(funcao)](auto&&...) { executarProtegido(funcao); };
-}
-
 } // namespace
 
 ClienteSentinax::ClienteSentinax() : ClienteSentinax(Dependencias{}) {}
@@ -40,12 +35,7 @@ ClienteSentinax::ClienteSentinax() : ClienteSentinax(Dependencias{}) {}
 ClienteSentinax::ClienteSentinax(Dependencias dependencias)
     : dependencias_(completas(std::move(dependencias))), rede_(dependencias_.limites),
       agendador_(new Agendador({dependencias_.relogio,
-                                [this] {
-                                    const configuracoes::Acesso acesso =
-                                        paginas().acesso->valores();
-                                    return !acesso.login.isEmpty() && !acesso.senha.isEmpty() &&
-                                           !acesso.uf.isEmpty();
-                                },
+                                [this] { return paginas().acesso->valores().completo(); },
                                 [this] { return paginas().horarios->valores().horarios; }},
                                this)) {
     connect(agendador_, &Agendador::verificacaoDevida, this, protegido([this] { MensagemRead(); }));
@@ -194,7 +184,7 @@ void ClienteSentinax::verificarAlteracoesAcesso() {
     else
         acesso.ExibirGrupoContrato();
     BaixarLogo();
-    acesso.SelecionarTipo(configuracoes::lerAcesso(IniFile(settingsFilePath())).tipo);
+    acesso.SelecionarTipo(configuracoes::lerTipo(IniFile(settingsFilePath())));
 }
 
 void ClienteSentinax::btnSalvarClick() {

@@ -14,8 +14,6 @@ BaixarArquivo baixarCom(const HttpLimits& limites) {
 
 } // namespace
 
-Rede::Rede() : Rede(Limites{}) {}
-
 Rede::Limites Rede::configurados() {
     Limites limites;
     bool numero = false;

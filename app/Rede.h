@@ -16,7 +16,6 @@ public:
         HttpLimits instalador = kDownloadLimits;
     };
 
-    Rede();
     explicit Rede(Limites limites);
 
     // The bounds of this run: the environment variable SENTINAX_SERVICE_DEADLINE, a whole number

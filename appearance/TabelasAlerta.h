@@ -2,6 +2,7 @@
 
 #include "platform/WindowAnimation.h"
 
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -32,5 +33,10 @@ inline constexpr Efeito efeitoPadrao = efeitos[5];
 // Position of a stored name in its table; exact and case-sensitive, as the file is compared.
 std::optional<std::size_t> indiceCor(std::string_view nome);
 std::optional<std::size_t> indiceEfeito(std::string_view nome);
+
+// A table's name as the program's text.
+inline QString texto(std::string_view nome) {
+    return QString::fromUtf8(nome.data(), static_cast<qsizetype>(nome.size()));
+}
 
 } // namespace tabelasAlerta

@@ -16,7 +16,7 @@ Q_LOGGING_CATEGORY(lcConsulta, "sentinax.check")
 
 ContaConsultada LerContaConsultada(const IniFile& arquivo) {
     return {configuracoes::lerPlano(arquivo), configuracoes::lerAcesso(arquivo),
-            configuracoes::lerNotificacoes(arquivo).semPub};
+            configuracoes::lerSemPub(arquivo)};
 }
 
 std::optional<RetornoGetQuantidadePublicacao>

@@ -22,10 +22,6 @@ std::string folderOf(const std::string& path) {
     return folder.empty() ? "." : folder;
 }
 
-[[noreturn]] void fail(const std::string& what, const std::string& path, int error) {
-    throw FileWriteError(what + " " + path + ": " + std::strerror(error));
-}
-
 // Where a write through the path lands: the final target of its links, which may not exist yet.
 std::string finalTarget(const std::string& path) {
     std::filesystem::path current = path;
@@ -35,13 +31,17 @@ std::string finalTarget(const std::string& path) {
             return current.string();
         const std::filesystem::path target = std::filesystem::read_symlink(current, error);
         if (error)
-            fail("Não foi possível seguir o link", current.string(), error.value());
+            throwFileWriteError("Não foi possível seguir o link", current.string(), error.value());
         current = target.is_absolute() ? target : current.parent_path() / target;
     }
-    fail("Links demais em", path, ELOOP);
+    throwFileWriteError("Links demais em", path, ELOOP);
 }
 
 } // namespace
+
+void throwFileWriteError(const std::string& what, const std::string& path, int error) {
+    throw FileWriteError(what + " " + path + ": " + std::strerror(error));
+}
 
 bool isWritablePath(const std::string& path) {
     struct stat info {};
@@ -92,15 +92,15 @@ void replaceFileAtomically(const std::string& path, const std::string& contents)
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode))
-        fail("Não é um arquivo comum:", target, EINVAL);
+        throwFileWriteError("Não é um arquivo comum:", target, EINVAL);
     if (exists && !isWritablePath(target))
-        fail("Arquivo somente leitura:", target, EACCES);
+        throwFileWriteError("Arquivo somente leitura:", target, EACCES);
     if (!isWritablePath(folder))
-        fail("Pasta sem permissão de escrita:", folder, EACCES);
+        throwFileWriteError("Pasta sem permissão de escrita:", folder, EACCES);
 
     removeStaleTemporaries(folder, temporaryPrefix);
     TemporaryFile temporary(folder, temporaryPrefix);
     if (!writeAll(temporary.fd(), contents))
-        fail("Não foi possível escrever", target, errno);
+        throwFileWriteError("Não foi possível escrever", target, errno);
     temporary.commitTo(target, exists ? (existing.st_mode & 07777) : (S_IRUSR | S_IWUSR));
 }

@@ -9,6 +9,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Throws FileWriteError: what was done to the path, and why it failed (an errno value).
+[[noreturn]] void throwFileWriteError(const std::string& what, const std::string& path, int error);
+
 // True when the path may be written: permitted for this user and not marked read-only in its
 // mode bits (which even the superuser respects here, like a read-only attribute).
 bool isWritablePath(const std::string& path);

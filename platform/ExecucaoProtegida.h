@@ -3,6 +3,7 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <utility>
 
 // Ends the user's action after the user has already been told what went wrong; the failure rule
 // discards it without a word.
@@ -22,3 +23,8 @@ RelatorFalhas substituirRelatorFalhas(RelatorFalhas relator);
 // Qt's frames. A silent abort is always discarded; any other failure is logged and handed to the
 // reporter.
 void executarProtegido(const std::function<void()>& corpo) noexcept;
+
+// The handler to connect: runs funcao through the failure rule, whatever the signal's arguments.
+template <class Funcao> auto protegido(Funcao funcao) {
+    return [funcao = std::move(funcao)](auto&&...) { executarProtegido(funcao); };
+}

@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/StaleTemporaries.h"
+#include "platform/TemporaryFile.h"
 #include "platform/UserFolders.h"
 
 #include <fcntl.h>
@@ -41,9 +42,7 @@ std::string createKey() {
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         throw std::runtime_error("cannot create the user's key");
-    const bool written =
-        ::write(fd, candidate.data(), candidate.size()) == static_cast<ssize_t>(candidate.size()) &&
-        ::fsync(fd) == 0;
+    const bool written = writeAll(fd, candidate) && ::fsync(fd) == 0;
     ::close(fd);
     const bool linked = written && ::link(temporary.c_str(), path.c_str()) == 0;
     ::unlink(temporary.c_str());

@@ -1,12 +1,12 @@
 #include "platform/Keyring.h"
 
+#include "platform/SessionBus.h"
+
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QThread>
 #include <atomic>
 #include <condition_variable>
-#include <cstdlib>
-#include <cstring>
 #include <mutex>
 #include <qt6keychain/keychain.h>
 
@@ -61,12 +61,6 @@ QObject* keyringThreadObject() {
     return object;
 }
 
-// With no session bus there can be no keyring; asking would only fail later.
-bool noSessionBus() {
-    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    return address && std::strcmp(address, "disabled:") == 0;
-}
-
 KeyringReply replyOf(QKeychain::Job* job) {
     switch (job->error()) {
     case QKeychain::NoError:
@@ -82,7 +76,8 @@ KeyringReply replyOf(QKeychain::Job* job) {
 // makeJob runs on the keyring thread and gives the job to start there.
 template <class MakeJob> std::shared_ptr<KeyringCall> start(MakeJob makeJob) {
     auto call = std::make_shared<Call>();
-    if (noSessionBus() || !QCoreApplication::instance()) {
+    // With no session bus there can be no keyring; asking would only fail later.
+    if (sessionBusDisabled() || !QCoreApplication::instance()) {
         call->answer({KeyringReply::Status::Failed, {}});
         return call;
     }

@@ -1,11 +1,16 @@
 #include "platform/SessionBus.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// An address no D-Bus library can open: a connection fails at once, where no address at all would
+// launch a bus.
+constexpr char disabledAddress[] = "disabled:";
 
 // Where libdbus and GLib look when no address is given: a socket of ours at $XDG_RUNTIME_DIR/bus.
 bool userBusSocketExists() {
@@ -24,7 +29,10 @@ void disableSessionBusAutolaunch() {
     const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     if ((address && *address) || userBusSocketExists())
         return;
-    // An address no D-Bus library can open: a connection fails at once, where no address at all
-    // would launch a bus.
-    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", disabledAddress, 1);
+}
+
+bool sessionBusDisabled() {
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    return address && std::strcmp(address, disabledAddress) == 0;
 }

@@ -4,3 +4,6 @@
 // it starts (Qt, libdbus, GLib) that there is none, so that none of them launches one: a bus
 // started on our behalf would outlive us. Call before anything connects to D-Bus.
 void disableSessionBusAutolaunch();
+
+// Whether this process was told so: there is no session bus to ask.
+bool sessionBusDisabled();

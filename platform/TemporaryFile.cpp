@@ -3,25 +3,16 @@
 #include "platform/AtomicFile.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
-namespace {
-
-[[noreturn]] void fail(const std::string& what, const std::string& path, int error) {
-    throw FileWriteError(what + " " + path + ": " + std::strerror(error));
-}
-
-} // namespace
-
 TemporaryFile::TemporaryFile(const std::string& folder, std::string_view prefix)
     : path_(folder + "/" + std::string(prefix) + "XXXXXX"), folder_(folder),
       fd_(::mkostemp(path_.data(), O_CLOEXEC)) {
     if (fd_ < 0)
-        fail("Não foi possível criar um arquivo em", folder, errno);
+        throwFileWriteError("Não foi possível criar um arquivo em", folder, errno);
 }
 
 TemporaryFile::~TemporaryFile() {
@@ -33,14 +24,14 @@ TemporaryFile::~TemporaryFile() {
 
 void TemporaryFile::commitTo(const std::string& target, mode_t mode) {
     if (::fchmod(fd_, mode) != 0)
-        fail("Não foi possível ajustar as permissões de", path_, errno);
+        throwFileWriteError("Não foi possível ajustar as permissões de", path_, errno);
     if (::fsync(fd_) != 0)
-        fail("Não foi possível gravar no disco", path_, errno);
+        throwFileWriteError("Não foi possível gravar no disco", path_, errno);
     // Closed whatever close() answers.
     if (::close(std::exchange(fd_, -1)) != 0)
-        fail("Não foi possível fechar", path_, errno);
+        throwFileWriteError("Não foi possível fechar", path_, errno);
     if (::rename(path_.c_str(), target.c_str()) != 0)
-        fail("Não foi possível substituir", target, errno);
+        throwFileWriteError("Não foi possível substituir", target, errno);
     renamed_ = true;
     // A folder that cannot be opened only loses the rename's durability.
     const int folderFd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

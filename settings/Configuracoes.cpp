@@ -58,9 +58,13 @@ QString lerPlano(const IniFile& arquivo) {
 
 Acesso lerAcesso(const IniFile& arquivo) {
     const auto senha = senhaDoArquivo(arquivo.read(secao::acesso, "Senha"));
-    return {ler(arquivo, secao::acesso, "Tipo"), ler(arquivo, secao::acesso, "Login"),
+    return {lerTipo(arquivo), ler(arquivo, secao::acesso, "Login"),
             QString::fromStdString(senha.value_or("")), ler(arquivo, secao::acesso, "UF"),
             !senha.has_value()};
+}
+
+QString lerTipo(const IniFile& arquivo) {
+    return ler(arquivo, secao::acesso, "Tipo");
 }
 
 QString lerSenhaArmazenada(const IniFile& arquivo) {
@@ -72,6 +76,10 @@ Notificacoes lerNotificacoes(const IniFile& arquivo) {
     for (const CampoAviso& campo : camposAviso)
         lidas.*campo.valor = ler(arquivo, secao::aviso, campo.chave);
     return lidas;
+}
+
+QString lerSemPub(const IniFile& arquivo) {
+    return ler(arquivo, secao::aviso, "SemPub");
 }
 
 Horarios lerHorarios(const IniFile& arquivo) {

@@ -18,6 +18,9 @@ struct Acesso {
     QString tipo, login, senha, uf;
     bool senhaBloqueada = false;
     bool operator==(const Acesso&) const = default;
+
+    // Login, password and state all given: what a check and a save need.
+    bool completo() const { return !login.isEmpty() && !senha.isEmpty() && !uf.isEmpty(); }
 };
 
 // "Alerta" or "Navegador"; "05", "10" or "15" (empty with nothing chosen); "1" or "0".
@@ -57,9 +60,12 @@ struct ContaAceita {
 // Missing keys read as empty.
 QString lerPlano(const IniFile& arquivo);
 Acesso lerAcesso(const IniFile& arquivo);
+// The access type alone: no password unsealed.
+QString lerTipo(const IniFile& arquivo);
 // The password as the file holds it, still sealed: for telling how it was stored, never for use.
 QString lerSenhaArmazenada(const IniFile& arquivo);
 Notificacoes lerNotificacoes(const IniFile& arquivo);
+QString lerSemPub(const IniFile& arquivo);
 // Empty and missing clock-time keys are skipped.
 Horarios lerHorarios(const IniFile& arquivo);
 Personalizacao lerPersonalizacao(const IniFile& arquivo);

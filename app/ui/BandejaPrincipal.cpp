@@ -38,8 +38,7 @@ void JanelaPrincipal::montarBandeja() {
     const auto item = [this](const char* nome, const QString& texto, auto tratador) {
         QAction* acao = menu_->addAction(texto);
         acao->setObjectName(nome);
-        connect(acao, &QAction::triggered, this,
-                [tratador = std::move(tratador)] { executarProtegido(tratador); });
+        connect(acao, &QAction::triggered, this, protegido(std::move(tratador)));
         return acao;
     };
     visualizar_ = item("Visualizar", "&Visualizar Publicações", [this] { VisualizarClick(); });
@@ -65,8 +64,7 @@ void JanelaPrincipal::montarBandeja() {
     esperaBandeja_ = new QTimer(this);
     esperaBandeja_->setObjectName("esperaBandeja");
     esperaBandeja_->setInterval(5000);
-    connect(esperaBandeja_, &QTimer::timeout, this,
-            [this] { executarProtegido([this] { EsperaBandejaTimer(); }); });
+    connect(esperaBandeja_, &QTimer::timeout, this, protegido([this] { EsperaBandejaTimer(); }));
 }
 
 void JanelaPrincipal::recolherNaPartida(bool mostrar) {

@@ -23,11 +23,6 @@ namespace {
 const QColor corDoLink(34, 66, 160);
 const QColor corDoLinkSobOPonteiro(255, 0, 0);
 
-// Every handler of the window runs under the failure rule.
-template <class Funcao> auto protegido(Funcao funcao) {
-    return [funcao = std::move(funcao)] { executarProtegido(funcao); };
-}
-
 } // namespace
 
 void JanelaPrincipal::ligarEventos() {

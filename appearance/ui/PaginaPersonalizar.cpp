@@ -59,10 +59,6 @@ std::optional<std::size_t> indiceEscolhido(const std::array<QRadioButton*, 6>& b
     return std::nullopt;
 }
 
-QString texto(std::string_view nome) {
-    return QString::fromUtf8(nome.data(), static_cast<qsizetype>(nome.size()));
-}
-
 } // namespace
 
 PaginaPersonalizar::PaginaPersonalizar(QWidget* parent) : QWidget(parent) {
@@ -117,7 +113,7 @@ PaginaPersonalizar::PaginaPersonalizar(QWidget* parent) : QWidget(parent) {
 
 QString PaginaPersonalizar::CorEscolhida() const {
     const auto indice = indiceEscolhido(botoesCor_);
-    return indice ? texto(tabelasAlerta::cores[*indice]) : QString();
+    return indice ? tabelasAlerta::texto(tabelasAlerta::cores[*indice]) : QString();
 }
 
 std::uint32_t PaginaPersonalizar::EfeitoEscolhido() const {
@@ -127,7 +123,7 @@ std::uint32_t PaginaPersonalizar::EfeitoEscolhido() const {
 
 QString PaginaPersonalizar::NomeEfeitoEscolhido() const {
     const auto indice = indiceEscolhido(botoesEfeito_);
-    return indice ? texto(tabelasAlerta::efeitos[*indice].nome) : QString();
+    return indice ? tabelasAlerta::texto(tabelasAlerta::efeitos[*indice].nome) : QString();
 }
 
 void PaginaPersonalizar::SelecionarCor(const QString& nome) {

@@ -42,10 +42,6 @@ QLabel* criarTextoBranco(QLabel* rotulo, const char* nome, const QRect& lugar, b
     return rotulo;
 }
 
-QString texto(std::string_view nome) {
-    return QString::fromUtf8(nome.data(), static_cast<qsizetype>(nome.size()));
-}
-
 // The site opened from an alert is the stored account's; it ends the pending publications.
 void abrirSiteEEncerrar(const QPointer<SinalPendencia>& pendencia) {
     if (AbrirSiteDaConta() && pendencia)
@@ -68,7 +64,8 @@ JanelaAlerta::JanelaAlerta() {
     setFont(pixelFont("Tahoma", 11));
 
     for (std::size_t i = 0; i < fundos_.size(); ++i)
-        fundos_[i] = criarFundo(this, texto(tabelasAlerta::cores[i]), lugaresDosFundos[i]);
+        fundos_[i] =
+            criarFundo(this, tabelasAlerta::texto(tabelasAlerta::cores[i]), lugaresDosFundos[i]);
 
     lblMensagem_ = criarTextoBranco(new QLabel(this), "lblMensagem", QRect(9, 35, 235, 50), false);
     lblMensagem_->setWordWrap(true);

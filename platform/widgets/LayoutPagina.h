@@ -38,8 +38,7 @@ ClickableLabel* criarLegenda(QAbstractButton& marcador, const char* nome, const 
 // Connects a signal to one of our handlers, run through the failure rule.
 template <typename Emissor, typename Sinal>
 void ligar(Emissor* emissor, Sinal sinal, QObject* contexto, std::function<void()> tratador) {
-    QObject::connect(emissor, sinal, contexto,
-                     [tratador = std::move(tratador)] { executarProtegido(tratador); });
+    QObject::connect(emissor, sinal, contexto, protegido(std::move(tratador)));
 }
 
 } // namespace layoutPagina

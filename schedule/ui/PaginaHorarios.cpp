@@ -141,8 +141,8 @@ QString PaginaHorarios::ValorHorario() const {
 
 std::vector<std::string> PaginaHorarios::Entradas() const {
     std::vector<std::string> entradas;
-    for (int i = 0; i < lbxHorarios_->count(); ++i)
-        entradas.push_back(lbxHorarios_->item(i)->text().toStdString());
+    for (const QString& horario : valores().horarios)
+        entradas.push_back(horario.toStdString());
     return entradas;
 }
 

@@ -1,6 +1,7 @@
 #include "service/ServicoQuarix.h"
 #include "support/CaixasGravadas.h"
 #include "support/ContaDeTeste.h"
+#include "support/EndRequest.h"
 
 #include "account/ValidarAcesso.h"
 #include "platform/ExecucaoProtegida.h"
@@ -149,7 +150,7 @@ TEST_F(ValidarAcessoTest, AnUnwritableSettingsFolderEndsTheProgramWithoutTheResu
                           "por causa do firewall de sua máquina. Peça ao administrador da rede "
                           "para verificar o que houve."});
     EXPECT_TRUE(FimSolicitado());
-    EXPECT_TRUE(consumirPedidoDeFim());
+    EXPECT_TRUE(endRequestPending());
 }
 
 } // namespace

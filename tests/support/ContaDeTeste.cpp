@@ -2,9 +2,6 @@
 
 #include "settings/SettingsPath.h"
 
-#include <QCoreApplication>
-#include <QTimer>
-
 namespace {
 
 bool pedidoDeLogin(const std::string& acaoSoap) {
@@ -33,15 +30,6 @@ RetornoValidaLogin loginAceito() {
     return {"01", "Bem-vindo!", "Seu acesso foi liberado.",
             "2",  "1",          "http://127.0.0.1:9/entrar?u=",
             ""};
-}
-
-bool consumirPedidoDeFim() {
-    // Only a safety net: a missing request must fail the test, not hang it.
-    QTimer guarda;
-    guarda.setSingleShot(true);
-    QObject::connect(&guarda, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    guarda.start(10000);
-    return QCoreApplication::exec() == 0;
 }
 
 ContaDeTeste::ContaDeTeste() {

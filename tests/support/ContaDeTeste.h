@@ -16,11 +16,6 @@ std::string respostaValidaLogin(const RetornoValidaLogin& retorno);
 // An accepted login with distinct values in every field.
 RetornoValidaLogin loginAceito();
 
-// The end request is a queued quit: lets an application loop take it, as the program's own loop
-// would, so that later modal boxes of this test process run normally. True when a pending end
-// request ended the loop.
-bool consumirPedidoDeFim();
-
 // Every account test talks to a real service on 127.0.0.1 and keeps its settings in a folder of
 // its own. Each test brings what answers the program's boxes.
 class ContaDeTeste : public ::testing::Test {
