@@ -58,7 +58,8 @@ public:
     };
     const Paginas& paginas();
 
-    void MensagemRead();
+    // One check; antesDeEnviar runs just before the request goes out, and only if it does.
+    void MensagemRead(const std::function<void()>& antesDeEnviar = {});
     void CarregarConfiguracoes();
     void GravarConfiguracoes();
     void ProgramarTimers();

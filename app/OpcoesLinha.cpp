@@ -42,7 +42,9 @@ std::optional<int> TratarOpcoes(int argc, char** argv) {
         return 0;
     }
     if (leitor.isSet(versao)) {
-        escrever(stdout, QStringLiteral("Sentinax " SENTINAX_VERSION "\n"));
+        // The number the window shows, then the build's.
+        escrever(stdout,
+                 QStringLiteral("Sentinax " SENTINAX_SHOWN_VERSION " (" SENTINAX_VERSION ")\n"));
         return 0;
     }
     return std::nullopt;

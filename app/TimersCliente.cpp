@@ -13,7 +13,8 @@ int ClienteSentinax::escolhaDeIntervalo() {
     return paginas().horarios->indiceIntervalo();
 }
 
+// The cool-down spares the publisher: a check that sends nothing (a password the keyring cannot
+// open) leaves "check now" available.
 void ClienteSentinax::btnVerificarClick() {
-    agendador_->IniciarEspera();
-    MensagemRead();
+    MensagemRead([this] { agendador_->IniciarEspera(); });
 }

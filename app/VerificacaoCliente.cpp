@@ -11,8 +11,8 @@
 // One publication check, shown as the notifications page asks, and the ways to the publications
 // on the site.
 
-void ClienteSentinax::MensagemRead() {
-    const auto retorno = ConsultarPublicacoes(rede_.servico());
+void ClienteSentinax::MensagemRead(const std::function<void()>& antesDeEnviar) {
+    const auto retorno = ConsultarPublicacoes(rede_.servico(), antesDeEnviar);
     if (!retorno)
         return;
     const Paginas& paginas = this->paginas();

@@ -28,13 +28,16 @@ PerguntarPublicacoes(quarixAlerta_getQuantidadePublicacaoPortType& servico,
                                            texto(conta.acesso.tipo), texto(conta.semPub));
 }
 
-std::optional<RetornoGetQuantidadePublicacao> ConsultarPublicacoes(const FabricaServico& servico) {
+std::optional<RetornoGetQuantidadePublicacao>
+ConsultarPublicacoes(const FabricaServico& servico, const std::function<void()>& antesDeEnviar) {
     const ContaConsultada conta = LerContaConsultada(IniFile(settingsFilePath()));
     // A stored password that cannot be read now is not sent: the user is told about the keyring.
     if (conta.acesso.senhaBloqueada) {
         MostrarChaveiroBloqueado();
         return std::nullopt;
     }
+    if (antesDeEnviar)
+        antesDeEnviar();
     try {
         return PerguntarPublicacoes(*servico(), conta);
     } catch (const std::exception& falha) {

@@ -4,6 +4,7 @@
 #include "service/Registros.h"
 #include "settings/Configuracoes.h"
 
+#include <functional>
 #include <optional>
 
 // What a check sends about the account: the plan, the access data and the saved choice of
@@ -24,5 +25,8 @@ PerguntarPublicacoes(quarixAlerta_getQuantidadePublicacaoPortType& servico,
 
 // Asks the service about the account as the settings file stores it now. A failed call is told as
 // a connection failure and gives nothing, as does an answer without a record. A stored password
-// that cannot be read now is not sent: the user is told about the keyring instead.
-std::optional<RetornoGetQuantidadePublicacao> ConsultarPublicacoes(const FabricaServico& servico);
+// that cannot be read now is not sent: the user is told about the keyring instead. antesDeEnviar
+// runs just before the request goes out, and only then.
+std::optional<RetornoGetQuantidadePublicacao>
+ConsultarPublicacoes(const FabricaServico& servico,
+                     const std::function<void()>& antesDeEnviar = {});

@@ -50,21 +50,11 @@ bool isWritablePath(const std::string& path) {
     return ::access(path.c_str(), W_OK) == 0 && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
-FileRead readRegularFile(const std::string& path, std::size_t maxBytes, std::string& contents) {
-    // Looked at before opening: opening a pipe or a device could block or act on it.
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        return FileRead::CannotOpen;
-    if (!S_ISREG(info.st_mode))
-        return FileRead::NotRegular;
-    if (static_cast<std::size_t>(info.st_size) > maxBytes)
-        return FileRead::TooLarge;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return FileRead::CannotOpen;
-    // The path may have changed between the look and the open.
-    FileRead result =
-        ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? FileRead::Done : FileRead::NotRegular;
+namespace {
+
+// Reads what the descriptor holds, up to maxBytes; closes it.
+FileRead readAndClose(int fd, std::size_t maxBytes, std::string& contents) {
+    FileRead result = FileRead::Done;
     std::string bytes;
     char buffer[65536];
     while (result == FileRead::Done) {
@@ -86,6 +76,68 @@ FileRead readRegularFile(const std::string& path, std::size_t maxBytes, std::str
     return result;
 }
 
+} // namespace
+
+FileRead readRegularFile(const std::string& path, std::size_t maxBytes, std::string& contents) {
+    // Looked at before opening: opening a pipe or a device could block or act on it.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return FileRead::CannotOpen;
+    if (!S_ISREG(info.st_mode))
+        return FileRead::NotRegular;
+    if (static_cast<std::size_t>(info.st_size) > maxBytes)
+        return FileRead::TooLarge;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return FileRead::CannotOpen;
+    // The path may have changed between the look and the open.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return FileRead::NotRegular;
+    }
+    return readAndClose(fd, maxBytes, contents);
+}
+
+bool isOwnFile(int fd) {
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+           (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+int openOwnFile(const std::string& path, int flags, mode_t createMode) {
+    // Non-blocking, so that a pipe put there is never waited on.
+    const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, createMode);
+    if (fd < 0)
+        return -1;
+    if (!isOwnFile(fd)) {
+        ::close(fd);
+        errno = EPERM;
+        return -1;
+    }
+    return fd;
+}
+
+FileRead readOwnFile(const std::string& path, std::size_t maxBytes, std::string& contents) {
+    const int fd = openOwnFile(path, O_RDONLY);
+    if (fd < 0)
+        return errno == EPERM || errno == ELOOP ? FileRead::NotOwn : FileRead::CannotOpen;
+    return readAndClose(fd, maxBytes, contents);
+}
+
+bool clearForOwnFile(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0)
+        return errno == ENOENT;
+    if (S_ISDIR(info.st_mode))
+        return false;
+    const int fd = openOwnFile(path, O_RDONLY);
+    if (fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
 void replaceFileAtomically(const std::string& path, const std::string& contents) {
     const std::string target = finalTarget(path);
     const std::string folder = folderOf(target);
@@ -102,5 +154,9 @@ void replaceFileAtomically(const std::string& path, const std::string& contents)
     TemporaryFile temporary(folder, temporaryPrefix);
     if (!writeAll(temporary.fd(), contents))
         throwFileWriteError("Não foi possível escrever", target, errno);
+    // The replacement keeps the file's owner and group (root saving a user's file, a file reached
+    // through a link); a writer who may not give them refuses rather than take the file over.
+    if (exists && ::fchown(temporary.fd(), existing.st_uid, existing.st_gid) != 0)
+        throwFileWriteError("Não foi possível manter o dono de", target, errno);
     temporary.commitTo(target, exists ? (existing.st_mode & 07777) : (S_IRUSR | S_IWUSR));
 }

@@ -85,10 +85,10 @@ UnprotectedData unprotectData(const std::string& protectedText) {
         return {};
     initialiseSodium();
     const auto key = kind == ProtectionKey::File ? existingFileKey() : keyringKey();
-    const auto plain =
-        key ? open(std::string_view(protectedText).substr(fileKeyPrefix.size()), *key)
-            : std::nullopt;
-    if (plain)
+    // Without its key a sealed value is no password either: it is never sent as one.
+    if (!key)
+        return {Status::KeyUnavailable, {}};
+    if (const auto plain = open(std::string_view(protectedText).substr(fileKeyPrefix.size()), *key))
         return {Status::Opened, *plain};
     // What the keyring's key sealed is never mistaken for a password typed in the clear.
     return {kind == ProtectionKey::Keyring ? Status::KeyUnavailable : Status::NotProtected, {}};

@@ -12,8 +12,9 @@ enum class ProtectionKey { None, File, Keyring };
 std::string protectData(const std::string& plain);
 
 struct UnprotectedData {
-    // NotProtected: plain text, another user's key, a damaged blob. KeyUnavailable: sealed with
-    // the keyring's key, which cannot be had now (locked, gone, no answer) or does not open it.
+    // NotProtected: plain text, a value the file's key does not open (another user's, damaged).
+    // KeyUnavailable: the key that sealed it cannot be had now (the keyring locked, gone or not
+    // answering; no key file of the user's own), or the keyring's key does not open it.
     enum class Status { Opened, NotProtected, KeyUnavailable };
     Status status = Status::NotProtected;
     std::string plain;

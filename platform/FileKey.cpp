@@ -24,17 +24,21 @@ std::string keyPath() {
 }
 
 bool readKey(std::string& key) {
-    return readRegularFile(keyPath(), crypto_secretbox_KEYBYTES, key) == FileRead::Done &&
+    return readOwnFile(keyPath(), crypto_secretbox_KEYBYTES, key) == FileRead::Done &&
            key.size() == crypto_secretbox_KEYBYTES;
 }
 
 // Two processes starting together must agree on one key: each writes a candidate beside the key
 // and links it into place; link() refuses to replace, so the first one wins and the other reads it.
+// What stands there without being the user's own key file (a link, another user's file) goes
+// first: it is never written through.
 std::string createKey() {
     const std::string path = keyPath();
     const std::string folder = keyFolder();
     std::filesystem::create_directories(folder);
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    if (!clearForOwnFile(path))
+        throw std::runtime_error("the user's key file is taken by something else");
 
     std::string candidate(crypto_secretbox_KEYBYTES, '\0');
     randombytes_buf(candidate.data(), candidate.size());

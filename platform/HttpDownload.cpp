@@ -53,7 +53,8 @@ void downloadToFile(const std::string& url, const std::string& targetPath,
     try {
         TemporaryFile temporary(folderOf(targetPath), temporaryPrefix(targetPath));
         download(url, temporary, limits);
-        temporary.commitTo(targetPath, 0644);
+        // Private to the user, like every file the program keeps: only such a file is read back.
+        temporary.commitTo(targetPath, 0600);
     } catch (const FileWriteError& error) {
         throw HttpError(HttpFailure::LocalFile, error.what());
     }

@@ -1,5 +1,7 @@
 #include "platform/SingleInstance.h"
 
+#include "platform/AtomicFile.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <fcntl.h>
@@ -21,8 +23,13 @@ std::string displayTag() {
     return tag;
 }
 
+// A lock file that is not the user's own (a link, another user's file) is replaced by one that is.
 int openLockFile() {
-    return ::open(SingleInstanceLock::lockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const std::string path = SingleInstanceLock::lockPath();
+    const int fd = openOwnFile(path, O_RDWR | O_CREAT);
+    if (fd >= 0 || !clearForOwnFile(path))
+        return fd;
+    return openOwnFile(path, O_RDWR | O_CREAT | O_EXCL);
 }
 
 } // namespace

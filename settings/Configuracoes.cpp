@@ -198,7 +198,7 @@ void resselarSenha(IniFile& arquivo) {
 void gravarArquivoInicial(IniFile& arquivo, const ContaAceita& conta) {
     // What a new file holds besides the account; the order of the writes gives the new file its
     // section and key order.
-    escrever(arquivo, secao::quarixAlerta, "Versao", "2.00");
+    escrever(arquivo, secao::quarixAlerta, "Versao", SENTINAX_SHOWN_VERSION);
     gravarConta(arquivo, conta);
     gravarComTudo(arquivo, Notificacoes{"Alerta", "10", "0"});
     escrever(arquivo, secao::horario, "Intervalo", "30 Minutos");

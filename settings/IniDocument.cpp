@@ -8,10 +8,14 @@ namespace {
 constexpr std::string_view utf8Bom = "\xEF\xBB\xBF";
 constexpr const char* crlf = "\r\n";
 
+// A run of marks (an editor that added its own to a file that had one) counts as one: the file is
+// written back without any, so a mark kept in the first line would turn into the file's mark on
+// the next write and change what that line means.
 bool removeBom(std::string_view& bytes) {
     if (bytes.substr(0, utf8Bom.size()) != utf8Bom)
         return false;
-    bytes.remove_prefix(utf8Bom.size());
+    while (bytes.substr(0, utf8Bom.size()) == utf8Bom)
+        bytes.remove_prefix(utf8Bom.size());
     return true;
 }
 

@@ -24,6 +24,7 @@ std::optional<std::string> readSettings(const std::string& path) {
     case FileRead::CannotOpen:
         return std::nullopt;
     case FileRead::NotRegular:
+    case FileRead::NotOwn:
         throw IniReadError(path + " não é um arquivo comum");
     case FileRead::TooLarge:
         throw IniReadError(path + " é grande demais para um arquivo de configurações");

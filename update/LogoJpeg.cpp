@@ -1,9 +1,10 @@
 #include "update/LogoJpeg.h"
 
+#include "platform/AtomicFile.h"
+#include "platform/HttpLimits.h"
+
 #include <csetjmp>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <jpeglib.h>
 #include <string>
 
@@ -67,12 +68,8 @@ bool decodificar(Descompressao& d, const std::string& dados, QImage& imagem) {
 } // namespace
 
 QImage carregarJpegEstrito(const std::string& caminho) {
-    std::ifstream arquivo(caminho, std::ios::binary);
-    if (!arquivo)
-        return {};
-    const std::string dados{std::istreambuf_iterator<char>(arquivo),
-                            std::istreambuf_iterator<char>()};
-    if (arquivo.bad())
+    std::string dados;
+    if (readOwnFile(caminho, kSmallDownloadLimits.maxBodyBytes, dados) != FileRead::Done)
         return {};
     Descompressao descompressao;
     QImage imagem;

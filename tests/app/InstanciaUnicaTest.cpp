@@ -1,7 +1,11 @@
 #include "platform/SingleInstance.h"
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +51,33 @@ TEST(InstanciaUnica, TestingDoesNotTakeTheLock) {
     EXPECT_FALSE(SingleInstanceLock::heldElsewhere());
     SingleInstanceLock lock;
     EXPECT_TRUE(lock.acquire());
+}
+
+// A lock file put there by someone else is neither followed nor locked: the user's own replaces it.
+TEST(InstanciaUnica, ALockFileThatIsNotTheUsersOwnIsReplaced) {
+    const std::string path = SingleInstanceLock::lockPath();
+    const std::string planted = path + ".alheio";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a link", [&] { std::filesystem::create_symlink(planted, path); }},
+        {"a file others may write", [&] { std::filesystem::copy_file(planted, path); }},
+    };
+    for (const auto& [name, place] : cases) {
+        std::filesystem::remove(path);
+        std::ofstream(planted) << "alheio";
+        ASSERT_EQ(::chmod(planted.c_str(), 0666), 0);
+        place();
+        {
+            SingleInstanceLock lock;
+            EXPECT_TRUE(lock.acquire()) << name;
+            EXPECT_TRUE(SingleInstanceLock::heldElsewhere()) << name;
+        }
+        struct stat info {};
+        ASSERT_EQ(::lstat(path.c_str(), &info), 0) << name;
+        EXPECT_TRUE(S_ISREG(info.st_mode)) << name;
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << name;
+        EXPECT_EQ(std::filesystem::file_size(planted), 6u) << name;
+        std::filesystem::remove(planted);
+    }
 }
 
 TEST(InstanciaUnica, EachDisplayHasItsOwnLock) {

@@ -3,6 +3,9 @@
 
 namespace {
 
+// The number the window shows ("Versão 2.00"), then the build's.
+constexpr const char* versao = "Sentinax 2.00 (" SENTINAX_VERSION ")\n";
+
 // The client started with these arguments and no display of any kind: an option that answers by
 // itself must never reach the windows.
 TEST(OpcoesLinha, AnswerWithoutADisplay) {
@@ -13,13 +16,13 @@ TEST(OpcoesLinha, AnswerWithoutADisplay) {
         const char* erros; // contained in the standard error
     };
     const Caso casos[] = {
-        {{"--version"}, 0, "Sentinax " SENTINAX_VERSION "\n", ""},
-        {{"-v"}, 0, "Sentinax " SENTINAX_VERSION "\n", ""},
-        {{"-platform", "xcb", "--version"}, 0, "Sentinax " SENTINAX_VERSION "\n", ""},
+        {{"--version"}, 0, versao, ""},
+        {{"-v"}, 0, versao, ""},
+        {{"-platform", "xcb", "--version"}, 0, versao, ""},
         {{"--help"}, 0, "--version", ""},
         {{"-h"}, 0, "--help", ""},
         {{"--nada", "--help"}, 0, "--version", ""},
-        {{"abrir", "--version"}, 0, "Sentinax " SENTINAX_VERSION "\n", ""},
+        {{"abrir", "--version"}, 0, versao, ""},
     };
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     for (const char* variavel : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})

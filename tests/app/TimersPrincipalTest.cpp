@@ -2,6 +2,8 @@
 #include "platform/widgets/FlatImageButton.h"
 #include "schedule/Agendador.h"
 #include "schedule/ui/PaginaHorarios.h"
+#include "settings/IniFile.h"
+#include "settings/SettingsPath.h"
 #include "support/Controles.h"
 #include "support/ui/CheckWindowFixture.h"
 
@@ -144,6 +146,18 @@ TEST_F(TimersPrincipalTest, TheCooldownStartsEvenWhenTheCheckFails) {
     EXPECT_EQ(caixas.titles(), QStringList{"Problema na conexão"});
     EXPECT_FALSE(controle<FlatImageButton>(janela, "btnVerificar")->isEnabled());
     EXPECT_TRUE(timer("BotaoVerificar")->isActive());
+}
+
+// Checking now sends nothing while the stored password cannot be opened: the user is told, and may
+// check again at once after typing the password anew.
+TEST_F(TimersPrincipalTest, ACheckThatSendsNothingStartsNoCooldown) {
+    IniFile(settingsFilePath()).write("Acesso", "Senha", "v2:" + std::string(60, 'A'));
+    controle<FlatImageButton>(janela, "btnVerificar")->click();
+    EXPECT_EQ(caixas.titles(), QStringList{"Chaveiro bloqueado"});
+    EXPECT_EQ(checks(), 0);
+    EXPECT_TRUE(controle<FlatImageButton>(janela, "btnVerificar")->isEnabled());
+    EXPECT_TRUE(controle<QAction>(janela, "VerificarAgora1")->isEnabled());
+    EXPECT_FALSE(timer("BotaoVerificar")->isActive());
 }
 
 } // namespace

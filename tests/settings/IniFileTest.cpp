@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -50,6 +53,7 @@ const ReadCase readCases[] = {
     {"UTF-8 file with BOM", "\xEF\xBB\xBF[A]\r\nk=Lilás\r\n", "A", "k", "Lilás"},
     {"Windows-1252 line behind a BOM", "\xEF\xBB\xBF[A]\r\nk=C\xC2MARA\r\nu=S\xC3O\r\n", "A", "u",
      "SÃO"},
+    {"a run of BOMs", "\xEF\xBB\xBF\xEF\xBB\xBF[A]\r\nk=v\r\n", "A", "k", "v"},
     {"no final line end", "[A]\r\nk=v", "A", "k", "v"},
     {"equals inside value", "[A]\r\nk=a=b\r\n", "A", "k", "a=b"},
 };
@@ -105,6 +109,8 @@ const WriteCase writeCases[] = {
     {"keeps Windows-1252 lines behind a BOM byte for byte",
      "\xEF\xBB\xBF[A]\r\nk=C\xC2MARA\r\nu=S\xC3O PAULO\r\nm=Lilás\r\n", "A", "x", "1",
      "[A]\r\nk=C\xC2MARA\r\nu=S\xC3O PAULO\r\nm=Lil\xE1s\r\nx=1\r\n"},
+    {"drops a run of BOMs", "\xEF\xBB\xBF\xEF\xBB\xBF[A]\r\nk=1\r\n", "A", "x", "1",
+     "[A]\r\nk=1\r\nx=1\r\n"},
     {"replaces a Windows-1252 line behind a BOM", "\xEF\xBB\xBF[A]\r\nk=C\xC2MARA\r\n", "A", "k",
      "Câmara", "[A]\r\nk=C\xE2mara\r\n"},
 };
@@ -116,6 +122,30 @@ TEST_F(IniFileTest, WritesByTheFileRules) {
             put(c.before);
         IniFile(path()).write(c.section, c.key, c.value);
         EXPECT_EQ(contents(), c.after) << c.name;
+    }
+}
+
+// Reading and writing agree on every line: a write leaves what each other key reads as it was.
+TEST_F(IniFileTest, AWriteKeepsWhatTheOtherKeysRead) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::pair<const char*, std::string> files[] = {
+        {"two BOMs", bom + bom + "[Aviso]\r\nDuracao=10\r\n[Acesso]\r\nUF=SP\r\n"},
+        {"three BOMs and no line end", bom + bom + bom + "[Aviso]\r\nModo=Navegador"},
+        {"a BOM and Windows-1252", bom + "[Aviso]\r\nModo=Alerta\r\n[Acesso]\r\nUF=S\xC3O"},
+        {"a BOM after a blank line", "\r\n" + bom + "[Aviso]\r\nModo=Alerta\r\n"},
+    };
+    const std::pair<const char*, const char*> keys[] = {
+        {"Aviso", "Modo"}, {"Aviso", "Duracao"}, {"Acesso", "UF"}};
+    for (const auto& [name, bytes] : files) {
+        put(bytes);
+        std::vector<std::string> before;
+        for (const auto& [section, key] : keys)
+            before.push_back(IniFile(path()).read(section, key));
+        IniFile(path()).write("Horario", "Intervalo", "30 minutos");
+        std::vector<std::string> after;
+        for (const auto& [section, key] : keys)
+            after.push_back(IniFile(path()).read(section, key));
+        EXPECT_EQ(after, before) << name;
     }
 }
 
@@ -240,6 +270,7 @@ protected:
     std::string settings() const { return dir.filePath("settings").toStdString(); }
     std::string target() const { return dotfiles() + "/Sentinax.dat"; }
     std::string link() const { return settings() + "/Sentinax.dat"; }
+    static constexpr uid_t nobody = 65534;
 
     static std::string bytesOf(const std::string& file) {
         std::ifstream in(file, std::ios::binary);
@@ -317,6 +348,60 @@ TEST_F(IniFileLinkTest, ALinkToWhatTheUserCannotWriteFailsTheWriteAndStays) {
         EXPECT_EQ(bytesOf(target()), "[A]\r\nx=1\r\n") << name;
         EXPECT_EQ(namesIn(dotfiles()), std::vector<std::string>{"Sentinax.dat"}) << name;
     }
+}
+
+// Saving as the superuser through a link (or straight onto a user's file) keeps the file the
+// user's: the replacement takes the target's owner, group and mode.
+TEST_F(IniFileLinkTest, AWriteKeepsTheTargetsOwner) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file away needs the superuser";
+    std::ofstream(target(), std::ios::binary) << "[A]\r\nx=1\r\n";
+    ASSERT_EQ(::chown(target().c_str(), nobody, nobody), 0);
+    ASSERT_EQ(::chmod(target().c_str(), 0640), 0);
+    std::filesystem::create_symlink("../dotfiles/Sentinax.dat", link());
+
+    IniFile(link()).write("A", "x", "2");
+
+    struct stat info {};
+    ASSERT_EQ(::stat(target().c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, nobody);
+    EXPECT_EQ(info.st_gid, nobody);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(bytesOf(target()), "[A]\r\nx=2\r\n");
+}
+
+// A writer who may change the file but not give a new one its owner (another user's file in a
+// shared folder) refuses, and leaves everything as it was.
+TEST_F(IniFileLinkTest, AWriterWhoCannotKeepTheOwnerRefuses) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as another user needs the superuser";
+    for (const std::string& folder : {dir.path().toStdString(), dotfiles(), settings()})
+        ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+    std::ofstream(target(), std::ios::binary) << "[A]\r\nx=1\r\n";
+    ASSERT_EQ(::chmod(target().c_str(), 0666), 0);
+    std::filesystem::create_symlink("../dotfiles/Sentinax.dat", link());
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setresgid(nobody, nobody, nobody) != 0 || ::setresuid(nobody, nobody, nobody) != 0)
+            ::_exit(3);
+        try {
+            IniFile(link()).write("A", "x", "2");
+        } catch (const IniWriteError&) {
+            ::_exit(0);
+        }
+        ::_exit(1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
+
+    struct stat info {};
+    ASSERT_EQ(::stat(target().c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 0u);
+    EXPECT_EQ(bytesOf(target()), "[A]\r\nx=1\r\n");
+    EXPECT_EQ(namesIn(dotfiles()), std::vector<std::string>{"Sentinax.dat"});
 }
 
 } // namespace

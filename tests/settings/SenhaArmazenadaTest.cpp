@@ -1,6 +1,7 @@
 #include "settings/SenhaArmazenada.h"
 #include "platform/DataProtection.h"
 #include "platform/UserFolders.h"
+#include "support/Arquivos.h"
 
 #include <filesystem>
 #include <functional>
@@ -58,26 +59,65 @@ TEST(SenhaArmazenada, WhatTheKeyringsKeySealedIsNeverTakenAsThePassword) {
 TEST(SenhaArmazenada, AnotherUsersKeyCannotReadIt) {
     const std::string stored = senhaParaArquivo("segredo");
     std::filesystem::remove(keyFile());
+    const std::string novo = senhaParaArquivo("novo");
     EXPECT_EQ(senhaDoArquivo(stored), stored);
-    EXPECT_EQ(senhaDoArquivo(senhaParaArquivo("novo")), "novo");
+    EXPECT_EQ(senhaDoArquivo(novo), "novo");
 }
 
-// A pipe or a folder where the key belongs is no key: protecting fails and stored blobs are taken
-// as passwords, at once.
-TEST(SenhaArmazenada, AKeyPathThatIsNoRegularFileFailsAtOnce) {
-    const std::string stored = senhaParaArquivo("segredo");
-    const std::pair<const char*, std::function<void()>> cases[] = {
-        {"a named pipe", [] { ASSERT_EQ(::mkfifo(keyFile().c_str(), 0600), 0); }},
-        {"a folder", [] { std::filesystem::create_directory(keyFile()); }},
+// Only a key file of the user's own counts. Anything else where the key belongs (perhaps put there
+// to learn the password) leaves a sealed value unopened, so that it is never sent; the next save
+// puts a fresh key of the user's own in its place, never writing through a link.
+TEST(SenhaArmazenada, OnlyAKeyFileOfTheUsersOwnIsUsed) {
+    const std::string elsewhere = userDataFolder() + "/alheia";
+    struct Case {
+        const char* name;
+        std::function<void()> place; // with the key that sealed the value moved to `elsewhere`
+        bool replacedOnSave;
+        bool needsSuperuser = false; // to give a file away
     };
-    for (const auto& [name, make] : cases) {
-        std::filesystem::remove(keyFile());
-        make();
-        EXPECT_EQ(senhaDoArquivo(stored), stored) << name;
-        EXPECT_THROW(senhaParaArquivo("novo"), std::exception) << name;
-        EXPECT_FALSE(std::filesystem::is_regular_file(keyFile())) << name;
+    const Case cases[] = {
+        {"no key file", [] {}, true},
+        {"a link to the key", [&] { std::filesystem::create_symlink(elsewhere, keyFile()); }, true},
+        {"the key readable by others",
+         [&] {
+             std::filesystem::copy_file(elsewhere, keyFile());
+             ASSERT_EQ(::chmod(keyFile().c_str(), 0644), 0);
+         },
+         true},
+        {"another user's key",
+         [&] {
+             std::filesystem::copy_file(elsewhere, keyFile());
+             ASSERT_EQ(::chown(keyFile().c_str(), 65534, 65534), 0);
+         },
+         true, true},
+        {"a named pipe", [] { ASSERT_EQ(::mkfifo(keyFile().c_str(), 0600), 0); }, true},
+        {"a folder", [] { std::filesystem::create_directory(keyFile()); }, false},
+    };
+    for (const Case& c : cases) {
+        if (c.needsSuperuser && ::geteuid() != 0)
+            continue;
+        std::filesystem::remove_all(keyFile());
+        std::filesystem::remove(elsewhere);
+        const std::string stored = senhaParaArquivo("segredo");
+        std::filesystem::rename(keyFile(), elsewhere);
+        const std::string elsewhereBytes = lerArquivo(elsewhere);
+        c.place();
+
+        EXPECT_EQ(senhaDoArquivo(stored), std::nullopt) << c.name;
+        if (!c.replacedOnSave) {
+            EXPECT_THROW(senhaParaArquivo("novo"), std::exception) << c.name;
+            continue;
+        }
+        const std::string renewed = senhaParaArquivo("novo");
+        EXPECT_EQ(senhaDoArquivo(renewed), "novo") << c.name;
+        struct stat info {};
+        ASSERT_EQ(::lstat(keyFile().c_str(), &info), 0) << c.name;
+        EXPECT_TRUE(S_ISREG(info.st_mode)) << c.name;
+        EXPECT_EQ(info.st_uid, ::geteuid()) << c.name;
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << c.name;
+        EXPECT_EQ(lerArquivo(elsewhere), elsewhereBytes) << c.name;
     }
-    std::filesystem::remove(keyFile());
+    std::filesystem::remove_all(keyFile());
 }
 
 TEST(SenhaArmazenada, ProcessesStartingTogetherAgreeOnOneKey) {

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -13,6 +15,7 @@ protected:
     std::string gravar(const std::string& bytes) const {
         const std::string caminho = pasta.filePath("Logo.jpg").toStdString();
         std::ofstream(caminho, std::ios::binary) << bytes;
+        ::chmod(caminho.c_str(), 0600);
         return caminho;
     }
 
@@ -69,6 +72,17 @@ TEST_F(LogoJpegTest, RefusesAnythingButAnIntactJpeg) {
 
 TEST_F(LogoJpegTest, AMissingFileGivesNoPicture) {
     EXPECT_TRUE(carregarJpegEstrito(pasta.filePath("nenhum.jpg").toStdString()).isNull());
+}
+
+// Only the user's own copy is shown: not one reached through a link, nor one others could change.
+TEST_F(LogoJpegTest, ReadsOnlyTheUsersOwnFile) {
+    const std::string caminho = gravar(codificarJpeg(imagemLisa(8, 8, Qt::red)));
+    ASSERT_FALSE(carregarJpegEstrito(caminho).isNull());
+    const std::string link = pasta.filePath("link.jpg").toStdString();
+    ASSERT_EQ(::symlink(caminho.c_str(), link.c_str()), 0);
+    EXPECT_TRUE(carregarJpegEstrito(link).isNull());
+    ASSERT_EQ(::chmod(caminho.c_str(), 0664), 0);
+    EXPECT_TRUE(carregarJpegEstrito(caminho).isNull());
 }
 
 TEST_F(LogoJpegTest, RefusesPicturesLargerThanALogoCanBe) {
