@@ -11,8 +11,9 @@ from harness.installed import NOBODY, InstalledCopy
 from harness.processes import adopt_orphans, descendants
 from harness.session import Skipped
 from harness.sentinax_ui import (ALERT_CLICK, ALERT_POSITION, ALERT_SIZE, BOX_CLOSE, BOX_SIZE,
-                                 CHECK_NOW, EXIT, FIRST_ACCESS_CLOSE, FIRST_ACCESS_TITLE, LOGIN,
-                                 MAIN_SIZE, MAIN_TITLE, OK_BUTTON, PASSWORD, UF, answer_box,
+                                 CHECK_NOW, CONFIRM_NO, EXIT, FIRST_ACCESS_CLOSE,
+                                 FIRST_ACCESS_TITLE, LOGIN, MAIN_CLOSE, MAIN_SIZE, MAIN_TITLE,
+                                 OK_BUTTON, PASSWORD, RESTORE, TABS, TAB_STRIP, UF, answer_box,
                                  fill_first_access, url_login, wait_alert_opened,
                                  write_account)
 from harness.site_link import check_site_link
@@ -25,6 +26,8 @@ OPEN_SECONDS = 15
 # A second start must stay until its box is answered; the alert must not vanish at once.
 STEADY_SECONDS = 2
 LOGO_SECONDS = 30
+# Each round starts a client: the cool-down allows one check from the tray per run.
+RESTORE_ROUNDS = 5
 
 
 def first_access_window(session, client):
@@ -176,6 +179,39 @@ def test_alert_opens_site(session):
     check_site_link(opened[0], url_login(demo.base), LOGIN, PASSWORD, UF)
     wait_for(lambda: session.tray.image(icon) == normal_icon, ICON_SECONDS,
              "the tray icon back to nothing pending")
+
+
+def restore_and_click_a_tab(session, client, tab):
+    """Restaurar from the tray, then a click on a page tab the moment the window appears, as a
+    quick user makes it: the window must come at the first Restaurar and take that click."""
+    session.tray.choose(client.pid, RESTORE)
+    main = session.screen.wait_window(client.pid, MAIN_TITLE)
+    session.screen.click(main, *TABS[tab])
+    session.screen.wait_drawn(main)
+    region = (main.x + TAB_STRIP[0], main.y + TAB_STRIP[1], TAB_STRIP[2], TAB_STRIP[3])
+    strip = session.desktop.pixels(region)
+    # A second click on the same tab changes nothing if the first one was taken.
+    session.screen.click(main, *TABS[tab])
+    session.screen.wait_drawn(main)
+    assert session.desktop.pixels(region) == strip, f"the first click on the {tab} tab was lost"
+    return main
+
+
+def test_restore_right_after_a_check(session):
+    demo = session.start_demo(PUBLISHER)
+    for _ in range(RESTORE_ROUNDS):
+        client = start_withdrawn(session, demo)
+        session.tray.choose(client.pid, CHECK_NOW)
+        session.screen.wait_window(client.pid, size=ALERT_SIZE)
+        main = restore_and_click_a_tab(session, client, "schedule")
+        # Closed into the tray and brought back: the window seen before must come back as well.
+        session.screen.click(main, *MAIN_CLOSE)
+        answer_box(session.screen, client.pid, session.screen.wait_window(
+            client.pid, size=BOX_SIZE).title, CONFIRM_NO)
+        session.screen.wait_closed(client.pid, MAIN_TITLE)
+        restore_and_click_a_tab(session, client, "notifications")
+        session.tray.choose(client.pid, EXIT)
+        expect_exit_code_zero(client)
 
 
 def test_second_start_refused(session):

@@ -19,6 +19,8 @@ MAIN_CLOSE = (738, 21)
 ALERT_CLICK = (150, 20)
 TABS = {"access": (75, 157), "notifications": (191, 157), "schedule": (307, 157),
         "personalisation": (423, 157)}
+# The row of page tabs: x, y, width, height within the main window.
+TAB_STRIP = (17, 140, 464, 34)
 
 # The tray menu's items by their underlined letters.
 CHECK_NOW, RESTORE, EXIT = "a", "r", "s"
