@@ -17,8 +17,11 @@ void GravarAcesso(const std::string& caminho, const AcessoAceito& acesso) {
                                            texto(acesso.retorno.UrlImagem)};
     IniFile arquivo(caminho);
     std::error_code falha;
-    if (std::filesystem::exists(caminho, falha))
+    const bool existe = std::filesystem::exists(caminho, falha);
+    arquivo.beginChanges();
+    if (existe)
         configuracoes::gravarConta(arquivo, conta);
     else
         configuracoes::gravarArquivoInicial(arquivo, conta);
+    arquivo.commitChanges();
 }

@@ -71,10 +71,12 @@ void ClienteSentinax::GravarConfiguracoes() {
     const configuracoes::Personalizacao personalizacao = paginas.personalizar->valores();
     try {
         IniFile arquivo(settingsFilePath());
+        arquivo.beginChanges();
         configuracoes::gravarComTudo(arquivo, notificacoes);
         configuracoes::gravarComTudo(arquivo, horarios);
         configuracoes::gravarComTudo(arquivo, personalizacao);
         configuracoes::resselarSenha(arquivo);
+        arquivo.commitChanges();
     } catch (const std::exception& falha) {
         qCWarning(lcConfiguracoes) << "settings save failed:" << falha.what();
         FalhaFatal("Não foi possível gravar suas configurações de usuário!");

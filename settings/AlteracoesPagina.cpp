@@ -8,8 +8,11 @@ namespace {
 
 template <class Valores> void salvarSeDifere(const Valores& pagina) {
     IniFile arquivo(settingsFilePath());
-    if (configuracoes::difereDoArquivo(arquivo, pagina) && PerguntarSeSalva())
-        configuracoes::gravarAoSairDaPagina(arquivo, pagina);
+    if (!configuracoes::difereDoArquivo(arquivo, pagina) || !PerguntarSeSalva())
+        return;
+    arquivo.beginChanges();
+    configuracoes::gravarAoSairDaPagina(arquivo, pagina);
+    arquivo.commitChanges();
 }
 
 } // namespace

@@ -47,11 +47,18 @@ IniDocument loadForWriting(const std::string& path) {
     }
 }
 
-void store(const std::string& path, const IniDocument& document) {
+void store(const std::string& path, const std::string& bytes) {
     try {
-        replaceFileAtomically(path, document.serialize());
+        replaceFileAtomically(path, bytes);
     } catch (const FileWriteError& error) {
         throw IniWriteError(error.what());
+    }
+}
+
+// The text the file would hold: a value that Windows-1252 cannot hold fails where it is written.
+std::string serialized(const IniDocument& document) {
+    try {
+        return document.serialize();
     } catch (const EncodingError& error) {
         throw IniWriteError(error.what());
     }
@@ -59,11 +66,37 @@ void store(const std::string& path, const IniDocument& document) {
 
 } // namespace
 
+struct IniFile::Changes {
+    IniDocument document;
+    std::string bytes; // the document as it would be written
+    bool any = false;
+
+    void update() {
+        bytes = serialized(document);
+        any = true;
+    }
+};
+
 IniFile::IniFile(std::string path) : path_(std::move(path)) {}
+IniFile::~IniFile() = default;
+IniFile::IniFile(IniFile&&) noexcept = default;
+IniFile& IniFile::operator=(IniFile&&) noexcept = default;
+
+void IniFile::beginChanges() {
+    IniDocument document = loadForWriting(path_);
+    std::string bytes = serialized(document);
+    changes_ = std::make_unique<Changes>(Changes{std::move(document), std::move(bytes)});
+}
+
+void IniFile::commitChanges() {
+    const std::unique_ptr<Changes> changes = std::move(changes_);
+    if (changes && changes->any)
+        store(path_, changes->bytes);
+}
 
 std::string IniFile::read(const std::string& section, const std::string& key,
                           const std::string& defaultValue) const {
-    const std::optional<std::string> bytes = readSettings(path_);
+    const std::optional<std::string> bytes = changes_ ? changes_->bytes : readSettings(path_);
     if (!bytes)
         return defaultValue;
     return IniDocument::find(*bytes, section, key).value_or(defaultValue);
@@ -73,16 +106,26 @@ void IniFile::write(const std::string& section, const std::string& key, const st
     requireSingleLine(section);
     requireSingleLine(key);
     requireSingleLine(value);
+    if (changes_) {
+        changes_->document.set(section, key, value);
+        changes_->update();
+        return;
+    }
     IniDocument document = loadForWriting(path_);
     document.set(section, key, value);
-    store(path_, document);
+    store(path_, serialized(document));
 }
 
 void IniFile::remove(const std::string& section, const std::string& key) {
+    if (changes_) {
+        if (changes_->document.erase(section, key))
+            changes_->update();
+        return;
+    }
     std::error_code ignored;
     if (!std::filesystem::exists(path_, ignored))
         return;
     IniDocument document = loadForWriting(path_);
     if (document.erase(section, key))
-        store(path_, document);
+        store(path_, serialized(document));
 }

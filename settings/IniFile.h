@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -16,8 +17,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+class IniDocument;
+
 // The settings file: an INI text in Windows-1252 with CR LF line ends. Every operation goes to the
 // file at once; nothing is cached between calls, so each call sees the latest writes of everyone.
+// A save of several keys gathers them first (beginChanges) and replaces the file once.
 // Texts are UTF-8 in the program.
 class IniFile {
 public:
@@ -25,6 +29,9 @@ public:
     static constexpr std::size_t maxFileBytes = std::size_t{1} << 20;
 
     explicit IniFile(std::string path);
+    ~IniFile();
+    IniFile(IniFile&&) noexcept;
+    IniFile& operator=(IniFile&&) noexcept;
 
     // Blanks at both ends and one pair of enclosing quotes removed, cut at 2047 characters.
     // A missing file, section or key gives the default; what cannot be a settings file throws
@@ -43,8 +50,19 @@ public:
     // file cannot be rewritten.
     void remove(const std::string& section, const std::string& key);
 
+    // From here on writes and removals gather in memory, where reads see them, until
+    // commitChanges() replaces the file once with all of them: the file holds the whole save or
+    // none of it. Dropped uncommitted (a failure on the way), the changes are lost and the file
+    // stays as it was. Throws IniWriteError when the file cannot be read for rewriting.
+    void beginChanges();
+    // Writes what was gathered, if anything; throws IniWriteError as write() does.
+    void commitChanges();
+
     const std::string& path() const { return path_; }
 
 private:
+    struct Changes;
+
     std::string path_;
+    std::unique_ptr<Changes> changes_;
 };
