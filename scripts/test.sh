@@ -4,12 +4,13 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 if [ "${1:-}" = "--sanitize" ]; then
     build="$root/build-sanitize"
-    bash "$root/scripts/build.sh" "$build" -DSENTINAX_SANITIZE=ON -DSENTINAX_BUILD_BENCHMARKS=OFF
+    bash "$root/scripts/build.sh" "$build" -DSENTINAX_WERROR=ON -DSENTINAX_SANITIZE=ON \
+        -DSENTINAX_BUILD_BENCHMARKS=OFF
     export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 else
     build="$root/build"
-    bash "$root/scripts/build.sh" "$build"
+    bash "$root/scripts/build.sh" "$build" -DSENTINAX_WERROR=ON
     # Every generator must build, not only Ninja (which makes output folders by itself): a fresh
     # tree with Unix Makefiles builds the rules that generate files.
     makefiles="$build/makefiles-check"

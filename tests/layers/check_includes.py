@@ -1,59 +1,53 @@
 #!/usr/bin/env python3
 """Checks that the source folders include one another only downwards, as the layers say.
 
-Every quoted include of a file under one of the folders below is an edge from the including
-file's folder to the included file's folder. An edge must go to the same layer or a lower one;
-a ui/ folder reaches another ui/ folder only along an edge listed in UI_EDGES; and the edges
-between folders form no cycle. Prints the folder graph; exits 1 on any violation.
-Usage: check_includes.py [source root]
+The layers come from the build: each line of LAYERS_FILE (layers.txt, written by CMake) names a
+folder, its rank (lower is lower) and, where it holds widgets, the word "widgets". Every quoted
+include of a file under one of those folders is an edge from the including file's folder to the
+included file's folder. An edge must go to the same layer or a lower one; a folder without
+widgets never reaches one with widgets; a ui/ folder reaches another ui/ folder only along an
+edge listed in UI_EDGES; and the edges between folders form no cycle. Prints the folder graph;
+exits 1 on any violation.
+Usage: check_includes.py LAYERS_FILE [source root]
 """
 import pathlib
 import re
 import sys
 
-# Lower number, lower layer.
-LAYERS = {
-    "platform": 0,
-    "platform/widgets": 1,
-    "settings": 2,
-    "service": 2,
-    "account": 3,
-    "appearance": 3,
-    "check": 3,
-    "schedule": 3,
-    "update": 3,
-    "account/ui": 4,
-    "appearance/ui": 4,
-    "check/ui": 4,
-    "schedule/ui": 4,
-    "app/ui": 5,
-    "app": 6,
-}
-# Folders that may not be reached from these layers whatever their rank: logic and everything
-# below it builds without Qt Widgets.
-WIDGET_FOLDERS = {"platform/widgets"} | {f for f in LAYERS if f.endswith("/ui")} | {"app"}
-WIDGET_FREE = {f for f, rank in LAYERS.items() if rank <= 3 and f != "platform/widgets"}
 UI_EDGES = set()
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
-def folder_of(path):
+def read_layers(path):
+    """{folder: rank} and the set of folders that hold widgets."""
+    ranks, widgets = {}, set()
+    for line in pathlib.Path(path).read_text(encoding="utf-8").splitlines():
+        if not line.strip():
+            continue
+        folder, rank, *flags = line.split()
+        ranks[folder] = int(rank)
+        if "widgets" in flags:
+            widgets.add(folder)
+    return ranks, widgets
+
+
+def folder_of(path, layers):
     parent = str(pathlib.PurePosixPath(path).parent)
-    return parent if parent in LAYERS else None
+    return parent if parent in layers else None
 
 
-def edges(root):
+def edges(root, layers):
     found = {}
     for source in sorted(root.rglob("*")):
         if source.suffix not in (".h", ".cpp") or "build" in source.relative_to(root).parts[:1]:
             continue
         relative = source.relative_to(root).as_posix()
-        origin = folder_of(relative)
+        origin = folder_of(relative, layers)
         if origin is None:
             continue
         for included in INCLUDE.findall(source.read_text(encoding="utf-8")):
-            target = folder_of(included)
+            target = folder_of(included, layers)
             if target is not None and target != origin:
                 found.setdefault((origin, target), []).append(f"{relative} -> {included}")
     return found
@@ -80,17 +74,18 @@ def cycles(graph):
 
 
 def main():
-    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
-    found = edges(root)
+    layers, widgets = read_layers(sys.argv[1])
+    root = pathlib.Path(sys.argv[2] if len(sys.argv) > 2 else ".").resolve()
+    found = edges(root, layers)
     problems = []
     graph = {}
     for (origin, target), examples in sorted(found.items()):
         graph.setdefault(origin, set()).add(target)
         print(f"{origin} -> {target} ({len(examples)})")
         why = None
-        if LAYERS[target] > LAYERS[origin]:
+        if layers[target] > layers[origin]:
             why = "includes a higher layer"
-        elif origin in WIDGET_FREE and target in WIDGET_FOLDERS:
+        elif origin not in widgets and target in widgets:
             why = "a folder without widgets includes widgets"
         elif origin.endswith("/ui") and target.endswith("/ui") and (origin, target) not in UI_EDGES:
             why = "a ui folder includes another ui folder"
