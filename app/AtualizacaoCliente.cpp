@@ -1,12 +1,13 @@
+#include "app/Apresentador.h"
 #include "app/ClienteSentinax.h"
+#include "app/FluxoAtualizacao.h"
 #include "app/ui/JanelaPrincipal.h"
-#include "update/Atualizacao.h"
 #include "update/Logo.h"
 
 // The version check and the account's logo in the header.
 
 void ClienteSentinax::VerificarAtualizacao() {
-    ::VerificarAtualizacao(rede_.servico(), rede_.instalador());
+    verificarAtualizacao(rede_.servico(), rede_.instalador(), Apresentador());
 }
 
 void ClienteSentinax::BaixarLogo() {

@@ -1,9 +1,35 @@
 #pragma once
 
 #include "service/FabricaServico.h"
+#include "service/Registros.h"
 #include "update/BaixarArquivo.h"
 
-// Asks the service whether the installed version is current. An offered update is put, when the
-// user agrees, on the Desktop for the user to run; a demanded one ends the application. A failed
-// question is told; a failed download is not.
-void VerificarAtualizacao(const FabricaServico& servico, const BaixarArquivo& baixar);
+#include <QString>
+#include <string>
+
+// What the service said of the installed version.
+struct VersaoConsultada {
+    enum class Situacao { SemResposta, Atual, Oferecida, Exigida };
+    Situacao situacao = Situacao::SemResposta;
+    // The offer's title, message and installer address, when there is an offer.
+    RetornoGetVersao resposta;
+};
+
+// Asks the service whether the installed version is current. A failed call, a fault or no record
+// is SemResposta (and logged).
+VersaoConsultada ConsultarVersao(const FabricaServico& servico, const std::string& versaoInstalada);
+
+// What became of an offered installer.
+struct InstaladorNaMesa {
+    enum class Situacao {
+        SemNome,   // the address names no plain file: nothing fetched
+        JaBaixado, // a file of that name is on the Desktop already: left as it is
+        Baixado,
+        Falhou, // the download failed (logged): nothing left behind
+    };
+    Situacao situacao = Situacao::SemNome;
+    QString nome;
+};
+
+// Puts the offered installer on the Desktop for the user to run; the client never runs it.
+InstaladorNaMesa BaixarInstalador(const std::string& linkDownload, const BaixarArquivo& baixar);

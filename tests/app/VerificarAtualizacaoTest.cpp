@@ -1,3 +1,5 @@
+#include "app/Apresentador.h"
+#include "app/FluxoAtualizacao.h"
 #include "platform/HttpDownload.h"
 #include "platform/PedidoFim.h"
 #include "platform/UserFolders.h"
@@ -10,7 +12,6 @@
 #include "support/RecordingServer.h"
 #include "support/ScopedEnvironment.h"
 #include "support/SoapVersionAnswer.h"
-#include "update/Atualizacao.h"
 
 #include <QDir>
 #include <filesystem>
@@ -97,10 +98,11 @@ protected:
     CaixasGravadas caixas;
     // The version check as the client runs it: proxies and downloads over 127.0.0.1.
     static void verificarAtualizacao() {
-        VerificarAtualizacao([] { return ObterServico(); },
-                             [](const std::string& endereco, const std::string& destino) {
-                                 downloadToFile(endereco, destino, kDownloadLimits);
-                             });
+        ::verificarAtualizacao([] { return ObterServico(); },
+                               [](const std::string& endereco, const std::string& destino) {
+                                   downloadToFile(endereco, destino, kDownloadLimits);
+                               },
+                               Apresentador());
     }
 
 private:

@@ -1,0 +1,34 @@
+#include "app/Apresentador.h"
+
+#include "platform/Caixas.h"
+#include "settings/TextoFirewall.h"
+
+void Apresentador::mostrarFalhaVerificacaoVersao() const {
+    MostrarMensagem("Erro ao tentar verificar a atualização do Sentinax!", kTextoFirewall);
+}
+
+bool Apresentador::aceitaAtualizacao(const RetornoGetVersao& oferta) const {
+    return MostrarConfirmacao(QString::fromStdString(oferta.Titulo),
+                              QString::fromStdString(oferta.Mensagem));
+}
+
+void Apresentador::mostrar(const InstaladorNaMesa& instalador) const {
+    switch (instalador.situacao) {
+    case InstaladorNaMesa::Situacao::SemNome:
+    case InstaladorNaMesa::Situacao::Falhou:
+        // A failed download is not told: the offer comes again at the next start.
+        break;
+    case InstaladorNaMesa::Situacao::JaBaixado:
+        MostrarMensagem(
+            "Você já fez o download da atualização!",
+            "Para substituir a versão atual pela mais recente, é necessário executar o arquivo " +
+                instalador.nome + ", que foi posto em sua área de trabalho.");
+        break;
+    case InstaladorNaMesa::Situacao::Baixado:
+        MostrarMensagem("Download concluído!",
+                        "O arquivo atualizado foi posto em sua área de trabalho. "
+                        "Para instalar a nova versão, execute \"" +
+                            instalador.nome + "\"");
+        break;
+    }
+}

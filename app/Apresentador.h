@@ -1,0 +1,13 @@
+#pragma once
+
+#include "update/Atualizacao.h"
+
+// The one place that tells the user what the operations found and asks what they need to know:
+// each outcome becomes the program's boxes, with their titles, texts and answers.
+class Apresentador {
+public:
+    void mostrarFalhaVerificacaoVersao() const;
+    // True when the user takes the offered (or demanded) update.
+    bool aceitaAtualizacao(const RetornoGetVersao& oferta) const;
+    void mostrar(const InstaladorNaMesa& instalador) const;
+};

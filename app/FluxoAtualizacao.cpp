@@ -1,0 +1,49 @@
+#include "app/FluxoAtualizacao.h"
+
+#include "app/Apresentador.h"
+#include "platform/PedidoFim.h"
+#include "settings/Configuracoes.h"
+#include "settings/IniFile.h"
+#include "settings/SettingsPath.h"
+#include "update/Atualizacao.h"
+
+#include <QLoggingCategory>
+#include <optional>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcFluxoAtualizacao, "sentinax.update")
+
+// A file that cannot be read fails the check as a failed call does.
+std::optional<std::string> versaoInstalada() {
+    try {
+        return configuracoes::lerVersao(IniFile(settingsFilePath())).toStdString();
+    } catch (const std::exception& falha) {
+        qCWarning(lcFluxoAtualizacao) << "installed version unreadable:" << falha.what();
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void verificarAtualizacao(const FabricaServico& servico, const BaixarArquivo& baixar,
+                          const Apresentador& apresentador) {
+    using Situacao = VersaoConsultada::Situacao;
+    const std::optional<std::string> versao = versaoInstalada();
+    const VersaoConsultada consulta =
+        versao ? ConsultarVersao(servico, *versao) : VersaoConsultada{};
+    switch (consulta.situacao) {
+    case Situacao::SemResposta:
+        apresentador.mostrarFalhaVerificacaoVersao();
+        return;
+    case Situacao::Atual:
+        return;
+    case Situacao::Oferecida:
+    case Situacao::Exigida:
+        if (apresentador.aceitaAtualizacao(consulta.resposta))
+            apresentador.mostrar(BaixarInstalador(consulta.resposta.LinkDownload, baixar));
+        if (consulta.situacao == Situacao::Exigida)
+            SolicitarFim();
+        return;
+    }
+}

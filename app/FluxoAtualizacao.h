@@ -1,0 +1,12 @@
+#pragma once
+
+#include "service/FabricaServico.h"
+#include "update/BaixarArquivo.h"
+
+class Apresentador;
+
+// The version check at start: asks the service about the version the settings file names. An
+// offered update is put, when the user agrees, on the Desktop for the user to run; a demanded
+// one then ends the application. A failed question is told; a failed download is not.
+void verificarAtualizacao(const FabricaServico& servico, const BaixarArquivo& baixar,
+                          const Apresentador& apresentador);
