@@ -1,6 +1,8 @@
 #include "app/Apresentador.h"
 
 #include "platform/Caixas.h"
+#include "service/FalhaConexao.h"
+#include "settings/ChaveiroBloqueado.h"
 #include "settings/TextoFirewall.h"
 
 void Apresentador::mostrarFalhaVerificacaoVersao() const {
@@ -29,6 +31,20 @@ void Apresentador::mostrar(const InstaladorNaMesa& instalador) const {
                         "O arquivo atualizado foi posto em sua área de trabalho. "
                         "Para instalar a nova versão, execute \"" +
                             instalador.nome + "\"");
+        break;
+    }
+}
+
+void Apresentador::mostrar(const PublicacoesConsultadas& consulta) const {
+    switch (consulta.situacao) {
+    case PublicacoesConsultadas::Situacao::Respondida:
+    case PublicacoesConsultadas::Situacao::SemRegistro:
+        break;
+    case PublicacoesConsultadas::Situacao::SenhaIlegivel:
+        MostrarChaveiroBloqueado();
+        break;
+    case PublicacoesConsultadas::Situacao::SemConexao:
+        MostrarFalhaConexao();
         break;
     }
 }

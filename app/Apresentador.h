@@ -1,5 +1,6 @@
 #pragma once
 
+#include "check/ConsultaPublicacoes.h"
 #include "update/Atualizacao.h"
 
 // The one place that tells the user what the operations found and asks what they need to know:
@@ -10,4 +11,6 @@ public:
     // True when the user takes the offered (or demanded) update.
     bool aceitaAtualizacao(const RetornoGetVersao& oferta) const;
     void mostrar(const InstaladorNaMesa& instalador) const;
+    // A check that found no answer to show.
+    void mostrar(const PublicacoesConsultadas& consulta) const;
 };

@@ -1,4 +1,5 @@
 #include "account/ui/PaginaAcesso.h"
+#include "app/Apresentador.h"
 #include "app/ClienteSentinax.h"
 #include "app/ui/JanelaPrincipal.h"
 #include "appearance/ui/PaginaNotificacoes.h"
@@ -7,18 +8,23 @@
 #include "check/ConsultaPublicacoes.h"
 #include "check/DecisaoExibicao.h"
 #include "check/ui/JanelaAlerta.h"
+#include "settings/IniFile.h"
+#include "settings/SettingsPath.h"
 
 // One publication check, shown as the notifications page asks, and the ways to the publications
 // on the site.
 
 void ClienteSentinax::MensagemRead(const std::function<void()>& antesDeEnviar) {
-    const auto retorno = ConsultarPublicacoes(rede_.servico(), antesDeEnviar);
-    if (!retorno)
+    const PublicacoesConsultadas consulta = ConsultarPublicacoes(
+        rede_.servico(), LerContaConsultada(IniFile(settingsFilePath())), antesDeEnviar);
+    if (consulta.situacao != PublicacoesConsultadas::Situacao::Respondida) {
+        Apresentador().mostrar(consulta);
         return;
+    }
     const Paginas& paginas = this->paginas();
     // Decided before anything on screen changes, so that an unusable time leaves it all as it was.
     const std::optional<Exibicao> exibicao =
-        DecidirExibicao(*retorno, paginas.notificacoes->preferencias());
+        DecidirExibicao(consulta.retorno, paginas.notificacoes->preferencias());
     if (!exibicao)
         return;
 

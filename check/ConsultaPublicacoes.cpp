@@ -1,10 +1,6 @@
 #include "check/ConsultaPublicacoes.h"
 
-#include "service/FalhaConexao.h"
-#include "settings/ChaveiroBloqueado.h"
 #include "settings/Configuracoes.h"
-#include "settings/IniFile.h"
-#include "settings/SettingsPath.h"
 
 #include <QLoggingCategory>
 
@@ -28,21 +24,20 @@ PerguntarPublicacoes(quarixAlerta_getQuantidadePublicacaoPortType& servico,
                                            texto(conta.acesso.tipo), texto(conta.semPub));
 }
 
-std::optional<RetornoGetQuantidadePublicacao>
-ConsultarPublicacoes(const FabricaServico& servico, const std::function<void()>& antesDeEnviar) {
-    const ContaConsultada conta = LerContaConsultada(IniFile(settingsFilePath()));
-    // A stored password that cannot be read now is not sent: the user is told about the keyring.
-    if (conta.acesso.senhaBloqueada) {
-        MostrarChaveiroBloqueado();
-        return std::nullopt;
-    }
+PublicacoesConsultadas ConsultarPublicacoes(const FabricaServico& servico,
+                                            const ContaConsultada& conta,
+                                            const std::function<void()>& antesDeEnviar) {
+    using Situacao = PublicacoesConsultadas::Situacao;
+    if (conta.acesso.senhaBloqueada)
+        return {Situacao::SenhaIlegivel, {}};
     if (antesDeEnviar)
         antesDeEnviar();
     try {
-        return PerguntarPublicacoes(*servico(), conta);
+        if (auto retorno = PerguntarPublicacoes(*servico(), conta))
+            return {Situacao::Respondida, std::move(*retorno)};
+        return {Situacao::SemRegistro, {}};
     } catch (const std::exception& falha) {
         qCWarning(lcConsulta) << "publication check failed:" << falha.what();
-        MostrarFalhaConexao();
-        return std::nullopt;
+        return {Situacao::SemConexao, {}};
     }
 }

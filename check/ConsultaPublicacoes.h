@@ -23,10 +23,20 @@ std::optional<RetornoGetQuantidadePublicacao>
 PerguntarPublicacoes(quarixAlerta_getQuantidadePublicacaoPortType& servico,
                      const ContaConsultada& conta);
 
-// Asks the service about the account as the settings file stores it now. A failed call is told as
-// a connection failure and gives nothing, as does an answer without a record. A stored password
-// that cannot be read now is not sent: the user is told about the keyring instead. antesDeEnviar
-// runs just before the request goes out, and only then.
-std::optional<RetornoGetQuantidadePublicacao>
-ConsultarPublicacoes(const FabricaServico& servico,
-                     const std::function<void()>& antesDeEnviar = {});
+// What a check found.
+struct PublicacoesConsultadas {
+    enum class Situacao {
+        Respondida,
+        SemRegistro,   // the service answered without a record
+        SenhaIlegivel, // the stored password cannot be read now: nothing was sent
+        SemConexao,    // the call failed (logged)
+    };
+    Situacao situacao = Situacao::SemConexao;
+    RetornoGetQuantidadePublicacao retorno; // when Respondida
+};
+
+// Asks the service about the account. A stored password that cannot be read now is not sent.
+// antesDeEnviar runs just before the request goes out, and only then.
+PublicacoesConsultadas ConsultarPublicacoes(const FabricaServico& servico,
+                                            const ContaConsultada& conta,
+                                            const std::function<void()>& antesDeEnviar = {});

@@ -45,9 +45,9 @@ protected:
 };
 
 TEST_F(RedeTest, AServiceCallPastItsDeadlineEndsAsALostConnection) {
-    EXPECT_FALSE(ConsultarPublicacoes(rede.servico()));
-
-    EXPECT_EQ(caixas.seen(), QStringList{kFalhaConexao});
+    const ContaConsultada conta = LerContaConsultada(IniFile(settingsFilePath()));
+    EXPECT_EQ(ConsultarPublicacoes(rede.servico(), conta).situacao,
+              PublicacoesConsultadas::Situacao::SemConexao);
     EXPECT_LT(servidor.trickledBytes(), corpo.size());
 }
 

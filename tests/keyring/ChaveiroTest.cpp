@@ -61,19 +61,22 @@ protected:
         return IniFile(caminhoConfiguracoes()).read("Acesso", "Senha");
     }
     // A check sends the stored password; the recording server tells what went out.
+    PublicacoesConsultadas verificar() const {
+        return ConsultarPublicacoes(servico(), LerContaConsultada(IniFile(caminhoConfiguracoes())));
+    }
     bool verificacaoEnviaASenha() const {
-        ConsultarPublicacoes(servico());
+        verificar();
         const auto pedidos = servidor.requests();
         return !pedidos.empty() && pedidos.back().body.find(kSenha) != std::string::npos;
     }
 
-    // The password cannot be read: the check and the site opening tell the user, send and open
-    // nothing, and the file stays as it was.
+    // The password cannot be read: the check finds so and sends nothing, the site opening tells
+    // the user and opens nothing, and the file stays as it was.
     void esperarSenhaBloqueada() {
         forgetKeyringKey();
         const std::string antes = configuracoes();
 
-        EXPECT_EQ(ConsultarPublicacoes(servico()), std::nullopt);
+        EXPECT_EQ(verificar().situacao, PublicacoesConsultadas::Situacao::SenhaIlegivel);
         EXPECT_FALSE(AbrirSiteDaConta());
         const configuracoes::Acesso lido =
             configuracoes::lerAcesso(IniFile(caminhoConfiguracoes()));
@@ -83,7 +86,7 @@ protected:
         configuracoes::resselarSenha(arquivo);
 
         EXPECT_TRUE(servidor.requests().empty());
-        EXPECT_EQ(caixas.titles(), QStringList({"Chaveiro bloqueado", "Chaveiro bloqueado"}));
+        EXPECT_EQ(caixas.titles(), QStringList({"Chaveiro bloqueado"}));
         EXPECT_EQ(configuracoes(), antes);
     }
 
