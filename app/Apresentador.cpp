@@ -5,6 +5,10 @@
 #include "settings/ChaveiroBloqueado.h"
 #include "settings/TextoFirewall.h"
 
+void Apresentador::mostrarFalhaConexao() const {
+    MostrarFalhaConexao();
+}
+
 void Apresentador::mostrarFalhaVerificacaoVersao() const {
     MostrarMensagem("Erro ao tentar verificar a atualização do Sentinax!", kTextoFirewall);
 }
@@ -44,7 +48,7 @@ void Apresentador::mostrar(const PublicacoesConsultadas& consulta) const {
         MostrarChaveiroBloqueado();
         break;
     case PublicacoesConsultadas::Situacao::SemConexao:
-        MostrarFalhaConexao();
+        mostrarFalhaConexao();
         break;
     }
 }

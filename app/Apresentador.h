@@ -7,6 +7,7 @@
 // each outcome becomes the program's boxes, with their titles, texts and answers.
 class Apresentador {
 public:
+    void mostrarFalhaConexao() const;
     void mostrarFalhaVerificacaoVersao() const;
     // True when the user takes the offered (or demanded) update.
     bool aceitaAtualizacao(const RetornoGetVersao& oferta) const;

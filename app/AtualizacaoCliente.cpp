@@ -13,4 +13,6 @@ void ClienteSentinax::VerificarAtualizacao() {
 void ClienteSentinax::BaixarLogo() {
     if (const QImage logo = ObterLogo(rede_.logo()); !logo.isNull())
         janela_->mostrarLogo(logo);
+    else
+        Apresentador().mostrarFalhaConexao();
 }

@@ -1,6 +1,5 @@
 #include "update/Logo.h"
 
-#include "service/FalhaConexao.h"
 #include "settings/Configuracoes.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
@@ -36,7 +35,5 @@ QImage ObterLogo(const BaixarArquivo& baixar) {
     } catch (const std::exception& falha) {
         qCWarning(lcLogo) << "logo download failed:" << falha.what();
     }
-    if (logo.isNull())
-        MostrarFalhaConexao();
     return logo;
 }

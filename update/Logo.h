@@ -5,6 +5,5 @@
 #include <QImage>
 
 // Downloads the account's logo from its stored address into the user's cache folder and decodes
-// it. A failed download or a picture that is no strict JPEG is told as a connection failure and
-// gives a null image.
+// it. A failed download or a picture that is no strict JPEG gives a null image (logged).
 QImage ObterLogo(const BaixarArquivo& baixar);

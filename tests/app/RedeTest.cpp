@@ -14,8 +14,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const QString kFalhaConexao = "Problema na conexão|Erro ao conectar com o servidor";
-
 // Short bounds, so that only the deadline can end a transfer that trickles a byte now and then.
 Rede::Limites limitesCurtos() {
     Rede::Limites limites;
@@ -54,7 +52,6 @@ TEST_F(RedeTest, AServiceCallPastItsDeadlineEndsAsALostConnection) {
 TEST_F(RedeTest, ALogoPastItsDeadlineEndsAsALostConnection) {
     EXPECT_TRUE(ObterLogo(rede.logo()).isNull());
 
-    EXPECT_EQ(caixas.seen(), QStringList{kFalhaConexao});
     EXPECT_LT(servidor.trickledBytes(), corpo.size());
 }
 
