@@ -9,6 +9,18 @@ void Apresentador::mostrarFalhaConexao() const {
     MostrarFalhaConexao();
 }
 
+bool Apresentador::aceitaGravarAlteracoes() const {
+    return MostrarConfirmacao(
+        "Deseja salvar suas configurações?",
+        "Você alterou dados nesta tela. Se sair sem salvá-las, eles serão perdidos");
+}
+
+void Apresentador::mostrarAcessoIncompleto() const {
+    MostrarMensagem("Informações imcomplentas os inexistentes!",
+                    "Você não preencheu alguns campos necessários à execução do Sentinax. Por "
+                    "favor, verifique se forneceu corretamente todos os dados. ");
+}
+
 void Apresentador::mostrarFalhaVerificacaoVersao() const {
     MostrarMensagem("Erro ao tentar verificar a atualização do Sentinax!", kTextoFirewall);
 }

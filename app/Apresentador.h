@@ -8,6 +8,9 @@
 class Apresentador {
 public:
     void mostrarFalhaConexao() const;
+    // True only for "Sim" to saving a page the user changed.
+    bool aceitaGravarAlteracoes() const;
+    void mostrarAcessoIncompleto() const;
     void mostrarFalhaVerificacaoVersao() const;
     // True when the user takes the offered (or demanded) update.
     bool aceitaAtualizacao(const RetornoGetVersao& oferta) const;

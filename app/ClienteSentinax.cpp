@@ -1,10 +1,11 @@
 #include "app/ClienteSentinax.h"
 
-#include "account/AlteracoesAcesso.h"
 #include "account/PrimeiroAcesso.h"
 #include "account/ui/JanelaPrimeiroAcesso.h"
 #include "account/ui/PaginaAcesso.h"
+#include "app/Apresentador.h"
 #include "app/InstanciaUnica.h"
+#include "app/SaidaPagina.h"
 #include "app/ui/JanelaPrincipal.h"
 #include "appearance/ui/PaginaNotificacoes.h"
 #include "appearance/ui/PaginaPersonalizar.h"
@@ -12,7 +13,6 @@
 #include "platform/Caixas.h"
 #include "platform/PedidoFim.h"
 #include "schedule/ui/PaginaHorarios.h"
-#include "settings/AlteracoesPagina.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
 
@@ -155,13 +155,13 @@ void ClienteSentinax::verificarPaginaMostrada() {
         verificarAlteracoesAcesso();
         break;
     case 1:
-        VerificarAlteracoes(paginas.notificacoes->valores());
+        oferecerGravacao(paginas.notificacoes->valores(), Apresentador());
         break;
     case 2:
-        VerificarAlteracoes(paginas.horarios->valores());
+        oferecerGravacao(paginas.horarios->valores(), Apresentador());
         break;
     case 3:
-        VerificarAlteracoes(paginas.personalizar->valores());
+        oferecerGravacao(paginas.personalizar->valores(), Apresentador());
         break;
     }
 }
@@ -170,7 +170,7 @@ void ClienteSentinax::verificarPaginaMostrada() {
 // as typed.
 void ClienteSentinax::verificarAlteracoesAcesso() {
     PaginaAcesso& acesso = *paginas().acesso;
-    switch (VerificarAlteracoesAcesso(acesso.valores(), rede_.servico())) {
+    switch (::verificarAlteracoesAcesso(acesso.valores(), rede_.servico(), Apresentador())) {
     case AlteracoesAcesso::Incompleto:
         acesso.focarUsuario();
         throw AbortoSilencioso();

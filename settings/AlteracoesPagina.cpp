@@ -1,15 +1,16 @@
 #include "settings/AlteracoesPagina.h"
 
-#include "platform/Caixas.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
 
 namespace {
 
-template <class Valores> void salvarSeDifere(const Valores& pagina) {
+template <class Valores> bool difere(const Valores& pagina) {
+    return configuracoes::difereDoArquivo(IniFile(settingsFilePath()), pagina);
+}
+
+template <class Valores> void gravar(const Valores& pagina) {
     IniFile arquivo(settingsFilePath());
-    if (!configuracoes::difereDoArquivo(arquivo, pagina) || !PerguntarSeSalva())
-        return;
     arquivo.beginChanges();
     configuracoes::gravarAoSairDaPagina(arquivo, pagina);
     arquivo.commitChanges();
@@ -17,20 +18,26 @@ template <class Valores> void salvarSeDifere(const Valores& pagina) {
 
 } // namespace
 
-void VerificarAlteracoes(const configuracoes::Notificacoes& pagina) {
-    salvarSeDifere(pagina);
+bool difereDoArquivo(const configuracoes::Notificacoes& pagina) {
+    return difere(pagina);
 }
 
-void VerificarAlteracoes(const configuracoes::Horarios& pagina) {
-    salvarSeDifere(pagina);
+bool difereDoArquivo(const configuracoes::Horarios& pagina) {
+    return difere(pagina);
 }
 
-void VerificarAlteracoes(const configuracoes::Personalizacao& pagina) {
-    salvarSeDifere(pagina);
+bool difereDoArquivo(const configuracoes::Personalizacao& pagina) {
+    return difere(pagina);
 }
 
-bool PerguntarSeSalva() {
-    return MostrarConfirmacao(
-        "Deseja salvar suas configurações?",
-        "Você alterou dados nesta tela. Se sair sem salvá-las, eles serão perdidos");
+void gravarAoSairDaPagina(const configuracoes::Notificacoes& pagina) {
+    gravar(pagina);
+}
+
+void gravarAoSairDaPagina(const configuracoes::Horarios& pagina) {
+    gravar(pagina);
+}
+
+void gravarAoSairDaPagina(const configuracoes::Personalizacao& pagina) {
+    gravar(pagina);
 }

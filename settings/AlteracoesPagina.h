@@ -2,11 +2,12 @@
 
 #include "settings/Configuracoes.h"
 
-// Leaving a settings page: when the settings file differs from the page, asks whether to save it
-// and, on "Sim", writes the page's keys in its own order. A failed write is thrown on.
-void VerificarAlteracoes(const configuracoes::Notificacoes& pagina);
-void VerificarAlteracoes(const configuracoes::Horarios& pagina);
-void VerificarAlteracoes(const configuracoes::Personalizacao& pagina);
+// Leaving a settings page: whether the settings file differs from what the page shows, and the
+// page's own save, its keys in its own order in one write. A failed read or write is thrown on.
+bool difereDoArquivo(const configuracoes::Notificacoes& pagina);
+bool difereDoArquivo(const configuracoes::Horarios& pagina);
+bool difereDoArquivo(const configuracoes::Personalizacao& pagina);
 
-// The question asked before a changed page is saved.
-bool PerguntarSeSalva();
+void gravarAoSairDaPagina(const configuracoes::Notificacoes& pagina);
+void gravarAoSairDaPagina(const configuracoes::Horarios& pagina);
+void gravarAoSairDaPagina(const configuracoes::Personalizacao& pagina);

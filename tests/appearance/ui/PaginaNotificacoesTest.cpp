@@ -1,5 +1,6 @@
 #include "appearance/ui/PaginaNotificacoes.h"
-#include "settings/AlteracoesPagina.h"
+#include "app/Apresentador.h"
+#include "app/SaidaPagina.h"
 #include "support/ArquivoConfiguracao.h"
 #include "support/Controles.h"
 #include "support/ui/ModalAnswerer.h"
@@ -30,7 +31,7 @@ protected:
         guardar("[Aviso]\r\nDuracao=10\r\nSemPub=0\r\nModo=Alerta\r\n");
         pagina.carregar({"Alerta", "10", "0"});
     }
-    void sairDaPagina() { VerificarAlteracoes(pagina.valores()); }
+    void sairDaPagina() { oferecerGravacao(pagina.valores(), Apresentador()); }
 
     QRadioButton* rdbAvisoCantoInferior() {
         return controle<QRadioButton>(&pagina, "rdbAvisoCantoInferior");

@@ -1,6 +1,7 @@
 #include "appearance/ui/PaginaPersonalizar.h"
+#include "app/Apresentador.h"
+#include "app/SaidaPagina.h"
 #include "platform/widgets/FlatImageButton.h"
-#include "settings/AlteracoesPagina.h"
 #include "support/ArquivoConfiguracao.h"
 #include "support/Controles.h"
 #include "support/ui/ModalAnswerer.h"
@@ -23,7 +24,7 @@ protected:
     QString cor() const { return pagina.valores().cor; }
     QString efeito() const { return pagina.valores().efeito; }
     void escolher(const QString& cor, const QString& efeito) { pagina.carregar({cor, efeito}); }
-    void sairDaPagina() { VerificarAlteracoes(pagina.valores()); }
+    void sairDaPagina() { oferecerGravacao(pagina.valores(), Apresentador()); }
 
     PaginaPersonalizar pagina;
     ModalAnswerer respostas;

@@ -1,6 +1,7 @@
 #include "schedule/ui/PaginaHorarios.h"
+#include "app/Apresentador.h"
+#include "app/SaidaPagina.h"
 #include "platform/widgets/FlatImageButton.h"
-#include "settings/AlteracoesPagina.h"
 #include "support/ArquivoConfiguracao.h"
 #include "support/Controles.h"
 #include "support/ui/ModalAnswerer.h"
@@ -41,7 +42,7 @@ protected:
     FlatImageButton* btnLimpar() { return controle<FlatImageButton>(&pagina, "btnLimpar"); }
     FlatImageButton* btnRemover() { return controle<FlatImageButton>(&pagina, "btnRemover"); }
     QLabel* lblContagem() { return controle<QLabel>(&pagina, "lblContagem"); }
-    void sairDaPagina() { VerificarAlteracoes(pagina.valores()); }
+    void sairDaPagina() { oferecerGravacao(pagina.valores(), Apresentador()); }
 
     // Types the value into the time field position by position; a blank is skipped over.
     void digitar(const QString& valor) {

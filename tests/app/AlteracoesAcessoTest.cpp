@@ -1,4 +1,5 @@
-#include "account/AlteracoesAcesso.h"
+#include "app/Apresentador.h"
+#include "app/SaidaPagina.h"
 #include "service/ServicoQuarix.h"
 #include "settings/IniFile.h"
 #include "settings/SenhaArmazenada.h"
@@ -35,7 +36,8 @@ TEST_F(AlteracoesAcessoTest, AMissingFieldIsToldAndAsksNothingElse) {
     };
     for (const auto& pagina : casos) {
         const qsizetype caixasAntes = caixas.seen().size();
-        EXPECT_EQ(VerificarAlteracoesAcesso(pagina, servico()), AlteracoesAcesso::Incompleto);
+        EXPECT_EQ(verificarAlteracoesAcesso(pagina, servico(), Apresentador()),
+                  AlteracoesAcesso::Incompleto);
         EXPECT_EQ(caixas.seen().mid(caixasAntes), QStringList{kIncompletos});
     }
     EXPECT_EQ(pedidosDeLogin(), 0);
@@ -45,7 +47,7 @@ TEST_F(AlteracoesAcessoTest, BlanksOnlyAreNoMissingField) {
     armazenar("2", "0", "abc", "s", "SP");
     caixas.answer({"btnNao"});
 
-    EXPECT_EQ(VerificarAlteracoesAcesso({"2", " ", " ", "SP"}, servico()),
+    EXPECT_EQ(verificarAlteracoesAcesso({"2", " ", " ", "SP"}, servico(), Apresentador()),
               AlteracoesAcesso::Mantido);
 
     EXPECT_EQ(caixas.seen(), QStringList{kPerguntaSalvar});
@@ -72,7 +74,7 @@ TEST_F(AlteracoesAcessoTest, ThePageIsComparedWithTheFileBeforeAskingToSave) {
             caixas.answer({"btnNao"});
         const qsizetype caixasAntes = caixas.seen().size();
 
-        EXPECT_EQ(VerificarAlteracoesAcesso({"1", "ABC", "Senha", "SP"}, servico()),
+        EXPECT_EQ(verificarAlteracoesAcesso({"1", "ABC", "Senha", "SP"}, servico(), Apresentador()),
                   AlteracoesAcesso::Mantido)
             << caso.nome;
 
@@ -91,7 +93,7 @@ TEST_F(AlteracoesAcessoTest, SimValidatesTheChangedAccountWhichTheServiceStores)
     responder(retorno);
     caixas.answer({"btnSim"});
 
-    EXPECT_EQ(VerificarAlteracoesAcesso({"0", "ABC", "Nova", "RJ"}, servico()),
+    EXPECT_EQ(verificarAlteracoesAcesso({"0", "ABC", "Nova", "RJ"}, servico(), Apresentador()),
               AlteracoesAcesso::Validado);
 
     EXPECT_EQ(caixas.seen(), (QStringList{kPerguntaSalvar, "Bem-vindo!|Seu acesso foi liberado."}));
@@ -115,7 +117,7 @@ TEST_F(AlteracoesAcessoTest, ARejectedAccountIsValidatedButLeavesTheFile) {
     const std::string antes = configuracoes();
     caixas.answer({"btnSim"});
 
-    EXPECT_EQ(VerificarAlteracoesAcesso({"0", "ABC", "Errada", "SP"}, servico()),
+    EXPECT_EQ(verificarAlteracoesAcesso({"0", "ABC", "Errada", "SP"}, servico(), Apresentador()),
               AlteracoesAcesso::Validado);
 
     EXPECT_EQ(caixas.seen(), (QStringList{kPerguntaSalvar, "Acesso negado|Senha inválida."}));
