@@ -1,15 +1,11 @@
 #include "account/ValidarAcesso.h"
 
 #include "account/GravacaoAcesso.h"
-#include "platform/Caixas.h"
-#include "platform/ExecucaoProtegida.h"
-#include "platform/PedidoFim.h"
-#include "service/FalhaConexao.h"
 #include "settings/SettingsPath.h"
-#include "settings/TextoFirewall.h"
 
 #include <QLoggingCategory>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -28,33 +24,30 @@ std::optional<RetornoValidaLogin> perguntarAoServico(const FabricaServico& servi
     }
 }
 
-void gravarOuEncerrar(const AcessoAceito& acesso) {
+bool gravar(const AcessoAceito& acesso) {
     try {
         GravarAcesso(settingsFilePath(), acesso);
+        return true;
     } catch (const std::exception& falha) {
         qCWarning(lcAcesso) << "account not stored:" << falha.what();
-        MostrarMensagem("Não foi possível carregar suas configurações de usuário!", kTextoFirewall);
-        SolicitarFim();
-        throw AbortoSilencioso();
+        return false;
     }
 }
 
 } // namespace
 
-bool ValidarAcesso(const QString& login, const QString& senha, const QString& uf,
-                   const FabricaServico& servico) {
+AcessoValidado ValidarAcesso(const QString& login, const QString& senha, const QString& uf,
+                             const FabricaServico& servico) {
+    using Situacao = AcessoValidado::Situacao;
     const std::string usuario = login.toStdString();
     const std::string senhaDigitada = senha.toStdString();
     const std::string estado = uf.toStdString();
     const auto retorno = perguntarAoServico(servico, usuario, senhaDigitada, estado);
-    if (!retorno) {
-        MostrarFalhaConexao();
-        return false;
-    }
-    const bool aceito = retorno->Codigo == "01";
-    if (aceito)
-        gravarOuEncerrar({*retorno, usuario, senhaDigitada, estado});
-    MostrarMensagem(QString::fromStdString(retorno->Titulo),
-                    QString::fromStdString(retorno->Mensagem));
-    return aceito;
+    if (!retorno)
+        return {};
+    if (retorno->Codigo != "01")
+        return {Situacao::Recusado, *retorno};
+    if (!gravar({*retorno, usuario, senhaDigitada, estado}))
+        return {Situacao::NaoGravado, *retorno};
+    return {Situacao::Aceito, *retorno};
 }

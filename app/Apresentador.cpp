@@ -64,3 +64,19 @@ void Apresentador::mostrar(const PublicacoesConsultadas& consulta) const {
         break;
     }
 }
+
+void Apresentador::mostrar(const AcessoValidado& validado) const {
+    switch (validado.situacao) {
+    case AcessoValidado::Situacao::SemConexao:
+        mostrarFalhaConexao();
+        break;
+    case AcessoValidado::Situacao::NaoGravado:
+        MostrarMensagem("Não foi possível carregar suas configurações de usuário!", kTextoFirewall);
+        break;
+    case AcessoValidado::Situacao::Recusado:
+    case AcessoValidado::Situacao::Aceito:
+        MostrarMensagem(QString::fromStdString(validado.retorno.Titulo),
+                        QString::fromStdString(validado.retorno.Mensagem));
+        break;
+    }
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/ValidarAcesso.h"
 #include "check/ConsultaPublicacoes.h"
 #include "update/Atualizacao.h"
 
@@ -11,6 +12,8 @@ public:
     // True only for "Sim" to saving a page the user changed.
     bool aceitaGravarAlteracoes() const;
     void mostrarAcessoIncompleto() const;
+    // The service's answer to the typed account, or why there is none.
+    void mostrar(const AcessoValidado& validado) const;
     void mostrarFalhaVerificacaoVersao() const;
     // True when the user takes the offered (or demanded) update.
     bool aceitaAtualizacao(const RetornoGetVersao& oferta) const;

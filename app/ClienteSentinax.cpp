@@ -4,6 +4,7 @@
 #include "account/ui/JanelaPrimeiroAcesso.h"
 #include "account/ui/PaginaAcesso.h"
 #include "app/Apresentador.h"
+#include "app/FluxoAcesso.h"
 #include "app/InstanciaUnica.h"
 #include "app/SaidaPagina.h"
 #include "app/ui/JanelaPrincipal.h"
@@ -51,9 +52,11 @@ ClienteSentinax::~ClienteSentinax() {
 void ClienteSentinax::Iniciar() {
     QWidget* primeira = nullptr;
     if (PrimeiroAcessoNecessario()) {
-        primeiroAcesso_ = std::make_unique<JanelaPrimeiroAcesso>(rede_.servico());
-        connect(primeiroAcesso_.get(), &JanelaPrimeiroAcesso::aceito, this,
-                protegido([this] { abrirAposPrimeiroAcesso(); }));
+        primeiroAcesso_ = std::make_unique<JanelaPrimeiroAcesso>();
+        connect(primeiroAcesso_.get(), &JanelaPrimeiroAcesso::acessoPedido, this,
+                [this](const QString& login, const QString& senha, const QString& uf) {
+                    executarProtegido([&] { confirmarPrimeiroAcesso(login, senha, uf); });
+                });
         connect(primeiroAcesso_.get(), &JanelaPrimeiroAcesso::fechada, this,
                 protegido([] { SolicitarFim(); }));
         primeira = primeiroAcesso_.get();
@@ -65,9 +68,14 @@ void ClienteSentinax::Iniciar() {
         primeira->show();
 }
 
-// The main window loads the settings just written and stays in sight. It becomes the only
-// visible window; the first-access window stays hidden until the program ends.
-void ClienteSentinax::abrirAposPrimeiroAcesso() {
+// Once the service accepts the account and it is stored, the main window loads the settings just
+// written and stays in sight. It becomes the only visible window; the first-access window stays
+// hidden until the program ends.
+void ClienteSentinax::confirmarPrimeiroAcesso(const QString& login, const QString& senha,
+                                              const QString& uf) {
+    if (confirmarAcesso(login, senha, uf, rede_.servico(), Apresentador()) !=
+        AcessoValidado::Situacao::Aceito)
+        return;
     FormCreate(true);
     primeiroAcesso_->hide();
     janela_->show();
@@ -173,6 +181,8 @@ void ClienteSentinax::verificarAlteracoesAcesso() {
     switch (::verificarAlteracoesAcesso(acesso.valores(), rede_.servico(), Apresentador())) {
     case AlteracoesAcesso::Incompleto:
         acesso.focarUsuario();
+        throw AbortoSilencioso();
+    case AlteracoesAcesso::Encerrando:
         throw AbortoSilencioso();
     case AlteracoesAcesso::Mantido:
         return;

@@ -70,7 +70,7 @@ public:
 private:
     void ligarJanela();
     void ligarPaginas();
-    void abrirAposPrimeiroAcesso();
+    void confirmarPrimeiroAcesso(const QString& login, const QString& senha, const QString& uf);
     void verificarPaginaMostrada();
     void verificarAlteracoesAcesso();
     void preencherPaginas(const configuracoes::Todas& lidas);

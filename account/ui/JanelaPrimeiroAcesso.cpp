@@ -1,6 +1,5 @@
 #include "account/ui/JanelaPrimeiroAcesso.h"
 
-#include "account/ValidarAcesso.h"
 #include "account/ui/ControlesAcesso.h"
 #include "platform/ExecucaoProtegida.h"
 #include "platform/widgets/CentrarNaTela.h"
@@ -14,7 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-JanelaPrimeiroAcesso::JanelaPrimeiroAcesso(FabricaServico servico) : servico_(std::move(servico)) {
+JanelaPrimeiroAcesso::JanelaPrimeiroAcesso() {
     setObjectName("frmPrimeiroAcesso");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QApplication::applicationName());
@@ -63,8 +62,7 @@ JanelaPrimeiroAcesso::JanelaPrimeiroAcesso(FabricaServico servico) : servico_(st
 }
 
 void JanelaPrimeiroAcesso::btnOkClick() {
-    if (ValidarAcesso(edtLogin_->text(), edtSenha_->text(), cbxUF_->currentText(), servico_))
-        Q_EMIT aceito();
+    Q_EMIT acessoPedido(edtLogin_->text(), edtSenha_->text(), cbxUF_->currentText());
 }
 
 void JanelaPrimeiroAcesso::btnFecharClick() {

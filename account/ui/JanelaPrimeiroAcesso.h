@@ -1,21 +1,20 @@
 #pragma once
 
-#include "service/FabricaServico.h"
-
 #include <QWidget>
 
 class QComboBox;
 class QLineEdit;
 
-// The first-run login window: the credentials the service must accept before anything else.
+// The first-run login window: the credentials the service must accept before anything else. It
+// only asks; whoever listens validates them and tells the user.
 class JanelaPrimeiroAcesso : public QWidget {
     Q_OBJECT
 public:
-    explicit JanelaPrimeiroAcesso(FabricaServico servico);
+    JanelaPrimeiroAcesso();
 
 Q_SIGNALS:
-    // The service accepted the credentials and the account is stored.
-    void aceito();
+    // OK was clicked with these credentials.
+    void acessoPedido(const QString& login, const QString& senha, const QString& uf);
     // The window was closed: the program has nothing else to do.
     void fechada();
 
@@ -28,7 +27,6 @@ private:
     void btnOkClick();
     void btnFecharClick();
 
-    FabricaServico servico_;
     QLineEdit* edtLogin_;
     QLineEdit* edtSenha_;
     QComboBox* cbxUF_;

@@ -1,11 +1,7 @@
 #include "service/ServicoQuarix.h"
-#include "support/CaixasGravadas.h"
 #include "support/ContaDeTeste.h"
-#include "support/EndRequest.h"
 
 #include "account/ValidarAcesso.h"
-#include "platform/ExecucaoProtegida.h"
-#include "platform/PedidoFim.h"
 #include "settings/SenhaArmazenada.h"
 
 #include <filesystem>
@@ -29,16 +25,17 @@ protected:
         return {std::regex_replace(bytes, linhaSenha, "Senha=*\r\n"),
                 senhaDoArquivo(achado[1].str()).value_or("<unreadable>")};
     }
-
-    CaixasGravadas caixas;
 };
+
+using Situacao = AcessoValidado::Situacao;
 
 TEST_F(ValidarAcessoTest, AFirstLoginWritesTheWholeInitialFile) {
     RetornoValidaLogin retorno = loginAceito();
     retorno.UrlImagem = "http://127.0.0.1:9/logo.jpg";
     responder(retorno);
 
-    EXPECT_TRUE(ValidarAcesso("João", "s3Cr!t", "SP", servico()));
+    const AcessoValidado validado = ValidarAcesso("João", "s3Cr!t", "SP", servico());
+    EXPECT_EQ(validado.situacao, Situacao::Aceito);
 
     const auto [arquivo, senha] = arquivoComSenhaOculta();
     EXPECT_EQ(arquivo, "[QuarixAlerta]\r\nVersao=2.00\r\n"
@@ -49,7 +46,8 @@ TEST_F(ValidarAcessoTest, AFirstLoginWritesTheWholeInitialFile) {
                        "[Horario]\r\nIntervalo=30 Minutos\r\n"
                        "[Personalizar]\r\nCor=Preto\r\nEfeito=Baixo\r\n");
     EXPECT_EQ(senha, "s3Cr!t");
-    EXPECT_EQ(caixas.seen(), QStringList{"Bem-vindo!|Seu acesso foi liberado."});
+    EXPECT_EQ(validado.retorno.Titulo, "Bem-vindo!");
+    EXPECT_EQ(validado.retorno.Mensagem, "Seu acesso foi liberado.");
 }
 
 TEST_F(ValidarAcessoTest, SendsTheCredentialsAsTyped) {
@@ -70,7 +68,7 @@ TEST_F(ValidarAcessoTest, AnExistingFileGetsOnlyTheSevenAccountKeys) {
                           "[Horario]\r\nIntervalo=01 Hora\r\nHorario0=08:00\r\n");
     responder(loginAceito());
 
-    EXPECT_TRUE(ValidarAcesso("abc", "s3Cr!t", "rj", servico()));
+    EXPECT_EQ(ValidarAcesso("abc", "s3Cr!t", "rj", servico()).situacao, Situacao::Aceito);
 
     const auto [arquivo, senha] = arquivoComSenhaOculta();
     EXPECT_EQ(arquivo, "[QuarixAlerta]\r\nVersao=1.50\r\n"
@@ -89,17 +87,16 @@ TEST_F(ValidarAcessoTest, AnyCodeButExactly01IsARejectionThatWritesNothing) {
         retorno.Titulo = "Acesso negado";
         retorno.Mensagem = std::string("Código ") + codigo;
         responder(retorno);
-        const int caixasAntes = caixas.seen().size();
 
-        EXPECT_FALSE(ValidarAcesso("abc", "s3Cr!t", "SP", servico())) << codigo;
+        const AcessoValidado validado = ValidarAcesso("abc", "s3Cr!t", "SP", servico());
 
+        EXPECT_EQ(validado.situacao, Situacao::Recusado) << codigo;
         EXPECT_EQ(configuracoes(), anterior) << codigo;
-        ASSERT_EQ(caixas.seen().size(), caixasAntes + 1) << codigo;
-        EXPECT_EQ(caixas.seen().last(), QString("Acesso negado|Código %1").arg(codigo));
+        EXPECT_EQ(validado.retorno.Mensagem, std::string("Código ") + codigo);
     }
 }
 
-TEST_F(ValidarAcessoTest, AFailedCallOrAMissingRecordTellsOfTheConnectionAndWritesNothing) {
+TEST_F(ValidarAcessoTest, AFailedCallOrAMissingRecordIsNoConnectionAndWritesNothing) {
     struct Caso {
         const char* nome;
         int status;
@@ -118,39 +115,29 @@ TEST_F(ValidarAcessoTest, AFailedCallOrAMissingRecordTellsOfTheConnectionAndWrit
     };
     for (const Caso& caso : casos) {
         servidor.respond(caso.status, caso.corpo);
-        const int caixasAntes = caixas.seen().size();
 
-        EXPECT_FALSE(ValidarAcesso("abc", "s3Cr!t", "SP", servico())) << caso.nome;
+        EXPECT_EQ(ValidarAcesso("abc", "s3Cr!t", "SP", servico()).situacao, Situacao::SemConexao)
+            << caso.nome;
 
         EXPECT_FALSE(std::filesystem::exists(caminhoConfiguracoes())) << caso.nome;
-        ASSERT_EQ(caixas.seen().size(), caixasAntes + 1) << caso.nome;
-        EXPECT_EQ(caixas.seen().last(), "Problema na conexão|Erro ao conectar com o servidor")
-            << caso.nome;
     }
 }
 
 TEST_F(ValidarAcessoTest, NoServiceListeningIsAConnectionProblem) {
     ambiente.set("SENTINAX_SERVICE_URL", "http://127.0.0.1:9/ws/quarixAlerta.php");
 
-    EXPECT_FALSE(ValidarAcesso("abc", "s3Cr!t", "SP", servico()));
-
-    EXPECT_EQ(caixas.seen(), QStringList{"Problema na conexão|Erro ao conectar com o servidor"});
+    EXPECT_EQ(ValidarAcesso("abc", "s3Cr!t", "SP", servico()).situacao, Situacao::SemConexao);
 }
 
-TEST_F(ValidarAcessoTest, AnUnwritableSettingsFolderEndsTheProgramWithoutTheResultBox) {
+TEST_F(ValidarAcessoTest, AnAccountThatCannotBeStoredIsSaidSo) {
     responder(loginAceito());
     ASSERT_EQ(::chmod(pasta.path().toUtf8().constData(), 0555), 0);
 
-    EXPECT_THROW(ValidarAcesso("abc", "s3Cr!t", "SP", servico()), AbortoSilencioso);
+    const AcessoValidado validado = ValidarAcesso("abc", "s3Cr!t", "SP", servico());
 
     ::chmod(pasta.path().toUtf8().constData(), 0755);
+    EXPECT_EQ(validado.situacao, Situacao::NaoGravado);
     EXPECT_FALSE(std::filesystem::exists(caminhoConfiguracoes()));
-    EXPECT_EQ(caixas.seen(),
-              QStringList{"Não foi possível carregar suas configurações de usuário!|Talvez seja "
-                          "por causa do firewall de sua máquina. Peça ao administrador da rede "
-                          "para verificar o que houve."});
-    EXPECT_TRUE(FimSolicitado());
-    EXPECT_TRUE(endRequestPending());
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "app/Apresentador.h"
-#include "app/SaidaPagina.h"
+#include "app/FluxoAcesso.h"
 #include "service/ServicoQuarix.h"
 #include "settings/IniFile.h"
 #include "settings/SenhaArmazenada.h"

@@ -7,9 +7,12 @@
 #include "support/EndRequest.h"
 #include "support/ui/ModalAnswerer.h"
 
+#include "platform/PedidoFim.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -17,6 +20,17 @@ namespace {
 // desktop with a notification area.
 class ClienteSentinaxTest : public ContaDeTeste {
 protected:
+    // Starts on the first-access window and confirms it with these credentials.
+    JanelaPrimeiroAcesso* confirmarPrimeiroAcesso(const QString& senha) {
+        cliente.Iniciar();
+        JanelaPrimeiroAcesso* primeiroAcesso = cliente.janelaPrimeiroAcesso();
+        controle<QLineEdit>(primeiroAcesso, "edtLogin")->setText("abc");
+        controle<QLineEdit>(primeiroAcesso, "edtSenha")->setText(senha);
+        controle<QComboBox>(primeiroAcesso, "cbxUF")->setCurrentText("SP");
+        controle<FlatImageButton>(primeiroAcesso, "btnOk")->click();
+        return primeiroAcesso;
+    }
+
     ClienteSentinax cliente{{{}, [] { return true; }, {}}};
     ModalAnswerer caixas;
 };
@@ -42,26 +56,58 @@ TEST_F(ClienteSentinaxTest, ClosingTheFirstAccessWindowEndsTheProgram) {
 // The main window's start shows its own boxes (the logo, the version) after the welcome.
 TEST_F(ClienteSentinaxTest, AnAcceptedFirstLoginLeavesOnlyTheMainWindowInSight) {
     responder(loginAceito());
-    cliente.Iniciar();
-    JanelaPrimeiroAcesso* primeiroAcesso = cliente.janelaPrimeiroAcesso();
-    controle<QLineEdit>(primeiroAcesso, "edtLogin")->setText("abc");
-    controle<QLineEdit>(primeiroAcesso, "edtSenha")->setText("s3Cr!t");
-    controle<QComboBox>(primeiroAcesso, "cbxUF")->setCurrentText("SP");
     bool semJanelaPrincipalDuranteACaixa = false;
+    bool arquivoGravadoAntesDaCaixa = false;
     caixas.onNextBox([&](QWidget* caixa) {
         semJanelaPrincipalDuranteACaixa = cliente.janelaPrincipal() == nullptr;
+        arquivoGravadoAntesDaCaixa = std::filesystem::exists(caminhoConfiguracoes());
         caixa->findChild<QAbstractButton*>("btnFechar")->click();
     });
 
-    controle<FlatImageButton>(primeiroAcesso, "btnOk")->click();
+    JanelaPrimeiroAcesso* primeiroAcesso = confirmarPrimeiroAcesso("s3Cr!t");
 
     EXPECT_TRUE(semJanelaPrincipalDuranteACaixa);
+    EXPECT_TRUE(arquivoGravadoAntesDaCaixa);
     EXPECT_EQ(caixas.seen().first(), "Bem-vindo!|Seu acesso foi liberado.");
     ASSERT_NE(cliente.janelaPrincipal(), nullptr);
     EXPECT_TRUE(cliente.janelaPrincipal()->isVisible());
     EXPECT_FALSE(cliente.janelaPrincipal()->isMinimized());
     EXPECT_FALSE(primeiroAcesso->isVisible());
     EXPECT_FALSE(endRequestPending());
+}
+
+TEST_F(ClienteSentinaxTest, ARejectedFirstLoginKeepsTheWindowAsTyped) {
+    RetornoValidaLogin recusa = loginAceito();
+    recusa.Codigo = "02";
+    recusa.Titulo = "Acesso negado";
+    recusa.Mensagem = "Usuário ou senha inválidos.";
+    responder(recusa);
+
+    JanelaPrimeiroAcesso* primeiroAcesso = confirmarPrimeiroAcesso("errada");
+
+    EXPECT_EQ(caixas.seen(), QStringList{"Acesso negado|Usuário ou senha inválidos."});
+    EXPECT_TRUE(primeiroAcesso->isVisible());
+    EXPECT_EQ(controle<QLineEdit>(primeiroAcesso, "edtSenha")->text(), "errada");
+    EXPECT_EQ(cliente.janelaPrincipal(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(caminhoConfiguracoes()));
+    EXPECT_FALSE(endRequestPending());
+}
+
+TEST_F(ClienteSentinaxTest, AnAccountThatCannotBeStoredEndsTheProgramWithoutTheResultBox) {
+    responder(loginAceito());
+    ASSERT_EQ(::chmod(pasta.path().toUtf8().constData(), 0555), 0);
+
+    confirmarPrimeiroAcesso("s3Cr!t");
+
+    ::chmod(pasta.path().toUtf8().constData(), 0755);
+    EXPECT_FALSE(std::filesystem::exists(caminhoConfiguracoes()));
+    EXPECT_EQ(caixas.seen(),
+              QStringList{"Não foi possível carregar suas configurações de usuário!|Talvez seja "
+                          "por causa do firewall de sua máquina. Peça ao administrador da rede "
+                          "para verificar o que houve."});
+    EXPECT_EQ(cliente.janelaPrincipal(), nullptr);
+    EXPECT_TRUE(FimSolicitado());
+    EXPECT_TRUE(endRequestPending());
 }
 
 TEST_F(ClienteSentinaxTest, WithAnAccountTheMainWindowStartsWithdrawnIntoTheTray) {

@@ -37,9 +37,8 @@ protected:
         cbxUF()->setCurrentText(uf);
     }
 
-    std::unique_ptr<JanelaPrimeiroAcesso> janela =
-        std::make_unique<JanelaPrimeiroAcesso>(servico());
-    QSignalSpy aceitos{janela.get(), &JanelaPrimeiroAcesso::aceito};
+    std::unique_ptr<JanelaPrimeiroAcesso> janela = std::make_unique<JanelaPrimeiroAcesso>();
+    QSignalSpy pedidos{janela.get(), &JanelaPrimeiroAcesso::acessoPedido};
     QSignalSpy fechadas{janela.get(), &JanelaPrimeiroAcesso::fechada};
 
     ModalAnswerer caixas;
@@ -107,48 +106,22 @@ TEST_F(PrimeiroAcessoTest, ClosingTheWindowWritesNothingAndSaysItClosed) {
         EXPECT_FALSE(janela->isVisible());
     }
     EXPECT_EQ(fechadas.size(), 2);
-    EXPECT_EQ(aceitos.size(), 0);
+    EXPECT_EQ(pedidos.size(), 0);
     EXPECT_FALSE(std::filesystem::exists(caminhoConfiguracoes()));
     EXPECT_EQ(pedidosDeLogin(), 0);
 }
 
-TEST_F(PrimeiroAcessoTest, AnAcceptedLoginIsStoredThenToldThenAccepted) {
-    responder(loginAceito());
+TEST_F(PrimeiroAcessoTest, OkHandsOnTheCredentialsAsTypedAndKeepsTheWindow) {
     preencher("abc", "s3Cr!t", "SP");
-    bool arquivoGravadoAntesDaCaixa = false;
-    int aceitosDuranteACaixa = -1;
-    caixas.onNextBox([&](QWidget* caixa) {
-        arquivoGravadoAntesDaCaixa = std::filesystem::exists(caminhoConfiguracoes());
-        aceitosDuranteACaixa = int(aceitos.size());
-        caixa->findChild<QAbstractButton*>("btnFechar")->click();
-    });
 
     btnOk()->click();
 
-    EXPECT_TRUE(arquivoGravadoAntesDaCaixa);
-    EXPECT_EQ(aceitosDuranteACaixa, 0);
-    EXPECT_EQ(caixas.seen(), QStringList{"Bem-vindo!|Seu acesso foi liberado."});
-    EXPECT_EQ(aceitos.size(), 1);
-    EXPECT_EQ(fechadas.size(), 0);
-}
-
-TEST_F(PrimeiroAcessoTest, ARejectedLoginKeepsTheWindowAsTyped) {
-    RetornoValidaLogin recusa = loginAceito();
-    recusa.Codigo = "02";
-    recusa.Titulo = "Acesso negado";
-    recusa.Mensagem = "Usuário ou senha inválidos.";
-    responder(recusa);
-    preencher("abc", "errada", "SP");
-
-    btnOk()->click();
-
-    EXPECT_EQ(caixas.seen(), QStringList{"Acesso negado|Usuário ou senha inválidos."});
-    EXPECT_EQ(aceitos.size(), 0);
+    ASSERT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(pedidos[0], (QVariantList{"abc", "s3Cr!t", "SP"}));
     EXPECT_TRUE(janela->isVisible());
     EXPECT_EQ(edtLogin()->text(), "abc");
-    EXPECT_EQ(edtSenha()->text(), "errada");
-    EXPECT_EQ(cbxUF()->currentText(), "SP");
-    EXPECT_FALSE(std::filesystem::exists(caminhoConfiguracoes()));
+    EXPECT_TRUE(caixas.seen().isEmpty());
+    EXPECT_EQ(pedidosDeLogin(), 0);
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+#include "app/FluxoAcesso.h"
+
+#include "account/AcessoArmazenado.h"
+#include "app/Apresentador.h"
+#include "platform/PedidoFim.h"
+#include "settings/IniFile.h"
+#include "settings/SettingsPath.h"
+
+AcessoValidado::Situacao confirmarAcesso(const QString& login, const QString& senha,
+                                         const QString& uf, const FabricaServico& servico,
+                                         const Apresentador& apresentador) {
+    const AcessoValidado validado = ValidarAcesso(login, senha, uf, servico);
+    apresentador.mostrar(validado);
+    if (validado.situacao == AcessoValidado::Situacao::NaoGravado)
+        SolicitarFim();
+    return validado.situacao;
+}
+
+AlteracoesAcesso verificarAlteracoesAcesso(const configuracoes::Acesso& pagina,
+                                           const FabricaServico& servico,
+                                           const Apresentador& apresentador) {
+    if (!pagina.completo()) {
+        apresentador.mostrarAcessoIncompleto();
+        return AlteracoesAcesso::Incompleto;
+    }
+    if (acessoInalterado(pagina, configuracoes::lerAcesso(IniFile(settingsFilePath()))) ||
+        !apresentador.aceitaGravarAlteracoes())
+        return AlteracoesAcesso::Mantido;
+    if (confirmarAcesso(pagina.login, pagina.senha, pagina.uf, servico, apresentador) ==
+        AcessoValidado::Situacao::NaoGravado)
+        return AlteracoesAcesso::Encerrando;
+    return AlteracoesAcesso::Validado;
+}
