@@ -1,12 +1,26 @@
 #include "app/Apresentador.h"
 
 #include "platform/Caixas.h"
-#include "service/FalhaConexao.h"
 #include "settings/ChaveiroBloqueado.h"
 #include "settings/TextoFirewall.h"
 
 void Apresentador::mostrarFalhaConexao() const {
-    MostrarFalhaConexao();
+    MostrarMensagem("Problema na conexão", "Erro ao conectar com o servidor");
+}
+
+void Apresentador::mostrarChaveiroBloqueado() const {
+    MostrarChaveiroBloqueado();
+}
+
+void Apresentador::mostrarFalhaConfiguracoes(const QString& titulo) const {
+    MostrarMensagem(titulo, kTextoFirewall);
+}
+
+bool Apresentador::aceitaGravarAoFechar() const {
+    return MostrarConfirmacao(
+        "Você alterou as configurações do programa.",
+        "Deseja gravar essas alterações agora? Se clicar em \"Não\", as mudanças serão "
+        "descartadas e voltarão ao estado anterior.");
 }
 
 bool Apresentador::aceitaGravarAlteracoes() const {
@@ -57,7 +71,7 @@ void Apresentador::mostrar(const PublicacoesConsultadas& consulta) const {
     case PublicacoesConsultadas::Situacao::SemRegistro:
         break;
     case PublicacoesConsultadas::Situacao::SenhaIlegivel:
-        MostrarChaveiroBloqueado();
+        mostrarChaveiroBloqueado();
         break;
     case PublicacoesConsultadas::Situacao::SemConexao:
         mostrarFalhaConexao();
@@ -71,7 +85,7 @@ void Apresentador::mostrar(const AcessoValidado& validado) const {
         mostrarFalhaConexao();
         break;
     case AcessoValidado::Situacao::NaoGravado:
-        MostrarMensagem("Não foi possível carregar suas configurações de usuário!", kTextoFirewall);
+        mostrarFalhaConfiguracoes("Não foi possível carregar suas configurações de usuário!");
         break;
     case AcessoValidado::Situacao::Recusado:
     case AcessoValidado::Situacao::Aceito:

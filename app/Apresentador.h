@@ -9,6 +9,12 @@
 class Apresentador {
 public:
     void mostrarFalhaConexao() const;
+    // The stored password cannot be read now.
+    void mostrarChaveiroBloqueado() const;
+    // The settings file cannot be read or written: titulo says which.
+    void mostrarFalhaConfiguracoes(const QString& titulo) const;
+    // True only for "Sim" to saving the changed settings as the window closes.
+    bool aceitaGravarAoFechar() const;
     // True only for "Sim" to saving a page the user changed.
     bool aceitaGravarAlteracoes() const;
     void mostrarAcessoIncompleto() const;

@@ -11,7 +11,6 @@
 #include "appearance/ui/PaginaNotificacoes.h"
 #include "appearance/ui/PaginaPersonalizar.h"
 #include "check/ui/JanelaAlerta.h"
-#include "platform/Caixas.h"
 #include "platform/PedidoFim.h"
 #include "schedule/ui/PaginaHorarios.h"
 #include "settings/IniFile.h"
@@ -204,10 +203,7 @@ void ClienteSentinax::btnSalvarClick() {
 }
 
 void ClienteSentinax::btnFecharClick() {
-    if (MostrarConfirmacao(
-            "Você alterou as configurações do programa.",
-            "Deseja gravar essas alterações agora? Se clicar em \"Não\", as mudanças serão "
-            "descartadas e voltarão ao estado anterior."))
+    if (Apresentador().aceitaGravarAoFechar())
         GravarConfiguracoes();
     else
         CarregarConfiguracoes();

@@ -1,18 +1,16 @@
 #include "app/ClienteSentinax.h"
 
 #include "account/ui/PaginaAcesso.h"
+#include "app/Apresentador.h"
 #include "app/ui/JanelaPrincipal.h"
 #include "appearance/ui/PaginaNotificacoes.h"
 #include "appearance/ui/PaginaPersonalizar.h"
-#include "platform/Caixas.h"
 #include "platform/ExecucaoProtegida.h"
 #include "platform/PedidoFim.h"
 #include "schedule/ui/PaginaHorarios.h"
-#include "settings/ChaveiroBloqueado.h"
 #include "settings/Configuracoes.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
-#include "settings/TextoFirewall.h"
 
 #include <QLoggingCategory>
 #include <filesystem>
@@ -23,7 +21,7 @@ Q_LOGGING_CATEGORY(lcConfiguracoes, "sentinax.settings")
 
 // The user has been told; the application ends and the caller's action is abandoned.
 [[noreturn]] void FalhaFatal(const QString& titulo) {
-    MostrarMensagem(titulo, kTextoFirewall);
+    Apresentador().mostrarFalhaConfiguracoes(titulo);
     SolicitarFim();
     throw AbortoSilencioso();
 }
@@ -46,7 +44,7 @@ void ClienteSentinax::CarregarConfiguracoes() {
     janela_->mostrarVersao(lidas.versao);
     // The access page then shows an empty password, to be typed again.
     if (lidas.acesso.senhaBloqueada)
-        MostrarChaveiroBloqueado();
+        Apresentador().mostrarChaveiroBloqueado();
     if (paginas_)
         preencherPaginas(lidas);
     else
