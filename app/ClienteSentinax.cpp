@@ -33,7 +33,8 @@ ClienteSentinax::Dependencias completas(ClienteSentinax::Dependencias dependenci
 ClienteSentinax::ClienteSentinax() : ClienteSentinax(Dependencias{}) {}
 
 ClienteSentinax::ClienteSentinax(Dependencias dependencias)
-    : dependencias_(completas(std::move(dependencias))), rede_(dependencias_.limites),
+    : dependencias_(completas(std::move(dependencias))),
+      rede_(dependencias_.limites, dependencias_.enderecoServico),
       agendador_(new Agendador({dependencias_.relogio,
                                 [this] { return paginas().acesso->valores().completo(); },
                                 [this] { return paginas().horarios->valores().horarios; }},

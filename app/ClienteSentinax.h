@@ -31,6 +31,7 @@ public:
         // Whether the desktop offers a notification area (the offscreen platform has none).
         std::function<bool()> bandejaDisponivel;
         Rede::Limites limites = Rede::configurados();
+        std::string enderecoServico = Rede::enderecoConfigurado();
     };
 
     ClienteSentinax();

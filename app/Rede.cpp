@@ -2,6 +2,7 @@
 
 #include "platform/HttpDownload.h"
 
+#include <QString>
 #include <QtGlobal>
 
 namespace {
@@ -23,10 +24,19 @@ Rede::Limites Rede::configurados() {
     return limites;
 }
 
-Rede::Rede(Limites limites) : limites_(limites) {}
+std::string Rede::enderecoConfigurado() {
+    const QString configurado = qEnvironmentVariable("SENTINAX_SERVICE_URL");
+    return configurado.isEmpty() ? std::string(SENTINAX_DEFAULT_ENDPOINT)
+                                 : configurado.toStdString();
+}
+
+Rede::Rede(Limites limites, std::string enderecoServico)
+    : limites_(limites), enderecoServico_(std::move(enderecoServico)) {}
 
 FabricaServico Rede::servico() const {
-    return [limites = limites_.servico] { return ObterServico({}, limites); };
+    return [limites = limites_.servico, endereco = enderecoServico_] {
+        return ObterServico(endereco, limites);
+    };
 }
 
 BaixarArquivo Rede::logo() const {

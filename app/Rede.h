@@ -4,6 +4,8 @@
 #include "service/FabricaServico.h"
 #include "update/BaixarArquivo.h"
 
+#include <string>
+
 // Every call of the publication service and every download of the client goes through here, with
 // its bounds: the transport's connect and stall limits, an overall deadline on each transfer, a
 // speed floor on downloads and a size cap. A transfer past its bounds fails like a lost
@@ -16,11 +18,14 @@ public:
         HttpLimits instalador = kDownloadLimits;
     };
 
-    explicit Rede(Limites limites);
+    Rede(Limites limites, std::string enderecoServico);
 
     // The bounds of this run: the environment variable SENTINAX_SERVICE_DEADLINE, a whole number
     // of seconds, replaces the deadline of a service call (anything else keeps the default).
     static Limites configurados();
+    // The service's endpoint for this run: SENTINAX_SERVICE_URL when set and not empty, else the
+    // build's.
+    static std::string enderecoConfigurado();
 
     FabricaServico servico() const;
     BaixarArquivo logo() const;
@@ -28,4 +33,5 @@ public:
 
 private:
     Limites limites_;
+    std::string enderecoServico_;
 };

@@ -36,9 +36,6 @@ public:
     virtual std::optional<RetornoGetVersao> getVersao(const std::string& Versao) = 0;
 };
 
-// The endpoint in force: SENTINAX_SERVICE_URL when set, else the build's default.
-std::string EnderecoPadrao();
-
-// A fresh proxy for one call, bound by these limits. An empty address means EnderecoPadrao().
+// A fresh proxy for one call, bound by these limits. An empty address means the build's endpoint.
 std::unique_ptr<quarixAlerta_getQuantidadePublicacaoPortType>
 ObterServico(const std::string& endereco = {}, const HttpLimits& limites = kServiceCallLimits);

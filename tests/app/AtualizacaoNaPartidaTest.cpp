@@ -5,7 +5,6 @@
 #include "settings/SettingsPath.h"
 #include "support/EndRequest.h"
 #include "support/RecordingServer.h"
-#include "support/ScopedEnvironment.h"
 #include "support/SoapVersionAnswer.h"
 #include "support/ui/ModalAnswerer.h"
 
@@ -26,7 +25,6 @@ protected:
         arquivo.write("QuarixAlerta", "Versao", "2.00");
         arquivo.write("Acesso", "Plano", "5");
         arquivo.write("Horario", "Intervalo", "01 Hora");
-        ambiente.set("SENTINAX_SERVICE_URL", servidor.url());
     }
     ~AtualizacaoNaPartidaTest() override { std::filesystem::remove(settingsFilePath()); }
 
@@ -41,10 +39,9 @@ protected:
         });
     }
 
-    ScopedEnvironment ambiente;
     ModalAnswerer caixas;
     RecordingServer servidor;
-    ClienteSentinax cliente{{{}, [] { return true; }, {}}};
+    ClienteSentinax cliente{{{}, [] { return true; }, {}, servidor.url()}};
 };
 
 TEST_F(AtualizacaoNaPartidaTest, ADemandedUpdateEndsTheEventLoopOnceStartUpIsDone) {

@@ -198,9 +198,6 @@ TEST_F(MensagemReadTest, FailuresNoRecordAndAnUnusableDisplayTimeChangeNothing) 
     const Caso casos[] = {
         {"HTTP 404", [this] { answerWithStatus(404); }, {kFalhaConexao}},
         {"SOAP fault", [this] { answerFault(); }, {kFalhaConexao}},
-        {"no service",
-         [this] { environment.set("SENTINAX_SERVICE_URL", "http://127.0.0.1:1/"); },
-         {kFalhaConexao}},
         {"no record", [this] { answerWithoutRecord(); }, {}},
         {"no display time",
          [this] {
@@ -208,6 +205,10 @@ TEST_F(MensagemReadTest, FailuresNoRecordAndAnUnusableDisplayTimeChangeNothing) 
              controle<QComboBox>(janela, "cbxAvisoVisivelDurante")->setCurrentIndex(-1);
          },
          {}},
+        // Last: the server then breaks every connection.
+        {"connection lost",
+         [this] { servidor.respondTruncated(200, "<SOAP-ENV:", 4096); },
+         {kFalhaConexao}},
     };
     for (const Caso& caso : casos) {
         const qsizetype vistas = caixas.seen().size();
@@ -217,9 +218,8 @@ TEST_F(MensagemReadTest, FailuresNoRecordAndAnUnusableDisplayTimeChangeNothing) 
         EXPECT_EQ(tela(), antes) << caso.nome;
         EXPECT_TRUE(visibleAlerts().isEmpty()) << caso.nome;
         EXPECT_TRUE(openedUrls.isEmpty()) << caso.nome;
-        environment.set("SENTINAX_SERVICE_URL", servidor.url());
     }
-    EXPECT_EQ(checks(), 1 + 4);
+    EXPECT_EQ(checks(), 1 + 5);
 }
 
 TEST_F(MensagemReadTest, TheServiceHearsTheSavedAccountAndTheSavedNotifyChoice) {

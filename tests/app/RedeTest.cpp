@@ -30,16 +30,14 @@ class RedeTest : public ArquivoConfiguracao {
 protected:
     void SetUp() override {
         ArquivoConfiguracao::SetUp();
-        ambiente.set("SENTINAX_SERVICE_URL", servidor.url());
         IniFile(settingsFilePath()).write("Acesso", "UrlImagem", servidor.url("/logo.jpg"));
         servidor.respondTrickling(200, corpo, 200ms);
     }
 
     const std::string corpo = std::string(4096, 'x');
-    ScopedEnvironment ambiente;
     ModalAnswerer caixas;
-    Rede rede{limitesCurtos()};
     RecordingServer servidor;
+    Rede rede{limitesCurtos(), servidor.url()};
 };
 
 TEST_F(RedeTest, AServiceCallPastItsDeadlineEndsAsALostConnection) {
@@ -62,6 +60,37 @@ TEST(Rede, EachTransferHasAnOverallDeadlineAndDownloadsASpeedFloor) {
         EXPECT_GT(download.deadline.count(), 0);
         EXPECT_GT(download.minBytesPerSecond, 1);
     }
+}
+
+TEST(Rede, TheEnvironmentNamesTheEndpointWhenNotEmpty) {
+    const struct {
+        const char* valor;
+        std::string endereco;
+    } casos[] = {
+        {nullptr, SENTINAX_DEFAULT_ENDPOINT},
+        {"", SENTINAX_DEFAULT_ENDPOINT},
+        {"http://127.0.0.1:1/ws/quarixAlerta.php", "http://127.0.0.1:1/ws/quarixAlerta.php"}};
+    for (const auto& caso : casos) {
+        ScopedEnvironment ambiente;
+        if (caso.valor)
+            ambiente.set("SENTINAX_SERVICE_URL", caso.valor);
+        else
+            ambiente.unset("SENTINAX_SERVICE_URL");
+        EXPECT_EQ(Rede::enderecoConfigurado(), caso.endereco)
+            << (caso.valor ? caso.valor : "unset");
+    }
+}
+
+TEST(Rede, ServiceCallsGoToItsEndpoint) {
+    RecordingServer servidor;
+    servidor.respond(200, "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/"
+                          "envelope/\"><SOAP-ENV:Body/></SOAP-ENV:Envelope>");
+    const Rede rede{Rede::Limites{}, servidor.url("/outro/caminho.php")};
+
+    rede.servico()()->getVersao("2.00");
+
+    ASSERT_EQ(servidor.requests().size(), 1u);
+    EXPECT_EQ(servidor.requests()[0].path, "/outro/caminho.php");
 }
 
 TEST(Rede, TheEnvironmentSetsTheDeadlineOfAServiceCall) {

@@ -1,5 +1,6 @@
 #include "app/Apresentador.h"
 #include "app/FluxoAtualizacao.h"
+#include "app/Rede.h"
 #include "platform/HttpDownload.h"
 #include "platform/PedidoFim.h"
 #include "platform/UserFolders.h"
@@ -98,7 +99,7 @@ protected:
     CaixasGravadas caixas;
     // The version check as the client runs it: proxies and downloads over 127.0.0.1.
     static void verificarAtualizacao() {
-        ::verificarAtualizacao([] { return ObterServico(); },
+        ::verificarAtualizacao([] { return ObterServico(Rede::enderecoConfigurado()); },
                                [](const std::string& endereco, const std::string& destino) {
                                    downloadToFile(endereco, destino, kDownloadLimits);
                                },

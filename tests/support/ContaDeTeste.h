@@ -7,6 +7,7 @@
 #include "support/ScopedEnvironment.h"
 
 #include <QTemporaryDir>
+#include <QtGlobal>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -33,9 +34,11 @@ protected:
 
     // The number of ValidaLogin requests the service received.
     int pedidosDeLogin() const;
-    // Fresh proxies of the service on 127.0.0.1.
+    // Fresh proxies of the service that SENTINAX_SERVICE_URL names (the one on 127.0.0.1 unless a
+    // test points it elsewhere).
     static FabricaServico servico() {
-        return [] { return ObterServico(); };
+        return
+            [] { return ObterServico(qEnvironmentVariable("SENTINAX_SERVICE_URL").toStdString()); };
     }
 
     RecordingServer servidor;

@@ -1,5 +1,6 @@
 #include "tools/diag/ComandoDiag.h"
 
+#include "app/Rede.h"
 #include "service/ServicoQuarix.h"
 #include "tools/diag/JsonRegistro.h"
 
@@ -52,7 +53,8 @@ int Mostrar(const std::optional<Registro>& registro, std::ostream& saida) {
 }
 
 int Chamar(const ComandoDiag& comando, std::istream& entrada, std::ostream& saida) {
-    const auto servico = ObterServico(comando.endereco);
+    const auto servico =
+        ObterServico(comando.endereco.empty() ? Rede::enderecoConfigurado() : comando.endereco);
     const auto& a = comando.argumentos;
     switch (comando.operacao) {
     case Operacao::getVersao:

@@ -116,7 +116,7 @@ int ExecutarConta(const ComandoConta& comando, std::ostream& saida, std::ostream
                                      NomeDaChave(chave).toStdString());
         concluido("proxy");
 
-        servico.emplace(comando.endereco.empty() ? EnderecoPadrao() : comando.endereco,
+        servico.emplace(comando.endereco.empty() ? Rede::enderecoConfigurado() : comando.endereco,
                         Rede::configurados().servico);
         relatorio["endpoint"] = QString::fromStdString(servico->endereco());
         const std::string proxy = systemProxyFor(servico->endereco());
