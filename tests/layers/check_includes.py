@@ -6,8 +6,9 @@ folder, its rank (lower is lower) and, where it holds widgets, the word "widgets
 include of a file under one of those folders is an edge from the including file's folder to the
 included file's folder. An edge must go to the same layer or a lower one; a folder without
 widgets never reaches one with widgets; a ui/ folder reaches another ui/ folder only along an
-edge listed in UI_EDGES; and the edges between folders form no cycle. Prints the folder graph;
-exits 1 on any violation.
+edge listed in UI_EDGES; no ui/ folder includes a header of VIEW_FORBIDDEN (views show and ask:
+the settings file, the keyring and the service are reached through app/); and the edges between
+folders form no cycle. Prints the folder graph; exits 1 on any violation.
 Usage: check_includes.py LAYERS_FILE [source root]
 """
 import pathlib
@@ -15,6 +16,15 @@ import re
 import sys
 
 UI_EDGES = set()
+VIEW_FORBIDDEN = {
+    "settings/IniFile.h",
+    "settings/SettingsPath.h",
+    "settings/SenhaArmazenada.h",
+    "platform/Keyring.h",
+    "platform/KeyringKey.h",
+    "service/ServicoQuarix.h",
+    "service/FabricaServico.h",
+}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
@@ -38,7 +48,8 @@ def folder_of(path, layers):
 
 
 def edges(root, layers):
-    found = {}
+    """The folder edges with example includes, and the includes views may not make."""
+    found, forbidden = {}, []
     for source in sorted(root.rglob("*")):
         if source.suffix not in (".h", ".cpp") or "build" in source.relative_to(root).parts[:1]:
             continue
@@ -47,10 +58,12 @@ def edges(root, layers):
         if origin is None:
             continue
         for included in INCLUDE.findall(source.read_text(encoding="utf-8")):
+            if origin.endswith("/ui") and included in VIEW_FORBIDDEN:
+                forbidden.append(f"{relative} -> {included}")
             target = folder_of(included, layers)
             if target is not None and target != origin:
                 found.setdefault((origin, target), []).append(f"{relative} -> {included}")
-    return found
+    return found, forbidden
 
 
 def cycles(graph):
@@ -76,7 +89,7 @@ def cycles(graph):
 def main():
     layers, widgets = read_layers(sys.argv[1])
     root = pathlib.Path(sys.argv[2] if len(sys.argv) > 2 else ".").resolve()
-    found = edges(root, layers)
+    found, forbidden = edges(root, layers)
     problems = []
     graph = {}
     for (origin, target), examples in sorted(found.items()):
@@ -93,6 +106,8 @@ def main():
             why = "includes app/"
         if why:
             problems.append(f"{origin} -> {target}: {why}, e.g. {examples[0]}")
+    for include in forbidden:
+        problems.append(f"{include}: a view reaches the settings file, the keyring or the service")
     for cycle in cycles(graph):
         problems.append("cycle: " + " -> ".join(cycle))
     for problem in problems:
