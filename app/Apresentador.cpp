@@ -1,7 +1,6 @@
 #include "app/Apresentador.h"
 
 #include "platform/Caixas.h"
-#include "settings/ChaveiroBloqueado.h"
 #include "settings/TextoFirewall.h"
 
 void Apresentador::mostrarFalhaConexao() const {
@@ -9,7 +8,10 @@ void Apresentador::mostrarFalhaConexao() const {
 }
 
 void Apresentador::mostrarChaveiroBloqueado() const {
-    MostrarChaveiroBloqueado();
+    MostrarMensagem("Chaveiro bloqueado",
+                    "O chaveiro da área de trabalho está bloqueado ou indisponível, por isso não "
+                    "foi possível ler a senha salva. Desbloqueie o chaveiro ou digite a senha "
+                    "novamente na página Acesso.");
 }
 
 void Apresentador::mostrarFalhaConfiguracoes(const QString& titulo) const {

@@ -81,6 +81,7 @@ private:
     void btnFecharClick();
     void btnVerificarClick();
     void lblAbrirSiteQuarixClick();
+    void abrirSiteDaConta();
 
     Dependencias dependencias_;
     Rede rede_;

@@ -11,6 +11,8 @@
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
 
+#include <QPointer>
+
 // One publication check, shown as the notifications page asks, and the ways to the publications
 // on the site.
 
@@ -37,11 +39,31 @@ void ClienteSentinax::MensagemRead(const std::function<void()>& antesDeEnviar) {
     case Exibicao::Acao::Alerta:
         JanelaAlerta::Criar({exibicao->painel->contagem, paginas.personalizar->valores().cor,
                              exibicao->duracaoMs, paginas.personalizar->EfeitoEscolhido(),
-                             exibicao->mostrarLink, &pendencia_});
+                             exibicao->mostrarLink, [cliente = QPointer<ClienteSentinax>(this)] {
+                                 if (cliente)
+                                     cliente->abrirSiteDaConta();
+                             }});
+        // An alert that offers its link marks the publications as waiting.
+        if (exibicao->mostrarLink)
+            pendencia_.Marcar();
         break;
     case Exibicao::Acao::AbrirSite:
-        if (AbrirSiteDaConta())
-            pendencia_.Encerrar();
+        abrirSiteDaConta();
+        break;
+    }
+}
+
+// The site opened from an alert, or straight after a check, is the stored account's; opening it
+// ends the pending publications.
+void ClienteSentinax::abrirSiteDaConta() {
+    switch (AbrirSiteDaConta()) {
+    case SiteDaConta::Aberto:
+        pendencia_.Encerrar();
+        break;
+    case SiteDaConta::SenhaIlegivel:
+        Apresentador().mostrarChaveiroBloqueado();
+        break;
+    case SiteDaConta::NaoAberto:
         break;
     }
 }

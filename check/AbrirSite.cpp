@@ -2,7 +2,6 @@
 
 #include "check/LinkSite.h"
 #include "platform/UrlOpener.h"
-#include "settings/ChaveiroBloqueado.h"
 #include "settings/Configuracoes.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
@@ -33,11 +32,10 @@ bool AbrirSite(const QString& login, const QString& uf, const QString& senha) {
     return openWebUrl(QUrl(QString::fromStdString(link), QUrl::TolerantMode));
 }
 
-bool AbrirSiteDaConta() {
+SiteDaConta AbrirSiteDaConta() {
     const configuracoes::Acesso conta = configuracoes::lerAcesso(IniFile(settingsFilePath()));
-    if (conta.senhaBloqueada) {
-        MostrarChaveiroBloqueado();
-        return false;
-    }
-    return AbrirSite(conta.login, conta.uf, conta.senha);
+    if (conta.senhaBloqueada)
+        return SiteDaConta::SenhaIlegivel;
+    return AbrirSite(conta.login, conta.uf, conta.senha) ? SiteDaConta::Aberto
+                                                         : SiteDaConta::NaoAberto;
 }

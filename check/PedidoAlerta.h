@@ -1,10 +1,8 @@
 #pragma once
 
-#include "check/SinalPendencia.h"
-
-#include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 // One alert to show above the taskbar.
 struct PedidoAlerta {
@@ -12,7 +10,7 @@ struct PedidoAlerta {
     QString cor;
     int duracaoMs = 0;
     std::uint32_t efeito = 0;
-    // The alert opens the site when clicked, and its showing marks publications as pending.
+    // The alert offers the site: a click on it calls abrirSite.
     bool mostrarLink = false;
-    QPointer<SinalPendencia> pendencia;
+    std::function<void()> abrirSite;
 };

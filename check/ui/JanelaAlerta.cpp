@@ -1,7 +1,6 @@
 #include "check/ui/JanelaAlerta.h"
 
 #include "appearance/TabelasAlerta.h"
-#include "check/AbrirSite.h"
 #include "check/RegrasAlerta.h"
 #include "platform/DesktopNotification.h"
 #include "platform/ExecucaoProtegida.h"
@@ -40,12 +39,6 @@ QLabel* criarTextoBranco(QLabel* rotulo, const char* nome, const QRect& lugar, b
     paleta.setColor(QPalette::WindowText, Qt::white);
     rotulo->setPalette(paleta);
     return rotulo;
-}
-
-// The site opened from an alert is the stored account's; it ends the pending publications.
-void abrirSiteEEncerrar(const QPointer<SinalPendencia>& pendencia) {
-    if (AbrirSiteDaConta() && pendencia)
-        pendencia->Encerrar();
 }
 
 } // namespace
@@ -108,7 +101,7 @@ void JanelaAlerta::MostrarExemplo(const QString& cor, std::uint32_t efeito) {
 }
 
 void JanelaAlerta::exibir(const PedidoAlerta& pedido) {
-    pendencia_ = pedido.pendencia;
+    abrirSite_ = pedido.mostrarLink ? pedido.abrirSite : std::function<void()>();
     if (QGuiApplication::platformName() == "wayland" && exibirNaAreaDeTrabalho(pedido)) {
         deleteLater();
     } else {
@@ -121,18 +114,14 @@ void JanelaAlerta::exibir(const PedidoAlerta& pedido) {
         showAnimated(*this, pedido.efeito, DuracaoAnimacao(pedido.efeito));
         repaint();
     }
-    if (pedido.mostrarLink && pendencia_)
-        pendencia_->Marcar();
 }
 
 // Under Wayland a window cannot place itself above the taskbar; the desktop's own notification
 // takes its place.
 bool JanelaAlerta::exibirNaAreaDeTrabalho(const PedidoAlerta& pedido) const {
     std::function<void()> aoClicar;
-    if (pedido.mostrarLink)
-        aoClicar = [pendencia = pedido.pendencia] {
-            executarProtegido([&] { abrirSiteEEncerrar(pendencia); });
-        };
+    if (pedido.mostrarLink && pedido.abrirSite)
+        aoClicar = [abrirSite = pedido.abrirSite] { executarProtegido(abrirSite); };
     return showDesktopNotification(QGuiApplication::applicationDisplayName(), pedido.mensagem,
                                    pedido.duracaoMs, std::move(aoClicar));
 }
@@ -147,7 +136,8 @@ void JanelaAlerta::AplicarCor(const QString& cor) {
 }
 
 void JanelaAlerta::lblLinkClick() {
-    abrirSiteEEncerrar(pendencia_);
+    if (abrirSite_)
+        abrirSite_();
 }
 
 void JanelaAlerta::closeEvent(QCloseEvent* event) {

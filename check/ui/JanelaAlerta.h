@@ -36,5 +36,5 @@ private:
     QLabel* lblMensagem_;
     QWidget* lblLink_;
     QTimer* temporizador_;
-    QPointer<SinalPendencia> pendencia_;
+    std::function<void()> abrirSite_;
 };

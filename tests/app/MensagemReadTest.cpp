@@ -1,6 +1,8 @@
 #include "account/ui/PaginaAcesso.h"
 #include "appearance/ui/PaginaNotificacoes.h"
+#include "check/LinkSite.h"
 #include "schedule/Agendador.h"
+#include "settings/SenhaArmazenada.h"
 #include "support/Controles.h"
 #include "support/ui/CheckWindowFixture.h"
 
@@ -10,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -280,6 +283,39 @@ TEST_F(MensagemReadTest, APasswordTheKeyringCannotOpenIsNeverSent) {
     EXPECT_TRUE(caixas.seen().last().startsWith("Chaveiro bloqueado|"));
     EXPECT_TRUE(visibleAlerts().isEmpty());
     EXPECT_EQ(tela(), antes);
+}
+
+// A click on the alert opens the site for the stored account and ends the pending state; when the
+// keyring no longer opens the password, the user is told and nothing is opened.
+TEST_F(MensagemReadTest, AClickOnTheAlertOpensTheSiteForTheStoredAccount) {
+    for (const bool legivel : {true, false}) {
+        answer("01", kMensagem);
+        IniFile(settingsFilePath()).write("Acesso", "Senha", senhaParaArquivo("segredo"));
+        cliente->MensagemRead();
+        const QList<JanelaAlerta*> alertas = visibleAlerts();
+        ASSERT_EQ(alertas.size(), 1);
+        ASSERT_EQ(tela().iconeBandeja, 1);
+        if (!legivel)
+            IniFile(settingsFilePath()).write("Acesso", "Senha", "v2:" + std::string(60, 'A'));
+        const qsizetype vistas = caixas.seen().size();
+        openedUrls.clear();
+
+        QTest::mouseClick(controle(alertas[0], "lblLink"), Qt::LeftButton, {}, QPoint(100, 60));
+
+        if (legivel) {
+            ASSERT_EQ(openedUrls.size(), 1);
+            const std::string credenciais = CodificarCredenciais("", "123456", "SP", "segredo");
+            EXPECT_TRUE(openedUrls[0].toString().toStdString().ends_with(credenciais));
+            EXPECT_EQ(tela().iconeBandeja, 0);
+            EXPECT_EQ(caixas.seen().size(), vistas);
+        } else {
+            EXPECT_TRUE(openedUrls.isEmpty());
+            EXPECT_EQ(tela().iconeBandeja, 1);
+            ASSERT_EQ(caixas.seen().size(), vistas + 1);
+            EXPECT_TRUE(caixas.seen().last().startsWith("Chaveiro bloqueado|"));
+        }
+        closeAlerts();
+    }
 }
 
 // A timer may start a check while an earlier check's message is on the screen: both run, each

@@ -4,7 +4,6 @@
 #include "settings/IniFile.h"
 #include "settings/SenhaArmazenada.h"
 #include "support/ArquivoConfiguracao.h"
-#include "support/CaixasGravadas.h"
 
 #include <QUrl>
 
@@ -82,9 +81,9 @@ TEST_F(AbrirSiteTest, TheStoredAccountIsReadWhenTheSiteIsOpened) {
     arquivo.write("Acesso", "Senha", senhaParaArquivo("segredo"));
     arquivo.write("Acesso", "UF", "SP");
 
-    EXPECT_TRUE(AbrirSiteDaConta());
+    EXPECT_EQ(AbrirSiteDaConta(), SiteDaConta::Aberto);
     arquivo.write("Acesso", "Login", "OUTRO");
-    EXPECT_TRUE(AbrirSiteDaConta());
+    EXPECT_EQ(AbrirSiteDaConta(), SiteDaConta::Aberto);
 
     ASSERT_EQ(abertos.size(), 2);
     EXPECT_TRUE(terminaCom(abertos[0].toString().toStdString(),
@@ -98,12 +97,10 @@ TEST_F(AbrirSiteTest, APasswordTheKeyringCannotOpenIsNeverUsed) {
     arquivo.write("Acesso", "Login", "123456");
     arquivo.write("Acesso", "Senha", "v2:" + std::string(60, 'A'));
     arquivo.write("Acesso", "UF", "SP");
-    CaixasGravadas caixas;
 
-    EXPECT_FALSE(AbrirSiteDaConta());
+    EXPECT_EQ(AbrirSiteDaConta(), SiteDaConta::SenhaIlegivel);
 
     EXPECT_TRUE(abertos.isEmpty());
-    EXPECT_EQ(caixas.titles(), QStringList{"Chaveiro bloqueado"});
 }
 
 } // namespace

@@ -70,14 +70,14 @@ protected:
         return !pedidos.empty() && pedidos.back().body.find(kSenha) != std::string::npos;
     }
 
-    // The password cannot be read: the check finds so and sends nothing, the site opening tells
-    // the user and opens nothing, and the file stays as it was.
+    // The password cannot be read: the check and the site opening find so, send and open
+    // nothing, and the file stays as it was.
     void esperarSenhaBloqueada() {
         forgetKeyringKey();
         const std::string antes = configuracoes();
 
         EXPECT_EQ(verificar().situacao, PublicacoesConsultadas::Situacao::SenhaIlegivel);
-        EXPECT_FALSE(AbrirSiteDaConta());
+        EXPECT_EQ(AbrirSiteDaConta(), SiteDaConta::SenhaIlegivel);
         const configuracoes::Acesso lido =
             configuracoes::lerAcesso(IniFile(caminhoConfiguracoes()));
         EXPECT_TRUE(lido.senhaBloqueada);
@@ -86,7 +86,7 @@ protected:
         configuracoes::resselarSenha(arquivo);
 
         EXPECT_TRUE(servidor.requests().empty());
-        EXPECT_EQ(caixas.titles(), QStringList({"Chaveiro bloqueado"}));
+        EXPECT_TRUE(caixas.titles().isEmpty());
         EXPECT_EQ(configuracoes(), antes);
     }
 

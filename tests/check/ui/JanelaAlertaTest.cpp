@@ -1,5 +1,4 @@
 #include "check/ui/JanelaAlerta.h"
-#include "check/LinkSite.h"
 #include "check/RegrasAlerta.h"
 #include "platform/UrlOpener.h"
 #include "platform/widgets/FlatImageButton.h"
@@ -48,29 +47,19 @@ protected:
     JanelaAlerta* criar(const QString& cor, std::uint32_t efeito, bool mostrarLink,
                         int duracao = 10000) {
         const QList<JanelaAlerta*> antes = visibleAlerts();
-        JanelaAlerta::Criar({kTexto, cor, duracao, efeito, mostrarLink, &pendencia});
+        JanelaAlerta::Criar(
+            {kTexto, cor, duracao, efeito, mostrarLink, [this] { ++sitesPedidos; }});
         for (JanelaAlerta* alerta : visibleAlerts())
             if (!antes.contains(alerta))
                 return alerta;
         return nullptr;
     }
 
-    SinalPendencia pendencia;
-    QSignalSpy marcadas{&pendencia, &SinalPendencia::marcada};
-    QSignalSpy encerradas{&pendencia, &SinalPendencia::encerrada};
+    // How often an alert asked for the site.
+    int sitesPedidos = 0;
     QList<QUrl> abertos;
     UrlOpenAction abridorAnterior;
 };
-
-TEST_F(JanelaAlertaTest, OnlyAnAlertOfferingItsLinkMarksPublicationsPending) {
-    JanelaAlerta* comLink = criar("Verde", 0x8, true);
-    ASSERT_NE(comLink, nullptr);
-    EXPECT_EQ(marcadas.size(), 1);
-    JanelaAlerta* semLink = criar("Verde", 0x8, false);
-    ASSERT_NE(semLink, nullptr);
-    EXPECT_EQ(marcadas.size(), 1);
-    EXPECT_TRUE(abertos.isEmpty());
-}
 
 TEST_F(JanelaAlertaTest, AppearsAboveTheTaskbarWithItsTextWithoutTakingTheFocus) {
     JanelaAlerta* alerta = criar("Azul", 0x8, true, 15000);
@@ -174,17 +163,14 @@ TEST_F(JanelaAlertaTest, ClosesAndFreesItselfWhenItsTimeIsUp) {
     EXPECT_TRUE(vivo.isNull());
 }
 
-TEST_F(JanelaAlertaTest, AClickOpensTheSiteForTheStoredAccountAndEndsThePendingState) {
+TEST_F(JanelaAlertaTest, AClickAsksForTheSiteOnceAndKeepsTheAlert) {
     JanelaAlerta* alerta = criar("Verde", 0x8, true);
     ASSERT_NE(alerta, nullptr);
 
     QTest::mouseClick(controle(alerta, "lblLink"), Qt::LeftButton, {}, QPoint(100, 60));
 
-    ASSERT_EQ(abertos.size(), 1);
-    const std::string credentials = CodificarCredenciais("", "123456", "SP", "segredo");
-    const std::string link = abertos[0].toString().toStdString();
-    EXPECT_EQ(link.substr(link.size() - credentials.size()), credentials);
-    EXPECT_EQ(encerradas.size(), 1);
+    EXPECT_EQ(sitesPedidos, 1);
+    EXPECT_TRUE(abertos.isEmpty());
     EXPECT_TRUE(alerta->isVisible());
 }
 
@@ -196,7 +182,7 @@ TEST_F(JanelaAlertaTest, APreviewWithoutLinkIgnoresClicks) {
     QTest::mouseClick(alerta, Qt::LeftButton, {}, QPoint(100, 95));
 
     EXPECT_TRUE(abertos.isEmpty());
-    EXPECT_EQ(marcadas.size() + encerradas.size(), 0);
+    EXPECT_EQ(sitesPedidos, 0);
 }
 
 TEST_F(JanelaAlertaTest, ASampleShowsTheChosenLookWithoutALinkNorPendingPublications) {
@@ -213,7 +199,6 @@ TEST_F(JanelaAlertaTest, ASampleShowsTheChosenLookWithoutALinkNorPendingPublicat
     const auto* surgimento = alerta->findChild<QPropertyAnimation*>();
     ASSERT_NE(surgimento, nullptr);
     EXPECT_EQ(surgimento->propertyName(), "windowOpacity");
-    EXPECT_EQ(marcadas.size(), 0);
 }
 
 } // namespace
