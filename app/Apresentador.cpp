@@ -96,3 +96,32 @@ void Apresentador::mostrar(const AcessoValidado& validado) const {
         break;
     }
 }
+
+void Apresentador::mostrarRecusa(regrasHorarios::Inclusao motivo) const {
+    using regrasHorarios::Inclusao;
+    switch (motivo) {
+    case Inclusao::FormatoInvalido:
+        MostrarMensagem("Você informou um formato inválido de hora!",
+                        "Por favor, verifique se digitou corretamente o horário que deseja "
+                        "adicionar à lista.");
+        break;
+    case Inclusao::Repetida:
+        MostrarMensagem("O horário informado já existe na lista!",
+                        "Você terá de digitar um horário diferente.");
+        break;
+    case Inclusao::IntervaloCurto:
+        MostrarMensagem(
+            "O intervalo de horário informado é inválido!",
+            "Você terá de digitar um horário com um intervalo de no mínimo 15 minutos.");
+        break;
+    case Inclusao::ListaCheia:
+        MostrarMensagem("Não é possível adicionar outros horários à lista!",
+                        "Você pode cadastrar no máximo 12 itens. Se quiser adicionar um horário "
+                        "diferente, terá de excluir algum outro.");
+        break;
+    case Inclusao::Ignorada:
+    case Inclusao::EntradaIlegivel:
+    case Inclusao::Aceita:
+        break;
+    }
+}

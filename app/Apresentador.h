@@ -2,6 +2,7 @@
 
 #include "account/ValidarAcesso.h"
 #include "check/ConsultaPublicacoes.h"
+#include "schedule/RegrasHorarios.h"
 #include "update/Atualizacao.h"
 
 // The one place that tells the user what the operations found and asks what they need to know:
@@ -24,6 +25,8 @@ public:
     // True when the user takes the offered (or demanded) update.
     bool aceitaAtualizacao(const RetornoGetVersao& oferta) const;
     void mostrar(const InstaladorNaMesa& instalador) const;
+    // Why a typed clock time was not added to the list.
+    void mostrarRecusa(regrasHorarios::Inclusao motivo) const;
     // A check that found no answer to show.
     void mostrar(const PublicacoesConsultadas& consulta) const;
 };

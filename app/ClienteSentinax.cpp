@@ -143,6 +143,10 @@ void ClienteSentinax::ligarPaginas() {
             protegido([this] { ProgramarTimers(); }));
     connect(paginas_->horarios, &PaginaHorarios::horariosAlterados, this,
             protegido([this] { ProgramarTimers(); }));
+    connect(paginas_->horarios, &PaginaHorarios::inclusaoRecusada, this,
+            [](regrasHorarios::Inclusao motivo) {
+                executarProtegido([&] { Apresentador().mostrarRecusa(motivo); });
+            });
     connect(paginas_->personalizar, &PaginaPersonalizar::exemploPedido, this,
             [](const QString& cor, std::uint32_t efeito) {
                 executarProtegido([&] { JanelaAlerta::MostrarExemplo(cor, efeito); });

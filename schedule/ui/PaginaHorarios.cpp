@@ -1,6 +1,5 @@
 #include "schedule/ui/PaginaHorarios.h"
 
-#include "platform/Caixas.h"
 #include "platform/ExecucaoProtegida.h"
 #include "platform/Fonts.h"
 #include "platform/widgets/FlatImageButton.h"
@@ -19,30 +18,6 @@
 namespace {
 
 using regrasHorarios::Inclusao;
-
-struct Recusa {
-    const char* titulo;
-    const char* texto;
-};
-
-Recusa recusa(Inclusao inclusao) {
-    switch (inclusao) {
-    case Inclusao::FormatoInvalido:
-        return {"Você informou um formato inválido de hora!",
-                "Por favor, verifique se digitou corretamente o horário que deseja adicionar à "
-                "lista."};
-    case Inclusao::Repetida:
-        return {"O horário informado já existe na lista!",
-                "Você terá de digitar um horário diferente."};
-    case Inclusao::IntervaloCurto:
-        return {"O intervalo de horário informado é inválido!",
-                "Você terá de digitar um horário com um intervalo de no mínimo 15 minutos."};
-    default:
-        return {"Não é possível adicionar outros horários à lista!",
-                "Você pode cadastrar no máximo 12 itens. Se quiser adicionar um horário "
-                "diferente, terá de excluir algum outro."};
-    }
-}
 
 // The field shows "_" in unfilled positions while the value holds blanks there.
 constexpr char marcaVazia = '_';
@@ -101,8 +76,8 @@ PaginaHorarios::PaginaHorarios(QWidget* parent)
     lbxHorarios_->setEnabled(false);
 
     ligar(btnAdicionar_, &FlatImageButton::clicked, this, [this] {
-        btnAdicionarClick();
-        Q_EMIT horariosAlterados();
+        if (btnAdicionarClick())
+            Q_EMIT horariosAlterados();
     });
     ligar(btnRemover_, &FlatImageButton::clicked, this, [this] {
         btnRemoverClick();
@@ -146,28 +121,28 @@ std::vector<std::string> PaginaHorarios::Entradas() const {
     return entradas;
 }
 
-void PaginaHorarios::btnAdicionarClick() {
+bool PaginaHorarios::btnAdicionarClick() {
     const auto resultado =
         regrasHorarios::avaliarInclusao(ValorHorario().toStdString(), Entradas());
     switch (resultado.inclusao) {
     case Inclusao::Ignorada:
-        return;
+        return true;
     case Inclusao::EntradaIlegivel:
-        throw AbortoSilencioso();
+        return false;
     case Inclusao::Aceita:
         lbxHorarios_->addItem(QString::fromStdString(resultado.entrada));
         edtHorario_->clear();
         focarCampo();
         atualizarContagem();
-        return;
+        return true;
     default:
         break;
     }
-    const Recusa motivo = recusa(resultado.inclusao);
-    MostrarMensagem(motivo.titulo, motivo.texto);
+    Q_EMIT inclusaoRecusada(resultado.inclusao);
     // A full list keeps the typed time, so the user can free a place and add it then.
     if (resultado.inclusao != Inclusao::ListaCheia)
         edtHorario_->clear();
+    return true;
 }
 
 void PaginaHorarios::btnRemoverClick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "schedule/RegrasHorarios.h"
 #include "settings/Configuracoes.h"
 
 #include <QString>
@@ -38,15 +39,18 @@ Q_SIGNALS:
     // The user chose an interval, or the input focus came into the page from elsewhere in its
     // window.
     void intervaloAlterado();
-    // The add or remove button changed the list, or left it as it was after telling why.
+    // The add or remove button changed the list, or left it as it was after a refusal.
     void horariosAlterados();
+    // The typed time was not added, for this reason (the field is cleared after the signal,
+    // unless the list is full).
+    void inclusaoRecusada(regrasHorarios::Inclusao motivo);
 
 protected:
     bool eventFilter(QObject* observado, QEvent* evento) override;
 
 private:
-    // Adding may end the action with a silent abort when a listed entry is no time of day.
-    void btnAdicionarClick();
+    // False when a listed entry is no time of day: then nothing happens at all.
+    bool btnAdicionarClick();
     void btnRemoverClick();
     void btnLimparClick();
     void FrameEnter();

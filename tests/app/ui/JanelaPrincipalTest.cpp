@@ -397,6 +397,11 @@ TEST_F(MainWindowTest, TheScheduleButtonsAndChoiceRunTheWindowsHandlers) {
     controle<FlatImageButton>(janela, "btnAdicionar")->click();
     EXPECT_EQ(controle<QListWidget>(janela, "lbxHorarios")->count(), 1);
     EXPECT_TRUE(controle<QTimer>(cliente.get(), "Horarios")->isActive());
+    // A refused time is told by the client's boxes.
+    horario->setText("08:30");
+    controle<FlatImageButton>(janela, "btnAdicionar")->click();
+    ASSERT_FALSE(caixas.titles().isEmpty());
+    EXPECT_EQ(caixas.titles().last(), "O horário informado já existe na lista!");
 
     intervalo->setCurrentIndex(0);
     Q_EMIT intervalo->activated(0);

@@ -25,6 +25,10 @@ class PaginaHorariosTest : public ArquivoConfiguracao {
 protected:
     void SetUp() override {
         ArquivoConfiguracao::SetUp();
+        // As the client does: its presenter tells why a time was refused.
+        QObject::connect(
+            &pagina, &PaginaHorarios::inclusaoRecusada,
+            [](regrasHorarios::Inclusao motivo) { Apresentador().mostrarRecusa(motivo); });
         pagina.show();
     }
 
