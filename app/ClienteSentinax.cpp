@@ -36,7 +36,7 @@ ClienteSentinax::ClienteSentinax(Dependencias dependencias)
     : dependencias_(completas(std::move(dependencias))), rede_(dependencias_.limites),
       agendador_(new Agendador({dependencias_.relogio,
                                 [this] { return paginas().acesso->valores().completo(); },
-                                [this] { return paginas().horarios->valores().horarios; }},
+                                [this] { return horariosListados(); }},
                                this)) {
     connect(agendador_, &Agendador::verificacaoDevida, this, protegido([this] { MensagemRead(); }));
     connect(agendador_, &Agendador::verificacaoManualDisponivel, this,
@@ -135,6 +135,8 @@ void ClienteSentinax::ligarPaginas() {
             protegido([this] { ProgramarTimers(); }));
     connect(paginas_->horarios, &PaginaHorarios::horariosAlterados, this,
             protegido([this] { ProgramarTimers(); }));
+    connect(paginas_->horarios, &PaginaHorarios::listaAlterada, this,
+            protegido([this] { agendador_->reprogramarHorarios(); }));
     connect(paginas_->personalizar, &PaginaPersonalizar::exemploPedido, this,
             [](const QString& cor, std::uint32_t efeito) {
                 executarProtegido([&] { JanelaAlerta::MostrarExemplo(cor, efeito); });

@@ -75,6 +75,7 @@ private:
     void verificarAlteracoesAcesso();
     void preencherPaginas(const configuracoes::Todas& lidas);
     int escolhaDeIntervalo();
+    QStringList horariosListados();
 
     void btnSalvarClick();
     void btnFecharClick();

@@ -1,12 +1,16 @@
 #include "schedule/Agendador.h"
 
 #include "platform/ExecucaoProtegida.h"
+#include "platform/WallClockWatch.h"
 #include "schedule/TabelaIntervalos.h"
-#include "schedule/TiqueAlinhado.h"
 
 #include <QTimer>
+#include <algorithm>
 
 namespace {
+
+// The longest sleep of the clock-time timer.
+constexpr int esperaMaximaMs = 10 * 60 * 1000;
 
 QTimer* criarTimer(QObject* dono, const char* nome, int intervalo) {
     auto* timer = new QTimer(dono);
@@ -20,8 +24,9 @@ QTimer* criarTimer(QObject* dono, const char* nome, int intervalo) {
 Agendador::Agendador(Fontes fontes, QObject* parent)
     : QObject(parent), fontes_(std::move(fontes)), Horarios_(criarTimer(this, "Horarios", 1000)),
       Intervalo_(criarTimer(this, "Intervalo", 0)),
-      BotaoVerificar_(criarTimer(this, "BotaoVerificar", 900000)) {
-    // Ticks must not drift past the one second of a listed minute.
+      BotaoVerificar_(criarTimer(this, "BotaoVerificar", 900000)),
+      relogioDeParede_(new WallClockWatch(this)) {
+    // A wake must not drift past the one second of a listed minute.
     Horarios_->setTimerType(Qt::PreciseTimer);
     const auto ligar = [this](QTimer* timer, void (Agendador::*tratador)()) {
         connect(timer, &QTimer::timeout, this,
@@ -30,6 +35,8 @@ Agendador::Agendador(Fontes fontes, QObject* parent)
     ligar(Intervalo_, &Agendador::IntervaloTimer);
     ligar(Horarios_, &Agendador::HorariosTimer);
     ligar(BotaoVerificar_, &Agendador::BotaoVerificarTimer);
+    connect(relogioDeParede_, &WallClockWatch::jumped, this,
+            [this] { executarProtegido([this] { reprogramarHorarios(); }); });
 }
 
 void Agendador::ProgramarTimers(int indiceIntervalo) {
@@ -41,7 +48,7 @@ void Agendador::ProgramarTimers(int indiceIntervalo) {
         Intervalo_->start(agendamento.periodoMs);
         break;
     case Agendamento::Modo::Horarios:
-        Horarios_->start(esperaAteProximoTique(fontes_.relogio()));
+        armarHorarios(fontes_.relogio());
         break;
     case Agendamento::Modo::Nenhum:
         break;
@@ -53,15 +60,27 @@ void Agendador::IniciarEspera() {
     Q_EMIT verificacaoManualDisponivel(false);
 }
 
+void Agendador::reprogramarHorarios() {
+    if (Horarios_->isActive())
+        armarHorarios(fontes_.relogio());
+}
+
+void Agendador::armarHorarios(const QTime& agora) {
+    Horarios_->start(
+        std::min(esperaAteProximoHorario(agora, fontes_.horarios()).value_or(esperaMaximaMs),
+                 esperaMaximaMs));
+}
+
 void Agendador::IntervaloTimer() {
     Q_EMIT verificacaoDevida();
 }
 
 void Agendador::HorariosTimer() {
     const QTime agora = fontes_.relogio();
-    // Re-armed before the checks, so that ticks go on while a check's message box is open.
+    // Armed again before the checks, so that the timer goes on while a check's message box is
+    // open; the wake's own time is past, so it waits for the next one.
     if (Horarios_->isActive())
-        Horarios_->start(esperaAteProximoTique(agora));
+        armarHorarios(agora);
     disparoHorarios_.observar(agora);
     if (!fontes_.acessoPreenchido())
         return;

@@ -40,6 +40,8 @@ Q_SIGNALS:
     void intervaloAlterado();
     // The add or remove button changed the list, or left it as it was after telling why.
     void horariosAlterados();
+    // The listed times changed, whatever changed them: a button, the time field's Enter, a load.
+    void listaAlterada();
 
 protected:
     bool eventFilter(QObject* observado, QEvent* evento) override;
