@@ -21,10 +21,13 @@ void showMasked(QWidget& window, std::uint32_t flags, int durationMs) {
     animation->setDuration(durationMs);
     QObject::connect(animation, &QVariantAnimation::valueChanged, &window,
                      [&window, flags](const QVariant& progress) {
-                         window.setMask(
-                             QRegion(revealedRect(flags, window.size(), progress.toDouble())));
-                         // The newly revealed part was never drawn: no expose comes for it.
-                         window.update();
+                         const QRegion before = window.mask();
+                         const QRegion revealed(
+                             revealedRect(flags, window.size(), progress.toDouble()));
+                         window.setMask(revealed);
+                         // The newly revealed part was never drawn and no expose comes for it;
+                         // what was already shown stays as it is.
+                         window.update(revealed - before);
                      });
     QObject::connect(animation, &QVariantAnimation::finished, &window, [&window] {
         window.clearMask();

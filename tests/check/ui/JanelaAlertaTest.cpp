@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QScreen>
@@ -111,6 +112,44 @@ TEST_F(JanelaAlertaTest, FadesInOverTwoSecondsAndRollsInOverOne) {
     EXPECT_FALSE(shown.isEmpty());
     EXPECT_LT(shown.height(), 107);
     EXPECT_EQ(shown.bottom(), 106);
+}
+
+// What a widget was asked to paint, one region per paint.
+class Pinturas : public QObject {
+public:
+    explicit Pinturas(QWidget* observado) { observado->installEventFilter(this); }
+    QList<QRegion> regioes;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint)
+            regioes << static_cast<QPaintEvent*>(evento)->region();
+        return false;
+    }
+};
+
+// Rolling in, each frame paints only the strip it reveals: the whole alert is painted when it
+// appears and once the roll is over, never in between.
+TEST_F(JanelaAlertaTest, RollingInPaintsOnlyWhatEachFrameReveals) {
+    JanelaAlerta* alerta = criar("Preto", 0x8, false);
+    ASSERT_NE(alerta, nullptr);
+    Pinturas pinturas(controle(alerta, "imgFundoPreto"));
+    auto* rolagem = alerta->findChild<QVariantAnimation*>();
+    ASSERT_NE(rolagem, nullptr);
+    QSignalSpy fim(rolagem, &QAbstractAnimation::finished);
+
+    ASSERT_TRUE(fim.wait(3000));
+
+    const QRegion inteiro(alerta->rect());
+    QRegion pintado;
+    int faixas = 0;
+    for (const QRegion& regiao : pinturas.regioes) {
+        pintado += regiao;
+        faixas += regiao.boundingRect().height() < alerta->height() / 4;
+    }
+    EXPECT_GE(faixas, 5);
+    EXPECT_GE(faixas, pinturas.regioes.size() - 2) << "frames that painted more than a strip";
+    EXPECT_EQ(pintado, inteiro);
 }
 
 struct CasoCor {
