@@ -12,6 +12,8 @@ namespace {
 constexpr std::uint32_t directions = animationFlags::leftToRight | animationFlags::rightToLeft |
                                      animationFlags::topDown | animationFlags::bottomUp;
 
+// Only the mask grows: the whole window is drawn when it is shown, and what the mask uncovers is
+// exposed by the window system and shown from that drawing. A frame paints nothing.
 void showMasked(QWidget& window, std::uint32_t flags, int durationMs) {
     window.setMask(QRegion(revealedRect(flags, window.size(), 0.0)));
     window.show();
@@ -21,18 +23,11 @@ void showMasked(QWidget& window, std::uint32_t flags, int durationMs) {
     animation->setDuration(durationMs);
     QObject::connect(animation, &QVariantAnimation::valueChanged, &window,
                      [&window, flags](const QVariant& progress) {
-                         const QRegion before = window.mask();
-                         const QRegion revealed(
-                             revealedRect(flags, window.size(), progress.toDouble()));
-                         window.setMask(revealed);
-                         // The newly revealed part was never drawn and no expose comes for it;
-                         // what was already shown stays as it is.
-                         window.update(revealed - before);
+                         window.setMask(
+                             QRegion(revealedRect(flags, window.size(), progress.toDouble())));
                      });
-    QObject::connect(animation, &QVariantAnimation::finished, &window, [&window] {
-        window.clearMask();
-        window.update();
-    });
+    QObject::connect(animation, &QVariantAnimation::finished, &window,
+                     [&window] { window.clearMask(); });
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -128,28 +129,28 @@ protected:
     }
 };
 
-// Rolling in, each frame paints only the strip it reveals: the whole alert is painted when it
-// appears and once the roll is over, never in between.
-TEST_F(JanelaAlertaTest, RollingInPaintsOnlyWhatEachFrameReveals) {
+// Rolling in, the alert drawn when it appeared is uncovered frame by frame: no frame paints it
+// again.
+TEST_F(JanelaAlertaTest, RollingInUncoversTheAlertWithoutPaintingItAgain) {
     JanelaAlerta* alerta = criar("Preto", 0x8, false);
     ASSERT_NE(alerta, nullptr);
+    // It appears: it is drawn.
+    QCoreApplication::processEvents();
     Pinturas pinturas(controle(alerta, "imgFundoPreto"));
     auto* rolagem = alerta->findChild<QVariantAnimation*>();
     ASSERT_NE(rolagem, nullptr);
+    QList<int> alturas;
+    QObject::connect(rolagem, &QVariantAnimation::valueChanged,
+                     [&] { alturas << alerta->mask().boundingRect().height(); });
     QSignalSpy fim(rolagem, &QAbstractAnimation::finished);
 
     ASSERT_TRUE(fim.wait(3000));
 
-    const QRegion inteiro(alerta->rect());
-    QRegion pintado;
-    int faixas = 0;
-    for (const QRegion& regiao : pinturas.regioes) {
-        pintado += regiao;
-        faixas += regiao.boundingRect().height() < alerta->height() / 4;
-    }
-    EXPECT_GE(faixas, 5);
-    EXPECT_GE(faixas, pinturas.regioes.size() - 2) << "frames that painted more than a strip";
-    EXPECT_EQ(pintado, inteiro);
+    EXPECT_GE(alturas.size(), 5);
+    EXPECT_TRUE(std::is_sorted(alturas.begin(), alturas.end()));
+    EXPECT_EQ(alturas.last(), alerta->height());
+    EXPECT_TRUE(alerta->mask().isEmpty());
+    EXPECT_TRUE(pinturas.regioes.isEmpty()) << pinturas.regioes.size() << " paints";
 }
 
 struct CasoCor {
