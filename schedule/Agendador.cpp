@@ -24,8 +24,7 @@ QTimer* criarTimer(QObject* dono, const char* nome, int intervalo) {
 Agendador::Agendador(Fontes fontes, QObject* parent)
     : QObject(parent), fontes_(std::move(fontes)), Horarios_(criarTimer(this, "Horarios", 1000)),
       Intervalo_(criarTimer(this, "Intervalo", 0)),
-      BotaoVerificar_(criarTimer(this, "BotaoVerificar", 900000)),
-      relogioDeParede_(new WallClockWatch(this)) {
+      BotaoVerificar_(criarTimer(this, "BotaoVerificar", 900000)) {
     // A wake must not drift past the one second of a listed minute.
     Horarios_->setTimerType(Qt::PreciseTimer);
     const auto ligar = [this](QTimer* timer, void (Agendador::*tratador)()) {
@@ -35,8 +34,6 @@ Agendador::Agendador(Fontes fontes, QObject* parent)
     ligar(Intervalo_, &Agendador::IntervaloTimer);
     ligar(Horarios_, &Agendador::HorariosTimer);
     ligar(BotaoVerificar_, &Agendador::BotaoVerificarTimer);
-    connect(relogioDeParede_, &WallClockWatch::jumped, this,
-            [this] { executarProtegido([this] { reprogramarHorarios(); }); });
 }
 
 void Agendador::ProgramarTimers(int indiceIntervalo) {
@@ -66,6 +63,12 @@ void Agendador::reprogramarHorarios() {
 }
 
 void Agendador::armarHorarios(const QTime& agora) {
+    // Watched from the first arming on: interval mode never needs it.
+    if (!relogioDeParede_) {
+        relogioDeParede_ = new WallClockWatch(this);
+        connect(relogioDeParede_, &WallClockWatch::jumped, this,
+                [this] { executarProtegido([this] { reprogramarHorarios(); }); });
+    }
     Horarios_->start(
         std::min(esperaAteProximoHorario(agora, fontes_.horarios()).value_or(esperaMaximaMs),
                  esperaMaximaMs));

@@ -62,5 +62,5 @@ private:
     QTimer* BotaoVerificar_;
     // Which wakes of the clock-time timer start a check.
     DisparoHorarios disparoHorarios_;
-    WallClockWatch* relogioDeParede_;
+    WallClockWatch* relogioDeParede_ = nullptr;
 };

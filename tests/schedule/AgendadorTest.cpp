@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <ctime>
 #include <gtest/gtest.h>
 
 namespace {
@@ -186,6 +187,21 @@ TEST_F(AgendadorTest, AClockSetForwardIsFollowedToTheListedSecond) {
     EXPECT_EQ(timer("Horarios")->interval(), 600000);
     tique(QTime(18, 10, 5));
     EXPECT_EQ(verificacoes(), 1);
+}
+
+// A clock set on the system is noticed by itself: the clock-time timer is armed again at once. Only
+// a process allowed to set the clock can show it (see WallClockWatchTest); elsewhere it is skipped.
+TEST_F(AgendadorTest, ASystemClockSetRearmsTheClockTimer) {
+    horarios = {"08:30"};
+    agendador.ProgramarTimers(5);
+    ASSERT_EQ(timer("Horarios")->interval(), 600000);
+
+    agora = QTime(8, 29, 59, 500);
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    if (clock_settime(CLOCK_REALTIME, &now) != 0)
+        GTEST_SKIP() << "this process may not set the clock";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return timer("Horarios")->interval() == 520; }, 2000));
 }
 
 // The wall clock set back after a check, into its second or just before it: the timer wakes in
