@@ -22,6 +22,7 @@ QImage render(QSvgRenderer& renderer, int size) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter);
+    painter.end();
     return image;
 }
 

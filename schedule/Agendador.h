@@ -17,7 +17,8 @@ class WallClockWatch;
 // whenever the list changes and whenever the wall clock jumps (a time set, a wake from suspend),
 // since a timer counts elapsed time and the wall clock may move without it. It never sleeps longer
 // than a few minutes either: the local time also moves with a change of time zone or of summer
-// time, which no jump notice tells.
+// time, which no jump notice tells. Only a wake forgets the last check, never a new arming, so a
+// clock set back into or just before the minute just checked does not check it again.
 class Agendador : public QObject {
     Q_OBJECT
 public:
