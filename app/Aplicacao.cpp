@@ -6,6 +6,7 @@
 #include "app/ui/CaixaMensagem.h"
 #include "app/ui/CaixasDoPrograma.h"
 #include "platform/ExecucaoProtegida.h"
+#include "platform/FreeMemory.h"
 #include "platform/PedidoFim.h"
 #include "platform/SessionBus.h"
 
@@ -64,6 +65,7 @@ int ExecutarSentinax(int argc, char** argv) {
     {
         ClienteSentinax cliente;
         cliente.Iniciar();
+        returnFreedMemory();
         if (!FimSolicitado())
             app.exec();
     }

@@ -37,7 +37,7 @@ ClienteSentinax::ClienteSentinax(Dependencias dependencias)
       rede_(dependencias_.limites, dependencias_.enderecoServico),
       agendador_(new Agendador({dependencias_.relogio,
                                 [this] { return paginas().acesso->valores().completo(); },
-                                [this] { return paginas().horarios->valores().horarios; }},
+                                [this] { return horariosListados(); }},
                                this)) {
     connect(agendador_, &Agendador::verificacaoDevida, this, protegido([this] { MensagemRead(); }));
     connect(agendador_, &Agendador::verificacaoManualDisponivel, this,
@@ -147,6 +147,8 @@ void ClienteSentinax::ligarPaginas() {
             [](regrasHorarios::Inclusao motivo) {
                 executarProtegido([&] { Apresentador().mostrarRecusa(motivo); });
             });
+    connect(paginas_->horarios, &PaginaHorarios::listaAlterada, this,
+            protegido([this] { agendador_->reprogramarHorarios(); }));
     connect(paginas_->personalizar, &PaginaPersonalizar::exemploPedido, this,
             [](const QString& cor, std::uint32_t efeito) {
                 executarProtegido([&] { JanelaAlerta::MostrarExemplo(cor, efeito); });

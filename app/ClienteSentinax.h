@@ -76,6 +76,7 @@ private:
     void verificarAlteracoesAcesso();
     void preencherPaginas(const configuracoes::Todas& lidas);
     int escolhaDeIntervalo();
+    QStringList horariosListados();
 
     void btnSalvarClick();
     void btnFecharClick();

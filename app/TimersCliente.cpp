@@ -6,11 +6,17 @@ void ClienteSentinax::ProgramarTimers() {
     agendador_->ProgramarTimers(escolhaDeIntervalo());
 }
 
-// Arming the timers at start needs no pages: a pending load tells the choice as well.
+// Arming the timers at start needs no pages: a pending load tells the choice and the list as well.
 int ClienteSentinax::escolhaDeIntervalo() {
     if (!paginas_ && paginasAPreencher_)
         return indiceDoIntervalo(paginasAPreencher_->horarios.intervalo);
     return paginas().horarios->indiceIntervalo();
+}
+
+QStringList ClienteSentinax::horariosListados() {
+    if (!paginas_ && paginasAPreencher_)
+        return paginasAPreencher_->horarios.horarios;
+    return paginas().horarios->valores().horarios;
 }
 
 // The cool-down spares the publisher: a check that sends nothing (a password the keyring cannot

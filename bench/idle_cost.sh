@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # What the running client costs while it waits: CPU time and wake-ups over a quiet period, once
 # with a check interval ("30 Minutos": only its own timers may wake it) and once with clock times
-# ("Personalizado": one tick a second, listed time far from now so no check runs meanwhile), and
-# beside it the same figures of a minimal Qt tray program (bench/minimal_tray.cpp), the floor.
+# ("Personalizado": the listed time far from now, so no check runs meanwhile), and beside it the
+# same figures of a minimal Qt tray program (bench/minimal_tray.cpp), the floor. The last line
+# gives clock mode's CPU over interval mode's.
 # Everything runs on the end-to-end tests' private X desktop with a tray
 # (tests/e2e/private_desktop.py), the client against the demo publisher on 127.0.0.1, each mode
 # with a settings folder of its own.
@@ -15,7 +16,6 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
 seconds="${2:-120}"
 warmup=10
-hz="$(getconf CLK_TCK)"
 for program in "$build/sentinax" "$build/bench/minimal_tray" \
     "$build/tools/sentinax-demo-service"; do
     [ -x "$program" ] || { echo "missing $program: build it first" >&2; exit 1; }
@@ -56,8 +56,8 @@ write_settings() { # folder interval
         '[Personalizar]' 'Cor=Azul' 'Efeito=Desbotamento' >"$1/Sentinax.dat"
 }
 
-# utime + stime of every thread, in clock ticks.
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# Nanoseconds every live thread has run (the scheduler's own count, finer than clock ticks).
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { print n }'; }
 
 # Voluntary and involuntary context switches of every thread together.
 switches() {
@@ -75,30 +75,29 @@ measure() { # label program [args...]: run in a folder of its own, figures after
     sleep "$warmup"
     kill -0 "$pid" 2>/dev/null || { echo "$label: ended during start-up" >&2; return 1; }
 
-    local threads cpu0 sw0 cpu1 sw1 polls="" taskclock=""
+    local threads cpu0 sw0 cpu1 sw1 polls=""
     threads="$(ls /proc/$pid/task | wc -l)"
-    cpu0="$(cpu_ticks "$pid")"
+    cpu0="$(cpu_ns "$pid")"
     sw0="$(switches "$pid")"
-    if perf stat -x, -e 'task-clock,syscalls:sys_enter_poll,syscalls:sys_enter_ppoll' \
+    if perf stat -x, -e 'syscalls:sys_enter_poll,syscalls:sys_enter_ppoll' \
         -p "$pid" -o "$work/perf.csv" -- sleep "$seconds" 2>/dev/null; then
         polls="$(awk -F, '/sys_enter/ { n += $1 } END { print n }' "$work/perf.csv")"
-        taskclock="$(awk -F, '/task-clock/ { print $1 }' "$work/perf.csv")"
     else
         sleep "$seconds"
     fi
-    cpu1="$(cpu_ticks "$pid")"
+    cpu1="$(cpu_ns "$pid")"
     sw1="$(switches "$pid")"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
 
-    awk -v label="$label" -v s="$seconds" -v hz="$hz" -v c="$((cpu1 - cpu0))" \
-        -v w="$((sw1 - sw0))" -v p="$polls" -v k="$taskclock" -v t="$threads" 'BEGIN {
-        # The kernel charges CPU time by the tick; perf counts it exactly when available.
-        cpu = k != "" ? k / 1000 : c / hz
+    awk -v label="$label" -v s="$seconds" -v c="$((cpu1 - cpu0))" -v w="$((sw1 - sw0))" \
+        -v p="$polls" -v t="$threads" -v costs="$work/costs.tsv" 'BEGIN {
+        cpu = c / 1e9
         printf "%-14s  CPU %.4f s in %d s (%.2f ms/min)  context switches %.1f/min", \
             label, cpu, s, cpu * 60000 / s, w * 60 / s
         if (p != "") printf "  poll calls %.1f/min", p * 60 / s
         printf "  threads %d\n", t
+        printf "%s\t%.6f\n", label, cpu * 60000 / s >> costs
     }'
 }
 
@@ -113,3 +112,6 @@ echo "Idle cost on a private X11 desktop (Xvfb, openbox, trayer), ${seconds} s e
 measure_client "30 Minutos"
 measure_client "Personalizado"
 measure minimal_tray "$build/bench/minimal_tray"
+awk -F'\t' '{ cost[$1] = $2 } END {
+    printf "clock mode over interval mode: %.2fx (target: at most 2x)\n",
+        cost["Personalizado"] / cost["30 Minutos"] }' "$work/costs.tsv"

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Start-up of the client next to a minimal Qt tray program (bench/minimal_tray.cpp): wall time
 # from exec until each idles with its icon docked, CPU time by then, and its memory: the peak
-# resident set and, at that idle moment, the private dirty memory, PSS and USS
+# resident set and, at that idle moment, the private dirty memory, PSS, USS and anonymous memory
 # (bench/startup_probe.py decides the moment and reads the figures). Normal start: settings
 # present, the demo publisher answering on 127.0.0.1. A third program, the minimal one plus one
 # libcurl download of the logo, shows what the HTTP stack alone adds. All run on the end-to-end
 # tests' private X desktop (tests/e2e/private_desktop.py) with a private session bus, one at a
 # time in rotating order (each round starts with the next program), after one discarded run
-# each; medians are printed, and their ratios over minimal_tray.
+# each; medians are printed, their ratios over minimal_tray, and the client's CPU and anonymous
+# memory over the third program's, paired (the median of each round's ratio).
 #
 # Usage: bench/startup.sh BUILD_DIR [REPETITIONS]     (default 11; builds nothing)
 # Needs: Xvfb, openbox, trayer, xdotool, dbus-launch (dbus-x11), python3.
@@ -63,6 +64,8 @@ run() { # name program
     sleep 0.3 # the tray host drops the icon
 }
 
+# A binary just built sits dirty in the page cache, and its pages would count as private dirty.
+sync
 load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
 programs=(client minimal minimal_http)
 for name in "${programs[@]}"; do
@@ -78,7 +81,8 @@ done
 load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
 [ -s "$XDG_CACHE_HOME/Sentinax/Logo.jpg" ] || echo "warning: the client downloaded no logo" >&2
 
-# Columns of the probe's lines: wall s, peak RSS kB, CPU ms, private dirty kB, PSS kB, USS kB.
+# Columns of the probe's lines: wall s, peak RSS kB, CPU ms, private dirty kB, PSS kB, USS kB,
+# anonymous kB.
 median() { # file column
     cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END {
         print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
@@ -92,22 +96,32 @@ ratio() { # file column: its median over minimal_tray's
     awk -v a="$(median "$1" "$2")" -v b="$(median "$work/minimal.txt" "$2")" \
         'BEGIN { printf "%.2fx", a / b }'
 }
-line() { printf "%-18s %9s %11s %9s %10s %9s %9s %8s\n" "$@"; }
+paired() { # column: the median of each round's ratio of the client over minimal_tray_http
+    paste -d' ' "$work/client.txt" "$work/minimal_http.txt" |
+        awk -v c="$1" -v n="$(head -1 "$work/client.txt" | wc -w)" '{ print $c / $(c + n) }' |
+        sort -g | awk '{ v[NR] = $1 } END {
+            printf "%.2fx", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+line() { printf "%-18s %9s %11s %9s %10s %9s %9s %9s %8s\n" "$@"; }
 
 echo "Start-up until idle in the tray, medians of $repetitions runs each, in rotating order"
 echo "($(nproc) CPUs; load average before: $load_before, after: $load_after)"
-echo "Memory in MiB; private dirty, PSS and USS at idle (/proc/PID/smaps_rollup)."
-line "" "wall (ms)" "wall range" "peak RSS" "priv dirty" "PSS" "USS" "CPU (ms)"
+echo "Memory in MiB; private dirty, PSS, USS and anonymous at idle (/proc/PID/smaps_rollup)."
+line "" "wall (ms)" "wall range" "peak RSS" "priv dirty" "PSS" "USS" "anonymous" "CPU (ms)"
 for row in sentinax:client minimal_tray:minimal minimal_tray_http:minimal_http; do
     file="$work/${row#*:}.txt"
     line "${row%%:*}" "$(median "$file" 1 | awk '{ printf "%.0f", $1 * 1000 }')" \
         "$(range "$file")" "$(mib "$file" 2)" "$(mib "$file" 4)" "$(mib "$file" 5)" \
-        "$(mib "$file" 6)" "$(median "$file" 3 | awk '{ printf "%.0f", $1 }')"
+        "$(mib "$file" 6)" "$(mib "$file" 7)" "$(median "$file" 3 | awk '{ printf "%.1f", $1 }')"
 done
 echo "Over minimal_tray:"
 for row in sentinax:client minimal_tray_http:minimal_http; do
     file="$work/${row#*:}.txt"
     line "${row%%:*}" "$(ratio "$file" 1)" "" "$(ratio "$file" 2)" "$(ratio "$file" 4)" \
-        "$(ratio "$file" 5)" "$(ratio "$file" 6)" "$(ratio "$file" 3)"
+        "$(ratio "$file" 5)" "$(ratio "$file" 6)" "$(ratio "$file" 7)" "$(ratio "$file" 3)"
 done
-line "target (sentinax)" "1.50x" "" "1.30x" "" "" "" ""
+line "target (sentinax)" "1.50x" "" "1.30x" "" "" "" "" ""
+echo "Over minimal_tray_http (the stack floor), paired:"
+line sentinax "$(paired 1)" "" "$(paired 2)" "$(paired 4)" "$(paired 5)" \
+    "$(paired 6)" "$(paired 7)" "$(paired 3)"
+line "target (sentinax)" "" "" "" "" "" "" "1.10x" "1.10x"

@@ -7,11 +7,13 @@ the tray host has embedded it. The X server is asked only after a quiet period: 
 xdotool, which under load would take the program's CPU. Embedding wakes the program (the icon's
 first paint), so its last run comes after the docking.
 
-Prints six figures: seconds from exec to that last run, peak resident memory then (VmHWM, kB),
+Prints seven figures: seconds from exec to that last run, peak resident memory then (VmHWM, kB),
 CPU milliseconds spent so far, and from /proc/PID/smaps_rollup at that idle moment, in kB: the
 private dirty memory (the heap and every other page only this process wrote, which nothing shares
 and only swap can take back), the proportional set size (each shared page divided among the
-processes mapping it) and the unique set size (private pages, clean and dirty).
+processes mapping it), the unique set size (private pages, clean and dirty) and the anonymous
+memory (the heap, the stacks and other mappings of no file: what the program itself allocated,
+without the libraries' relocated data that private dirty counts as well).
 
 Usage: startup_probe.py WORKDIR PROGRAM [ARGS...]
 """
@@ -68,7 +70,8 @@ def peak_kb(pid):
 
 
 def idle_memory_kb(pid):
-    """Private_Dirty, Pss and Private_Clean + Private_Dirty (USS) of the whole process."""
+    """Private_Dirty, Pss, Private_Clean + Private_Dirty (USS) and Anonymous of the whole
+    process."""
     fields = {}
     with open(f"/proc/{pid}/smaps_rollup") as f:
         for line in f:
@@ -76,7 +79,7 @@ def idle_memory_kb(pid):
             if rest.strip().endswith("kB"):
                 fields[name] = int(rest.split()[0])
     return (fields["Private_Dirty"], fields["Pss"],
-            fields["Private_Clean"] + fields["Private_Dirty"])
+            fields["Private_Clean"] + fields["Private_Dirty"], fields["Anonymous"])
 
 
 def main():
@@ -100,9 +103,9 @@ def main():
                 last_look = now
                 if docked(child.pid) and activity(child.pid) == (last_cpu, False):
                     break
-        dirty, pss, uss = idle_memory_kb(child.pid)
+        dirty, pss, uss, anonymous = idle_memory_kb(child.pid)
         print(f"{last_run - start:.4f} {peak_kb(child.pid)} {last_cpu / 1e6:.1f}",
-              dirty, pss, uss)
+              dirty, pss, uss, anonymous)
     finally:
         child.send_signal(signal.SIGTERM)
         child.wait()

@@ -1,12 +1,16 @@
 #include "schedule/Agendador.h"
 
 #include "platform/ExecucaoProtegida.h"
+#include "platform/WallClockWatch.h"
 #include "schedule/TabelaIntervalos.h"
-#include "schedule/TiqueAlinhado.h"
 
 #include <QTimer>
+#include <algorithm>
 
 namespace {
+
+// The longest sleep of the clock-time timer.
+constexpr int esperaMaximaMs = 10 * 60 * 1000;
 
 QTimer* criarTimer(QObject* dono, const char* nome, int intervalo) {
     auto* timer = new QTimer(dono);
@@ -21,7 +25,7 @@ Agendador::Agendador(Fontes fontes, QObject* parent)
     : QObject(parent), fontes_(std::move(fontes)), Horarios_(criarTimer(this, "Horarios", 1000)),
       Intervalo_(criarTimer(this, "Intervalo", 0)),
       BotaoVerificar_(criarTimer(this, "BotaoVerificar", 900000)) {
-    // Ticks must not drift past the one second of a listed minute.
+    // A wake must not drift past the one second of a listed minute.
     Horarios_->setTimerType(Qt::PreciseTimer);
     const auto ligar = [this](QTimer* timer, void (Agendador::*tratador)()) {
         connect(timer, &QTimer::timeout, this,
@@ -41,7 +45,7 @@ void Agendador::ProgramarTimers(int indiceIntervalo) {
         Intervalo_->start(agendamento.periodoMs);
         break;
     case Agendamento::Modo::Horarios:
-        Horarios_->start(esperaAteProximoTique(fontes_.relogio()));
+        armarHorarios(fontes_.relogio());
         break;
     case Agendamento::Modo::Nenhum:
         break;
@@ -53,15 +57,33 @@ void Agendador::IniciarEspera() {
     Q_EMIT verificacaoManualDisponivel(false);
 }
 
+void Agendador::reprogramarHorarios() {
+    if (Horarios_->isActive())
+        armarHorarios(fontes_.relogio());
+}
+
+void Agendador::armarHorarios(const QTime& agora) {
+    // Watched from the first arming on: interval mode never needs it.
+    if (!relogioDeParede_) {
+        relogioDeParede_ = new WallClockWatch(this);
+        connect(relogioDeParede_, &WallClockWatch::jumped, this,
+                [this] { executarProtegido([this] { reprogramarHorarios(); }); });
+    }
+    Horarios_->start(
+        std::min(esperaAteProximoHorario(agora, fontes_.horarios()).value_or(esperaMaximaMs),
+                 esperaMaximaMs));
+}
+
 void Agendador::IntervaloTimer() {
     Q_EMIT verificacaoDevida();
 }
 
 void Agendador::HorariosTimer() {
     const QTime agora = fontes_.relogio();
-    // Re-armed before the checks, so that ticks go on while a check's message box is open.
+    // Armed again before the checks, so that the timer goes on while a check's message box is
+    // open; the wake's own time is past, so it waits for the next one.
     if (Horarios_->isActive())
-        Horarios_->start(esperaAteProximoTique(agora));
+        armarHorarios(agora);
     disparoHorarios_.observar(agora);
     if (!fontes_.acessoPreenchido())
         return;

@@ -8,10 +8,17 @@
 #include <functional>
 
 class QTimer;
+class WallClockWatch;
 
-// The check timers: every 30 minutes to 4 hours, or at the listed clock times (a tick just after
-// each second of the wall clock), and the 15-minute cool-down of "check now". It tells when a
-// check is due; it never runs one.
+// The check timers: every 30 minutes to 4 hours, or at the listed clock times, and the 15-minute
+// cool-down of "check now". It tells when a check is due; it never runs one.
+//
+// The clock-time timer sleeps until the next listed time is due and is armed again at each wake,
+// whenever the list changes and whenever the wall clock jumps (a time set, a wake from suspend),
+// since a timer counts elapsed time and the wall clock may move without it. It never sleeps longer
+// than a few minutes either: the local time also moves with a change of time zone or of summer
+// time, which no jump notice tells. Only a wake forgets the last check, never a new arming, so a
+// clock set back into or just before the minute just checked does not check it again.
 class Agendador : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +41,10 @@ public:
     // "Check now" was used: it stays unavailable for 15 minutes.
     void IniciarEspera();
 
+    // The list or the wall clock changed: the clock-time timer, when on, waits from now for the
+    // next listed time. The interval timer goes on unchanged.
+    void reprogramarHorarios();
+
     // The timers' handlers.
     void IntervaloTimer();
     void HorariosTimer();
@@ -44,10 +55,13 @@ Q_SIGNALS:
     void verificacaoManualDisponivel(bool disponivel);
 
 private:
+    void armarHorarios(const QTime& agora);
+
     Fontes fontes_;
     QTimer* Horarios_;
     QTimer* Intervalo_;
     QTimer* BotaoVerificar_;
-    // Which ticks of the clock-time timer start a check.
+    // Which wakes of the clock-time timer start a check.
     DisparoHorarios disparoHorarios_;
+    WallClockWatch* relogioDeParede_ = nullptr;
 };

@@ -1,10 +1,10 @@
 #include "app/ui/JanelaPrincipal.h"
 
+#include "app/ui/FigurasBandeja.h"
 #include "platform/ExecucaoProtegida.h"
 #include "platform/widgets/ClickableLabel.h"
 
 #include <QAction>
-#include <QDirIterator>
 #include <QLabel>
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -12,25 +12,12 @@
 
 // The tray icon, its menu items and the window's withdrawal into the notification area.
 
-namespace {
-
-// An icon from the sizes rendered at build time of one of the drawings in resources/.
-QIcon iconePronto(const QString& desenho) {
-    QIcon icone;
-    QDirIterator tamanhos(":/tray", {desenho + "_*.png"}, QDir::Files);
-    while (tamanhos.hasNext())
-        icone.addFile(tamanhos.next());
-    return icone;
-}
-
-} // namespace
-
 const QString JanelaPrincipal::avisoSemBandeja =
     QStringLiteral("A área de notificação não está disponível; o Sentinax ficará visível nesta "
                    "janela.");
 
 void JanelaPrincipal::montarBandeja() {
-    iconesBandeja_ = {iconePronto("bandeja_normal"), iconePronto("bandeja_pendente")};
+    iconesBandeja_ = {compiledIcon(bandejaNormal), compiledIcon(bandejaPendente)};
     setWindowIcon(iconesBandeja_[0]);
 
     menu_ = new QMenu(this);

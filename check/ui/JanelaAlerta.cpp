@@ -26,6 +26,8 @@ PictureBox* criarFundo(QWidget* alerta, const QString& cor, QPoint lugar) {
     auto* fundo = new PictureBox(alerta, ":/resources/alerta_" + cor.toLower() + ".svg");
     fundo->setObjectName("imgFundo" + cor);
     fundo->setGeometry(QRect(lugar, QSize(larguraAlerta, alturaAlerta)));
+    // The opening animation paints the alert again at every frame.
+    fundo->drawOnceOver(alerta->palette().color(QPalette::Window));
     fundo->hide();
     return fundo;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QColor>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 class QPainter;
 
@@ -17,9 +20,19 @@ public:
     void setResource(const QString& resource);
     const QString& resource() const { return resource_; }
 
+    // From now on the picture is drawn once per size and density, over the colour that lies under
+    // the box, and each paint shows that drawing: for a picture painted again and again, as an
+    // animated window's background. The pixels are those of a picture drawn over that colour.
+    void drawOnceOver(const QColor& backdrop);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const QPixmap& drawn(qreal devicePixelRatio);
+
     QString resource_;
+    std::optional<QColor> backdrop_;
+    QPixmap drawn_;
+    QSize drawnSize_;
 };

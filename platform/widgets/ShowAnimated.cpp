@@ -12,6 +12,8 @@ namespace {
 constexpr std::uint32_t directions = animationFlags::leftToRight | animationFlags::rightToLeft |
                                      animationFlags::topDown | animationFlags::bottomUp;
 
+// Only the mask grows: the whole window is drawn when it is shown, and what the mask uncovers is
+// exposed by the window system and shown from that drawing. A frame paints nothing.
 void showMasked(QWidget& window, std::uint32_t flags, int durationMs) {
     window.setMask(QRegion(revealedRect(flags, window.size(), 0.0)));
     window.show();
@@ -23,13 +25,9 @@ void showMasked(QWidget& window, std::uint32_t flags, int durationMs) {
                      [&window, flags](const QVariant& progress) {
                          window.setMask(
                              QRegion(revealedRect(flags, window.size(), progress.toDouble())));
-                         // The newly revealed part was never drawn: no expose comes for it.
-                         window.update();
                      });
-    QObject::connect(animation, &QVariantAnimation::finished, &window, [&window] {
-        window.clearMask();
-        window.update();
-    });
+    QObject::connect(animation, &QVariantAnimation::finished, &window,
+                     [&window] { window.clearMask(); });
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 

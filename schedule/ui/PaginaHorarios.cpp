@@ -74,6 +74,10 @@ PaginaHorarios::PaginaHorarios(QWidget* parent)
     lbxHorarios_->setSelectionMode(QAbstractItemView::SingleSelection);
     lbxHorarios_->setGeometry(410, 50, 120, 140);
     lbxHorarios_->setEnabled(false);
+    for (const auto mudanca : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(lbxHorarios_->model(), mudanca, this, [this] { Q_EMIT listaAlterada(); });
+    connect(lbxHorarios_->model(), &QAbstractItemModel::modelReset, this,
+            [this] { Q_EMIT listaAlterada(); });
 
     ligar(btnAdicionar_, &FlatImageButton::clicked, this, [this] {
         if (btnAdicionarClick())

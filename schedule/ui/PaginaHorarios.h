@@ -44,6 +44,8 @@ Q_SIGNALS:
     // The typed time was not added, for this reason (the field is cleared after the signal,
     // unless the list is full).
     void inclusaoRecusada(regrasHorarios::Inclusao motivo);
+    // The listed times changed, whatever changed them: a button, the time field's Enter, a load.
+    void listaAlterada();
 
 protected:
     bool eventFilter(QObject* observado, QEvent* evento) override;

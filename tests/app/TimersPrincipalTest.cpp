@@ -113,6 +113,36 @@ TEST_F(TimersPrincipalTest, AddingOrRemovingATimeRearmsTheTimers) {
     EXPECT_TRUE(caixas.seen().isEmpty());
 }
 
+// The time field's Enter and a load change the list without arming the timers again, yet the
+// clock-time timer awaits the times they list from then on.
+TEST_F(TimersPrincipalTest, ATimeListedWithoutRearmingIsAwaitedToo) {
+    const struct {
+        const char* nome;
+        std::function<void()> listar;
+    } casos[] = {
+        {"Enter in the time field",
+         [this] {
+             auto* campo = controle<QLineEdit>(janela, "edtHorario");
+             campo->setText("08:30");
+             QTest::keyClick(campo, Qt::Key_Return);
+         }},
+        {"a load",
+         [this] {
+             IniFile(settingsFilePath()).write("Horario", "Horario0", "08:30");
+             cliente->CarregarConfiguracoes();
+         }},
+    };
+    usuarioEscolhe(5);
+    agora = QTime(8, 29, 59, 500);
+    for (const auto& caso : casos) {
+        listar({});
+        ASSERT_EQ(timer("Horarios")->interval(), 600000) << caso.nome;
+        caso.listar();
+        EXPECT_EQ(controle<QListWidget>(janela, "lbxHorarios")->count(), 1) << caso.nome;
+        EXPECT_EQ(timer("Horarios")->interval(), 520) << caso.nome;
+    }
+}
+
 TEST_F(TimersPrincipalTest, CheckNowCoolsDownBothControlsUntilItsTimerFires) {
     struct Caso {
         const char* nome;

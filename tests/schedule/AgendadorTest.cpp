@@ -1,9 +1,10 @@
 #include "schedule/Agendador.h"
-#include "schedule/TiqueAlinhado.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <ctime>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,7 +53,7 @@ TEST_F(AgendadorTest, TheIntervalChoiceArmsOneTimerOrNone) {
     EXPECT_EQ(verificacoes(), 0) << "arming runs no check";
 }
 
-TEST_F(AgendadorTest, EveryArmingRestartsTheIntervalButACheckNowDoesNot) {
+TEST_F(AgendadorTest, EveryArmingRestartsTheIntervalButACheckNowOrAListChangeDoesNot) {
     agendador.ProgramarTimers(0);
     // The interval timer may round its deadline by up to a second: let more than twice that pass.
     const int restanteAoArmar = timer("Intervalo")->remainingTime();
@@ -61,7 +62,9 @@ TEST_F(AgendadorTest, EveryArmingRestartsTheIntervalButACheckNowDoesNot) {
     const int restanteAntes = timer("Intervalo")->remainingTime();
 
     agendador.IniciarEspera();
+    agendador.reprogramarHorarios();
     EXPECT_LE(timer("Intervalo")->remainingTime(), restanteAntes);
+    EXPECT_FALSE(timer("Horarios")->isActive());
 
     agendador.ProgramarTimers(0);
     EXPECT_GT(timer("Intervalo")->remainingTime(), restanteAntes);
@@ -117,30 +120,132 @@ TEST_F(AgendadorTest, TheListIsReadAgainForEachEntry) {
     EXPECT_EQ(verificacoes(), 1);
 }
 
-TEST_F(AgendadorTest, TheClockTimerTicksJustAfterEachSecond) {
-    agora = QTime(8, 29, 59, 400);
-    agendador.ProgramarTimers(5);
-    EXPECT_EQ(timer("Horarios")->interval(), esperaAteProximoTique(agora));
+// The clock-time timer sleeps until 20 ms into the next listed minute, over midnight, and never
+// longer than ten minutes; entries that can never match count for nothing.
+TEST_F(AgendadorTest, TheClockTimerSleepsUntilTheNextListedTime) {
+    constexpr int dezMinutos = 600000;
+    const struct {
+        QTime agora;
+        QStringList horarios;
+        int espera;
+    } casos[] = {
+        {QTime(8, 29, 59, 400), {"08:30"}, 620},
+        {QTime(8, 25, 0), {"12:00", "08:30"}, 300020},
+        {QTime(8, 30, 0, 5), {"08:30"}, 15},
+        {QTime(23, 59, 0), {"00:00", "12:00"}, 60020},
+        {QTime(7, 0, 0), {"08:30"}, dezMinutos},
+        {QTime(8, 30, 0, 20), {"08:30"}, dezMinutos},
+        {QTime(8, 0, 0), {}, dezMinutos},
+        {QTime(8, 29, 0), {"8:30", " 08:30", "08:30:00", "24:00"}, dezMinutos},
+    };
+    for (const auto& caso : casos) {
+        agora = caso.agora;
+        horarios = caso.horarios;
+        agendador.ProgramarTimers(5);
+        EXPECT_EQ(timer("Horarios")->interval(), caso.espera)
+            << caso.agora.toString("hh:mm:ss.zzz").toStdString();
+    }
     EXPECT_EQ(timer("Horarios")->timerType(), Qt::PreciseTimer);
 
-    tique(QTime(8, 30, 0, 35));
+    // Each wake waits for the next one.
+    horarios = {"08:30", "08:35"};
+    tique(QTime(8, 30, 0, 20));
     EXPECT_TRUE(timer("Horarios")->isActive());
-    EXPECT_EQ(timer("Horarios")->interval(), esperaAteProximoTique(QTime(8, 30, 0, 35)));
+    EXPECT_EQ(timer("Horarios")->interval(), 300000);
 
     agendador.ProgramarTimers(0);
-    tique(QTime(8, 30, 1, 20));
-    EXPECT_FALSE(timer("Horarios")->isActive()) << "a late tick must not bring the timer back";
+    tique(QTime(8, 35, 0, 20));
+    EXPECT_FALSE(timer("Horarios")->isActive()) << "a late wake must not bring the timer back";
 }
 
-// The real timer, ticking on its own, with a clock that stays in the listed second.
-TEST_F(AgendadorTest, TheRunningClockTimerCallsOnceInTheListedSecond) {
-    agora = QTime(8, 30, 0, 20);
+// A changed list, or a jump of the wall clock, arms the clock-time timer again from the clock as it
+// is now (the interval timer stays as it was: see above).
+TEST_F(AgendadorTest, AChangedListOrClockRearmsTheClockTimer) {
+    horarios = {"12:00"};
+    agendador.ProgramarTimers(5);
+    horarios = {"12:00", "08:30"};
+    agora = QTime(8, 29, 59, 500);
+    agendador.reprogramarHorarios();
+    EXPECT_EQ(timer("Horarios")->interval(), 520);
+}
+
+// The wall clock set forward, just before a listed time: the check comes in that time's second.
+// Set forward past it: no check catches up, the next listed time is awaited.
+TEST_F(AgendadorTest, AClockSetForwardIsFollowedToTheListedSecond) {
+    horarios = {"08:30", "18:00"};
+    agendador.ProgramarTimers(5);
+    EXPECT_EQ(timer("Horarios")->interval(), 600000);
+
+    agora = QTime(8, 29, 58, 700);
+    agendador.reprogramarHorarios();
+    EXPECT_EQ(timer("Horarios")->interval(), 1320);
+    tique(QTime(8, 30, 0, 20));
+    EXPECT_EQ(verificacoes(), 1);
+
+    agora = QTime(18, 0, 5);
+    agendador.reprogramarHorarios();
+    EXPECT_EQ(timer("Horarios")->interval(), 600000);
+    tique(QTime(18, 10, 5));
+    EXPECT_EQ(verificacoes(), 1);
+}
+
+// A clock set on the system is noticed by itself: the clock-time timer is armed again at once. Only
+// a process allowed to set the clock can show it (see WallClockWatchTest); elsewhere it is skipped.
+TEST_F(AgendadorTest, ASystemClockSetRearmsTheClockTimer) {
     horarios = {"08:30"};
     agendador.ProgramarTimers(5);
-    QSignalSpy tiques(timer("Horarios"), &QTimer::timeout);
-    while (tiques.size() < 2)
-        ASSERT_TRUE(tiques.wait(3000));
-    EXPECT_EQ(verificacoes(), 1);
+    ASSERT_EQ(timer("Horarios")->interval(), 600000);
+
+    agora = QTime(8, 29, 59, 500);
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    if (clock_settime(CLOCK_REALTIME, &now) != 0)
+        GTEST_SKIP() << "this process may not set the clock";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return timer("Horarios")->interval() == 520; }, 2000));
+}
+
+// The wall clock set back after a check, into its second or just before it: the timer wakes in
+// that second again, and no second check starts. Set back before an earlier listed time, that
+// time is awaited and checked.
+TEST_F(AgendadorTest, AClockSetBackNeverChecksTwiceInOneMinute) {
+    horarios = {"08:30", "09:00"};
+    agendador.ProgramarTimers(5);
+    tique(QTime(8, 30, 0, 20));
+    ASSERT_EQ(verificacoes(), 1);
+
+    for (const QTime& atras : {QTime(8, 30, 0, 5), QTime(8, 29, 58, 500)}) {
+        agora = atras;
+        agendador.reprogramarHorarios();
+        EXPECT_EQ(timer("Horarios")->interval(), atras.msecsTo(QTime(8, 30, 0, 20)));
+        tique(QTime(8, 30, 0, 20));
+        EXPECT_EQ(verificacoes(), 1) << atras.toString("hh:mm:ss.zzz").toStdString();
+    }
+
+    tique(QTime(9, 0, 0, 20));
+    ASSERT_EQ(verificacoes(), 2);
+    agora = QTime(8, 29, 0);
+    agendador.reprogramarHorarios();
+    EXPECT_EQ(timer("Horarios")->interval(), 60020);
+    tique(QTime(8, 30, 0, 20));
+    EXPECT_EQ(verificacoes(), 3);
+}
+
+// The real timer over a clock that runs from just before the listed time: it wakes once, in the
+// listed second, checks once, and then sleeps again.
+TEST_F(AgendadorTest, TheRunningClockTimerWakesOnceForTheListedTime) {
+    QElapsedTimer decorrido;
+    decorrido.start();
+    Agendador correndo{{[&] { return QTime(8, 29, 59, 700).addMSecs(int(decorrido.elapsed())); },
+                        [] { return true; }, [] { return QStringList{"08:30"}; }}};
+    QSignalSpy devidasCorrendo(&correndo, &Agendador::verificacaoDevida);
+    auto* horariosCorrendo = correndo.findChild<QTimer*>("Horarios");
+    QSignalSpy despertares(horariosCorrendo, &QTimer::timeout);
+
+    correndo.ProgramarTimers(5);
+    ASSERT_TRUE(devidasCorrendo.wait(3000));
+    EXPECT_EQ(despertares.size(), 1);
+    EXPECT_EQ(devidasCorrendo.size(), 1);
+    EXPECT_EQ(horariosCorrendo->interval(), 600000);
 }
 
 TEST_F(AgendadorTest, CheckNowIsUnavailableUntilItsFifteenMinutesEnd) {

@@ -22,6 +22,20 @@ TEST(HorarioAgendado, OnlyATwoDigitEntryMatchesAndOnlyInSecondZero) {
             << c.entrada.toStdString() << " at " << c.agora.toString("hh:mm:ss.zzz").toStdString();
 }
 
+// From any moment around a listed minute's start, the wake lands 20 ms into its second 00, or into
+// the next day's once that moment has passed.
+TEST(HorarioAgendado, TheWakeLandsJustAfterTheListedMinuteStarts) {
+    for (int ms = 0; ms < 2000; ++ms) {
+        const QTime agora = QTime(8, 29, 59).addMSecs(ms);
+        const std::optional<int> espera = esperaAteProximoHorario(agora, {"08:30"});
+        ASSERT_TRUE(espera) << ms;
+        const bool passou = agora >= QTime(8, 30, 0, 20);
+        EXPECT_EQ(*espera, agora.msecsTo(QTime(8, 30, 0, 20)) + (passou ? 86400000 : 0)) << ms;
+    }
+    EXPECT_EQ(esperaAteProximoHorario(QTime(9, 0), {"07:00", "8:30", "10:00"}), 3600020);
+    EXPECT_FALSE(esperaAteProximoHorario(QTime(9, 0), {"8:30", "08:60", "", "08:30 "}));
+}
+
 TEST(DisparoHorarios, ASecondGivesOneCheckAndTheNextDayAnother) {
     DisparoHorarios disparo;
     EXPECT_FALSE(disparo.deveVerificar("08:30", QTime(8, 29, 59, 900)));

@@ -17,13 +17,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QProcess>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <link.h>
 
 namespace {
 
@@ -367,6 +370,49 @@ TEST_F(MainWindowTest, TheTrayImageFollowsThePendingState) {
     EXPECT_EQ(controle<QSystemTrayIcon>(janela, "JvTrayIcon")->icon().cacheKey(),
               normal.cacheKey());
     EXPECT_TRUE(controle<QWidget>(janela, "pnlDescricao")->isHidden());
+}
+
+// The libraries the process has loaded so far.
+QStringList bibliotecasCarregadas() {
+    QStringList caminhos;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* lista) {
+            static_cast<QStringList*>(lista)->append(QString::fromLocal8Bit(info->dlpi_name));
+            return 0;
+        },
+        &caminhos);
+    return caminhos;
+}
+
+// The tray's pictures are built into the program: creating the window decodes no picture file and
+// loads no image plugin, and they are pixel for pixel what the drawings' PNG files showed.
+TEST(TrayPictures, AreBuiltInAndAreThoseOfTheDrawings) {
+    const QStringList antes = bibliotecasCarregadas();
+    JanelaPrincipal janela([] { return true; });
+    for (const QString& biblioteca : bibliotecasCarregadas()) {
+        if (antes.contains(biblioteca))
+            continue;
+        EXPECT_FALSE(biblioteca.contains("/imageformats/")) << biblioteca.toStdString();
+        EXPECT_FALSE(biblioteca.contains("/iconengines/")) << biblioteca.toStdString();
+    }
+
+    const QIcon normal = controle<QSystemTrayIcon>(&janela, "JvTrayIcon")->icon();
+    janela.MarcarPendencia();
+    const QIcon pendente = controle<QSystemTrayIcon>(&janela, "JvTrayIcon")->icon();
+    QTemporaryDir pasta;
+    for (const auto& [desenho, icone] :
+         {std::pair{"bandeja_normal", normal}, {"bandeja_pendente", pendente}}) {
+        for (const int lado : {16, 22, 24, 32, 48, 64}) {
+            const QString png = pasta.filePath(QString("%1_%2.png").arg(desenho).arg(lado));
+            ASSERT_EQ(QProcess::execute(SENTINAX_ICON_RENDER_PATH,
+                                        {QString(SENTINAX_RESOURCES_DIR "/%1.svg").arg(desenho),
+                                         QString::number(lado), png}),
+                      0);
+            EXPECT_EQ(icone.pixmap(lado).toImage(),
+                      QImage(png).convertToFormat(QImage::Format_ARGB32_Premultiplied))
+                << desenho << " " << lado;
+        }
+    }
 }
 
 TEST_F(MainWindowTest, ThePanelLinkLightsUpUnderThePointer) {

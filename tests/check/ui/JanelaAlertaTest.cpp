@@ -10,12 +10,14 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -100,6 +102,44 @@ TEST_F(JanelaAlertaTest, FadesInOverTwoSecondsAndRollsInOverOne) {
     EXPECT_FALSE(shown.isEmpty());
     EXPECT_LT(shown.height(), 107);
     EXPECT_EQ(shown.bottom(), 106);
+}
+
+// What a widget was asked to paint, one region per paint.
+class Pinturas : public QObject {
+public:
+    explicit Pinturas(QWidget* observado) { observado->installEventFilter(this); }
+    QList<QRegion> regioes;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint)
+            regioes << static_cast<QPaintEvent*>(evento)->region();
+        return false;
+    }
+};
+
+// Rolling in, the alert drawn when it appeared is uncovered frame by frame: no frame paints it
+// again.
+TEST_F(JanelaAlertaTest, RollingInUncoversTheAlertWithoutPaintingItAgain) {
+    JanelaAlerta* alerta = criar("Preto", 0x8, false);
+    ASSERT_NE(alerta, nullptr);
+    // It appears: it is drawn.
+    QCoreApplication::processEvents();
+    Pinturas pinturas(controle(alerta, "imgFundoPreto"));
+    auto* rolagem = alerta->findChild<QVariantAnimation*>();
+    ASSERT_NE(rolagem, nullptr);
+    QList<int> alturas;
+    QObject::connect(rolagem, &QVariantAnimation::valueChanged,
+                     [&] { alturas << alerta->mask().boundingRect().height(); });
+    QSignalSpy fim(rolagem, &QAbstractAnimation::finished);
+
+    ASSERT_TRUE(fim.wait(3000));
+
+    EXPECT_GE(alturas.size(), 5);
+    EXPECT_TRUE(std::is_sorted(alturas.begin(), alturas.end()));
+    EXPECT_EQ(alturas.last(), alerta->height());
+    EXPECT_TRUE(alerta->mask().isEmpty());
+    EXPECT_TRUE(pinturas.regioes.isEmpty()) << pinturas.regioes.size() << " paints";
 }
 
 struct CasoCor {
