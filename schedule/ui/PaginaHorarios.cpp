@@ -112,6 +112,8 @@ PaginaHorarios::PaginaHorarios(QWidget* parent)
 // Destroying the widgets below moves the focus; by then this is no longer a schedule page.
 PaginaHorarios::~PaginaHorarios() {
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    // The list empties its model as it is destroyed, after this page has stopped being one.
+    disconnect(lbxHorarios_->model(), nullptr, this, nullptr);
 }
 
 QString PaginaHorarios::ValorHorario() const {
