@@ -1,4 +1,3 @@
-#include "app/Apresentador.h"
 #include "app/ClienteSentinax.h"
 #include "app/FluxoAtualizacao.h"
 #include "app/ui/JanelaPrincipal.h"
@@ -7,12 +6,12 @@
 // The version check and the account's logo in the header.
 
 void ClienteSentinax::VerificarAtualizacao() {
-    verificarAtualizacao(rede_.servico(), rede_.instalador(), Apresentador());
+    verificarAtualizacao(rede_.servico(), rede_.instalador(), apresentador_);
 }
 
 void ClienteSentinax::BaixarLogo() {
     if (const QImage logo = ObterLogo(rede_.logo()); !logo.isNull())
         janela_->mostrarLogo(logo);
     else
-        Apresentador().mostrarFalhaConexao();
+        apresentador_.mostrarFalhaConexao();
 }

@@ -3,7 +3,6 @@
 #include "account/PrimeiroAcesso.h"
 #include "account/ui/JanelaPrimeiroAcesso.h"
 #include "account/ui/PaginaAcesso.h"
-#include "app/Apresentador.h"
 #include "app/FluxoAcesso.h"
 #include "app/InstanciaUnica.h"
 #include "app/SaidaPagina.h"
@@ -73,7 +72,7 @@ void ClienteSentinax::Iniciar() {
 // hidden until the program ends.
 void ClienteSentinax::confirmarPrimeiroAcesso(const QString& login, const QString& senha,
                                               const QString& uf) {
-    if (confirmarAcesso(login, senha, uf, rede_.servico(), Apresentador()) !=
+    if (confirmarAcesso(login, senha, uf, rede_.servico(), apresentador_) !=
         AcessoValidado::Situacao::Aceito)
         return;
     FormCreate(true);
@@ -144,8 +143,8 @@ void ClienteSentinax::ligarPaginas() {
     connect(paginas_->horarios, &PaginaHorarios::horariosAlterados, this,
             protegido([this] { ProgramarTimers(); }));
     connect(paginas_->horarios, &PaginaHorarios::inclusaoRecusada, this,
-            [](regrasHorarios::Inclusao motivo) {
-                executarProtegido([&] { Apresentador().mostrarRecusa(motivo); });
+            [this](regrasHorarios::Inclusao motivo) {
+                executarProtegido([&] { apresentador_.mostrarRecusa(motivo); });
             });
     connect(paginas_->horarios, &PaginaHorarios::listaAlterada, this,
             protegido([this] { agendador_->reprogramarHorarios(); }));
@@ -169,13 +168,13 @@ void ClienteSentinax::verificarPaginaMostrada() {
         verificarAlteracoesAcesso();
         break;
     case 1:
-        oferecerGravacao(paginas.notificacoes->valores(), Apresentador());
+        oferecerGravacao(paginas.notificacoes->valores(), apresentador_);
         break;
     case 2:
-        oferecerGravacao(paginas.horarios->valores(), Apresentador());
+        oferecerGravacao(paginas.horarios->valores(), apresentador_);
         break;
     case 3:
-        oferecerGravacao(paginas.personalizar->valores(), Apresentador());
+        oferecerGravacao(paginas.personalizar->valores(), apresentador_);
         break;
     }
 }
@@ -184,7 +183,7 @@ void ClienteSentinax::verificarPaginaMostrada() {
 // as typed.
 void ClienteSentinax::verificarAlteracoesAcesso() {
     PaginaAcesso& acesso = *paginas().acesso;
-    switch (::verificarAlteracoesAcesso(acesso.valores(), rede_.servico(), Apresentador())) {
+    switch (::verificarAlteracoesAcesso(acesso.valores(), rede_.servico(), apresentador_)) {
     case AlteracoesAcesso::Incompleto:
         acesso.focarUsuario();
         throw AbortoSilencioso();
@@ -210,7 +209,7 @@ void ClienteSentinax::btnSalvarClick() {
 }
 
 void ClienteSentinax::btnFecharClick() {
-    if (Apresentador().aceitaGravarAoFechar())
+    if (apresentador_.aceitaGravarAoFechar())
         GravarConfiguracoes();
     else
         CarregarConfiguracoes();

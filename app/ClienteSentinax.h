@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Apresentador.h"
 #include "app/Rede.h"
 #include "check/SinalPendencia.h"
 #include "platform/ExecucaoProtegida.h"
@@ -86,6 +87,8 @@ private:
 
     Dependencias dependencias_;
     Rede rede_;
+    // Tells the user what the operations found.
+    Apresentador apresentador_;
     SinalPendencia pendencia_;
     Agendador* agendador_;
     std::unique_ptr<JanelaPrimeiroAcesso> primeiroAcesso_;

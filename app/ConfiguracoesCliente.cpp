@@ -1,7 +1,6 @@
 #include "app/ClienteSentinax.h"
 
 #include "account/ui/PaginaAcesso.h"
-#include "app/Apresentador.h"
 #include "app/ui/JanelaPrincipal.h"
 #include "appearance/ui/PaginaNotificacoes.h"
 #include "appearance/ui/PaginaPersonalizar.h"
@@ -20,8 +19,8 @@ namespace {
 Q_LOGGING_CATEGORY(lcConfiguracoes, "sentinax.settings")
 
 // The user has been told; the application ends and the caller's action is abandoned.
-[[noreturn]] void FalhaFatal(const QString& titulo) {
-    Apresentador().mostrarFalhaConfiguracoes(titulo);
+[[noreturn]] void FalhaFatal(const Apresentador& apresentador, const QString& titulo) {
+    apresentador.mostrarFalhaConfiguracoes(titulo);
     SolicitarFim();
     throw AbortoSilencioso();
 }
@@ -38,13 +37,13 @@ void ClienteSentinax::CarregarConfiguracoes() {
         lidas = configuracoes::lerTodas(IniFile(caminho));
     } catch (const std::exception& falha) {
         qCWarning(lcConfiguracoes) << "settings load failed:" << falha.what();
-        FalhaFatal("Não foi possível carregar suas configurações de usuário!");
+        FalhaFatal(apresentador_, "Não foi possível carregar suas configurações de usuário!");
     }
     BaixarLogo();
     janela_->mostrarVersao(lidas.versao);
     // The access page then shows an empty password, to be typed again.
     if (lidas.acesso.senhaBloqueada)
-        Apresentador().mostrarChaveiroBloqueado();
+        apresentador_.mostrarChaveiroBloqueado();
     if (paginas_)
         preencherPaginas(lidas);
     else
@@ -77,6 +76,6 @@ void ClienteSentinax::GravarConfiguracoes() {
         arquivo.commitChanges();
     } catch (const std::exception& falha) {
         qCWarning(lcConfiguracoes) << "settings save failed:" << falha.what();
-        FalhaFatal("Não foi possível gravar suas configurações de usuário!");
+        FalhaFatal(apresentador_, "Não foi possível gravar suas configurações de usuário!");
     }
 }

@@ -1,5 +1,4 @@
 #include "account/ui/PaginaAcesso.h"
-#include "app/Apresentador.h"
 #include "app/ClienteSentinax.h"
 #include "app/ui/JanelaPrincipal.h"
 #include "appearance/ui/PaginaNotificacoes.h"
@@ -20,7 +19,7 @@ void ClienteSentinax::MensagemRead(const std::function<void()>& antesDeEnviar) {
     const PublicacoesConsultadas consulta = ConsultarPublicacoes(
         rede_.servico(), LerContaConsultada(IniFile(settingsFilePath())), antesDeEnviar);
     if (consulta.situacao != PublicacoesConsultadas::Situacao::Respondida) {
-        Apresentador().mostrar(consulta);
+        apresentador_.mostrar(consulta);
         return;
     }
     const Paginas& paginas = this->paginas();
@@ -61,7 +60,7 @@ void ClienteSentinax::abrirSiteDaConta() {
         pendencia_.Encerrar();
         break;
     case SiteDaConta::SenhaIlegivel:
-        Apresentador().mostrarChaveiroBloqueado();
+        apresentador_.mostrarChaveiroBloqueado();
         break;
     case SiteDaConta::NaoAberto:
         break;
