@@ -2,6 +2,7 @@
 
 #include <string>
 
+class ArquivoConfiguracoes;
 struct RetornoValidaLogin;
 
 // What an accepted login stores: the credentials as typed and the service's account data.
@@ -14,5 +15,5 @@ struct AcessoAceito {
 
 // Writes the seven [Acesso] keys into an existing settings file, leaving every other key as it
 // was; with no file yet, writes the whole initial file around them. The password is stored
-// protected. Throws on any failure to write; keys already written stay.
-void GravarAcesso(const std::string& caminho, const AcessoAceito& acesso);
+// protected. One write: throws on failure, the file as it was.
+void GravarAcesso(ArquivoConfiguracoes& arquivo, const AcessoAceito& acesso);

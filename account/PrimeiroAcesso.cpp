@@ -1,12 +1,11 @@
 #include "account/PrimeiroAcesso.h"
 
-#include "settings/Configuracoes.h"
-#include "settings/IniFile.h"
-#include "settings/SettingsPath.h"
+#include "settings/ArquivoConfiguracoes.h"
 
-bool PrimeiroAcessoNecessario() {
+bool PrimeiroAcessoNecessario(ArquivoConfiguracoes& arquivo) {
     try {
-        return configuracoes::lerPlano(IniFile(settingsFilePath())).isEmpty();
+        arquivo.carregar();
+        return arquivo.plano().isEmpty();
     } catch (const IniReadError&) {
         // Something that cannot be settings is there: the main window's load reports it and ends.
         return false;

@@ -1,7 +1,6 @@
 #include "account/ValidarAcesso.h"
 
 #include "account/GravacaoAcesso.h"
-#include "settings/SettingsPath.h"
 
 #include <QLoggingCategory>
 #include <exception>
@@ -24,9 +23,9 @@ std::optional<RetornoValidaLogin> perguntarAoServico(const FabricaServico& servi
     }
 }
 
-bool gravar(const AcessoAceito& acesso) {
+bool gravar(ArquivoConfiguracoes& arquivo, const AcessoAceito& acesso) {
     try {
-        GravarAcesso(settingsFilePath(), acesso);
+        GravarAcesso(arquivo, acesso);
         return true;
     } catch (const std::exception& falha) {
         qCWarning(lcAcesso) << "account not stored:" << falha.what();
@@ -37,7 +36,7 @@ bool gravar(const AcessoAceito& acesso) {
 } // namespace
 
 AcessoValidado ValidarAcesso(const QString& login, const QString& senha, const QString& uf,
-                             const FabricaServico& servico) {
+                             const FabricaServico& servico, ArquivoConfiguracoes& arquivo) {
     using Situacao = AcessoValidado::Situacao;
     const std::string usuario = login.toStdString();
     const std::string senhaDigitada = senha.toStdString();
@@ -47,7 +46,7 @@ AcessoValidado ValidarAcesso(const QString& login, const QString& senha, const Q
         return {};
     if (retorno->Codigo != "01")
         return {Situacao::Recusado, *retorno};
-    if (!gravar({*retorno, usuario, senhaDigitada, estado}))
+    if (!gravar(arquivo, {*retorno, usuario, senhaDigitada, estado}))
         return {Situacao::NaoGravado, *retorno};
     return {Situacao::Aceito, *retorno};
 }

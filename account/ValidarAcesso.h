@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class ArquivoConfiguracoes;
+
 // What the service said of the credentials, and what became of the account.
 struct AcessoValidado {
     enum class Situacao {
@@ -21,4 +23,4 @@ struct AcessoValidado {
 // Asks the service whether the credentials are valid and, when they are, writes the account (the
 // whole initial settings file on a first run).
 AcessoValidado ValidarAcesso(const QString& login, const QString& senha, const QString& uf,
-                             const FabricaServico& servico);
+                             const FabricaServico& servico, ArquivoConfiguracoes& arquivo);

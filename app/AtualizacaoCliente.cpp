@@ -6,11 +6,12 @@
 // The version check and the account's logo in the header.
 
 void ClienteSentinax::VerificarAtualizacao() {
-    verificarAtualizacao(rede_.servico(), rede_.instalador(), apresentador_);
+    verificarAtualizacao(rede_.servico(), rede_.instalador(), arquivo_, apresentador_);
 }
 
 void ClienteSentinax::BaixarLogo() {
-    if (const QImage logo = ObterLogo(rede_.logo()); !logo.isNull())
+    if (const QImage logo = ObterLogo(rede_.logo(), arquivo_.urlImagem().toStdString());
+        !logo.isNull())
         janela_->mostrarLogo(logo);
     else
         apresentador_.mostrarFalhaConexao();

@@ -12,8 +12,6 @@
 #include "check/ui/JanelaAlerta.h"
 #include "platform/PedidoFim.h"
 #include "schedule/ui/PaginaHorarios.h"
-#include "settings/IniFile.h"
-#include "settings/SettingsPath.h"
 
 #include <QSystemTrayIcon>
 
@@ -33,6 +31,7 @@ ClienteSentinax::ClienteSentinax() : ClienteSentinax(Dependencias{}) {}
 
 ClienteSentinax::ClienteSentinax(Dependencias dependencias)
     : dependencias_(completas(std::move(dependencias))),
+      arquivo_(dependencias_.caminhoConfiguracoes),
       rede_(dependencias_.limites, dependencias_.enderecoServico),
       agendador_(new Agendador({dependencias_.relogio,
                                 [this] { return paginas().acesso->valores().completo(); },
@@ -50,7 +49,7 @@ ClienteSentinax::~ClienteSentinax() {
 
 void ClienteSentinax::Iniciar() {
     QWidget* primeira = nullptr;
-    if (PrimeiroAcessoNecessario()) {
+    if (PrimeiroAcessoNecessario(arquivo_)) {
         primeiroAcesso_ = std::make_unique<JanelaPrimeiroAcesso>();
         connect(primeiroAcesso_.get(), &JanelaPrimeiroAcesso::acessoPedido, this,
                 [this](const QString& login, const QString& senha, const QString& uf) {
@@ -72,7 +71,7 @@ void ClienteSentinax::Iniciar() {
 // hidden until the program ends.
 void ClienteSentinax::confirmarPrimeiroAcesso(const QString& login, const QString& senha,
                                               const QString& uf) {
-    if (confirmarAcesso(login, senha, uf, rede_.servico(), apresentador_) !=
+    if (confirmarAcesso(login, senha, uf, rede_.servico(), arquivo_, apresentador_) !=
         AcessoValidado::Situacao::Aceito)
         return;
     FormCreate(true);
@@ -168,13 +167,13 @@ void ClienteSentinax::verificarPaginaMostrada() {
         verificarAlteracoesAcesso();
         break;
     case 1:
-        oferecerGravacao(paginas.notificacoes->valores(), apresentador_);
+        oferecerGravacao(paginas.notificacoes->valores(), arquivo_, apresentador_);
         break;
     case 2:
-        oferecerGravacao(paginas.horarios->valores(), apresentador_);
+        oferecerGravacao(paginas.horarios->valores(), arquivo_, apresentador_);
         break;
     case 3:
-        oferecerGravacao(paginas.personalizar->valores(), apresentador_);
+        oferecerGravacao(paginas.personalizar->valores(), arquivo_, apresentador_);
         break;
     }
 }
@@ -183,7 +182,8 @@ void ClienteSentinax::verificarPaginaMostrada() {
 // as typed.
 void ClienteSentinax::verificarAlteracoesAcesso() {
     PaginaAcesso& acesso = *paginas().acesso;
-    switch (::verificarAlteracoesAcesso(acesso.valores(), rede_.servico(), apresentador_)) {
+    switch (
+        ::verificarAlteracoesAcesso(acesso.valores(), rede_.servico(), arquivo_, apresentador_)) {
     case AlteracoesAcesso::Incompleto:
         acesso.focarUsuario();
         throw AbortoSilencioso();
@@ -194,12 +194,12 @@ void ClienteSentinax::verificarAlteracoesAcesso() {
     case AlteracoesAcesso::Validado:
         break;
     }
-    if (configuracoes::lerPlano(IniFile(settingsFilePath())) == "1")
+    if (arquivo_.plano() == "1")
         acesso.OcultarGrupoContrato();
     else
         acesso.ExibirGrupoContrato();
     BaixarLogo();
-    acesso.SelecionarTipo(configuracoes::lerTipo(IniFile(settingsFilePath())));
+    acesso.SelecionarTipo(arquivo_.tipo());
 }
 
 void ClienteSentinax::btnSalvarClick() {

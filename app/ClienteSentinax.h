@@ -5,7 +5,8 @@
 #include "check/SinalPendencia.h"
 #include "platform/ExecucaoProtegida.h"
 #include "schedule/Agendador.h"
-#include "settings/Configuracoes.h"
+#include "settings/ArquivoConfiguracoes.h"
+#include "settings/SettingsPath.h"
 
 #include <QObject>
 #include <QTime>
@@ -33,6 +34,7 @@ public:
         std::function<bool()> bandejaDisponivel;
         Rede::Limites limites = Rede::configurados();
         std::string enderecoServico = Rede::enderecoConfigurado();
+        std::string caminhoConfiguracoes = settingsFilePath();
     };
 
     ClienteSentinax();
@@ -48,6 +50,9 @@ public:
 
     JanelaPrincipal* janelaPrincipal() const { return janela_.get(); }
     JanelaPrimeiroAcesso* janelaPrimeiroAcesso() const { return primeiroAcesso_.get(); }
+    // The settings as last loaded and saved; a file changed behind the program's back is seen
+    // after the next load.
+    ArquivoConfiguracoes& arquivoConfiguracoes() { return arquivo_; }
 
     // The four settings pages, whose controls are the settings in force, saved or not. Built the
     // first time they are needed (the window shown, a check, a save); until then they cost
@@ -86,6 +91,8 @@ private:
     void abrirSiteDaConta();
 
     Dependencias dependencias_;
+    // Sentinax.dat, held once.
+    ArquivoConfiguracoes arquivo_;
     Rede rede_;
     // Tells the user what the operations found.
     Apresentador apresentador_;

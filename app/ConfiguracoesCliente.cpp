@@ -7,12 +7,8 @@
 #include "platform/ExecucaoProtegida.h"
 #include "platform/PedidoFim.h"
 #include "schedule/ui/PaginaHorarios.h"
-#include "settings/Configuracoes.h"
-#include "settings/IniFile.h"
-#include "settings/SettingsPath.h"
 
 #include <QLoggingCategory>
-#include <filesystem>
 
 namespace {
 
@@ -28,26 +24,24 @@ Q_LOGGING_CATEGORY(lcConfiguracoes, "sentinax.settings")
 } // namespace
 
 void ClienteSentinax::CarregarConfiguracoes() {
-    const std::string caminho = settingsFilePath();
-    std::error_code erro;
-    if (!std::filesystem::exists(caminho, erro))
-        throw AbortoSilencioso();
-    configuracoes::Todas lidas;
+    std::optional<configuracoes::Todas> lidas;
     try {
-        lidas = configuracoes::lerTodas(IniFile(caminho));
+        lidas = arquivo_.carregar();
     } catch (const std::exception& falha) {
         qCWarning(lcConfiguracoes) << "settings load failed:" << falha.what();
         FalhaFatal(apresentador_, "Não foi possível carregar suas configurações de usuário!");
     }
+    if (!lidas)
+        throw AbortoSilencioso();
     BaixarLogo();
-    janela_->mostrarVersao(lidas.versao);
+    janela_->mostrarVersao(lidas->versao);
     // The access page then shows an empty password, to be typed again.
-    if (lidas.acesso.senhaBloqueada)
+    if (lidas->acesso.senhaBloqueada)
         apresentador_.mostrarChaveiroBloqueado();
     if (paginas_)
-        preencherPaginas(lidas);
+        preencherPaginas(*lidas);
     else
-        paginasAPreencher_ = std::move(lidas);
+        paginasAPreencher_ = std::move(*lidas);
 }
 
 void ClienteSentinax::preencherPaginas(const configuracoes::Todas& lidas) {
@@ -67,13 +61,7 @@ void ClienteSentinax::GravarConfiguracoes() {
     const configuracoes::Horarios horarios = paginas.horarios->valores();
     const configuracoes::Personalizacao personalizacao = paginas.personalizar->valores();
     try {
-        IniFile arquivo(settingsFilePath());
-        arquivo.beginChanges();
-        configuracoes::gravarComTudo(arquivo, notificacoes);
-        configuracoes::gravarComTudo(arquivo, horarios);
-        configuracoes::gravarComTudo(arquivo, personalizacao);
-        configuracoes::resselarSenha(arquivo);
-        arquivo.commitChanges();
+        arquivo_.gravarTudo(notificacoes, horarios, personalizacao);
     } catch (const std::exception& falha) {
         qCWarning(lcConfiguracoes) << "settings save failed:" << falha.what();
         FalhaFatal(apresentador_, "Não foi possível gravar suas configurações de usuário!");

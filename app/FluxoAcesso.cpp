@@ -3,13 +3,13 @@
 #include "account/AcessoArmazenado.h"
 #include "app/Apresentador.h"
 #include "platform/PedidoFim.h"
-#include "settings/IniFile.h"
-#include "settings/SettingsPath.h"
+#include "settings/ArquivoConfiguracoes.h"
 
 AcessoValidado::Situacao confirmarAcesso(const QString& login, const QString& senha,
                                          const QString& uf, const FabricaServico& servico,
+                                         ArquivoConfiguracoes& arquivo,
                                          const Apresentador& apresentador) {
-    const AcessoValidado validado = ValidarAcesso(login, senha, uf, servico);
+    const AcessoValidado validado = ValidarAcesso(login, senha, uf, servico, arquivo);
     apresentador.mostrar(validado);
     if (validado.situacao == AcessoValidado::Situacao::NaoGravado)
         SolicitarFim();
@@ -18,15 +18,15 @@ AcessoValidado::Situacao confirmarAcesso(const QString& login, const QString& se
 
 AlteracoesAcesso verificarAlteracoesAcesso(const configuracoes::Acesso& pagina,
                                            const FabricaServico& servico,
+                                           ArquivoConfiguracoes& arquivo,
                                            const Apresentador& apresentador) {
     if (!pagina.completo()) {
         apresentador.mostrarAcessoIncompleto();
         return AlteracoesAcesso::Incompleto;
     }
-    if (acessoInalterado(pagina, configuracoes::lerAcesso(IniFile(settingsFilePath()))) ||
-        !apresentador.aceitaGravarAlteracoes())
+    if (acessoInalterado(pagina, arquivo.acesso()) || !apresentador.aceitaGravarAlteracoes())
         return AlteracoesAcesso::Mantido;
-    if (confirmarAcesso(pagina.login, pagina.senha, pagina.uf, servico, apresentador) ==
+    if (confirmarAcesso(pagina.login, pagina.senha, pagina.uf, servico, arquivo, apresentador) ==
         AcessoValidado::Situacao::NaoGravado)
         return AlteracoesAcesso::Encerrando;
     return AlteracoesAcesso::Validado;

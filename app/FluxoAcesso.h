@@ -5,11 +5,13 @@
 #include "settings/Configuracoes.h"
 
 class Apresentador;
+class ArquivoConfiguracoes;
 
 // Validates the typed account and tells the user the service's answer. An account the service
 // accepted that cannot be stored ends the application after its message.
 AcessoValidado::Situacao confirmarAcesso(const QString& login, const QString& senha,
                                          const QString& uf, const FabricaServico& servico,
+                                         ArquivoConfiguracoes& arquivo,
                                          const Apresentador& apresentador);
 
 // What leaving the access page came to.
@@ -24,4 +26,5 @@ enum class AlteracoesAcesso {
 // confirmarAcesso; the file's login is compared in capitals, as the page shows it.
 AlteracoesAcesso verificarAlteracoesAcesso(const configuracoes::Acesso& pagina,
                                            const FabricaServico& servico,
+                                           ArquivoConfiguracoes& arquivo,
                                            const Apresentador& apresentador);

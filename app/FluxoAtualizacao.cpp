@@ -2,9 +2,7 @@
 
 #include "app/Apresentador.h"
 #include "platform/PedidoFim.h"
-#include "settings/Configuracoes.h"
-#include "settings/IniFile.h"
-#include "settings/SettingsPath.h"
+#include "settings/ArquivoConfiguracoes.h"
 #include "update/Atualizacao.h"
 
 #include <QLoggingCategory>
@@ -15,9 +13,9 @@ namespace {
 Q_LOGGING_CATEGORY(lcFluxoAtualizacao, "sentinax.update")
 
 // A file that cannot be read fails the check as a failed call does.
-std::optional<std::string> versaoInstalada() {
+std::optional<std::string> versaoInstalada(const ArquivoConfiguracoes& arquivo) {
     try {
-        return configuracoes::lerVersao(IniFile(settingsFilePath())).toStdString();
+        return arquivo.versao().toStdString();
     } catch (const std::exception& falha) {
         qCWarning(lcFluxoAtualizacao) << "installed version unreadable:" << falha.what();
         return std::nullopt;
@@ -27,9 +25,9 @@ std::optional<std::string> versaoInstalada() {
 } // namespace
 
 void verificarAtualizacao(const FabricaServico& servico, const BaixarArquivo& baixar,
-                          const Apresentador& apresentador) {
+                          const ArquivoConfiguracoes& arquivo, const Apresentador& apresentador) {
     using Situacao = VersaoConsultada::Situacao;
-    const std::optional<std::string> versao = versaoInstalada();
+    const std::optional<std::string> versao = versaoInstalada(arquivo);
     const VersaoConsultada consulta =
         versao ? ConsultarVersao(servico, *versao) : VersaoConsultada{};
     switch (consulta.situacao) {

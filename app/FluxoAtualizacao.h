@@ -4,9 +4,10 @@
 #include "update/BaixarArquivo.h"
 
 class Apresentador;
+class ArquivoConfiguracoes;
 
 // The version check at start: asks the service about the version the settings file names. An
 // offered update is put, when the user agrees, on the Desktop for the user to run; a demanded
 // one then ends the application. A failed question is told; a failed download is not.
 void verificarAtualizacao(const FabricaServico& servico, const BaixarArquivo& baixar,
-                          const Apresentador& apresentador);
+                          const ArquivoConfiguracoes& arquivo, const Apresentador& apresentador);

@@ -1,26 +1,30 @@
 #include "app/SaidaPagina.h"
 
 #include "app/Apresentador.h"
-#include "settings/AlteracoesPagina.h"
+#include "settings/ArquivoConfiguracoes.h"
 
 namespace {
 
-template <class Valores> void oferecer(const Valores& pagina, const Apresentador& apresentador) {
-    if (difereDoArquivo(pagina) && apresentador.aceitaGravarAlteracoes())
-        gravarAoSairDaPagina(pagina);
+template <class Valores>
+void oferecer(const Valores& pagina, ArquivoConfiguracoes& arquivo,
+              const Apresentador& apresentador) {
+    if (arquivo.difere(pagina) && apresentador.aceitaGravarAlteracoes())
+        arquivo.gravarAoSairDaPagina(pagina);
 }
 
 } // namespace
 
-void oferecerGravacao(const configuracoes::Notificacoes& pagina, const Apresentador& apresentador) {
-    oferecer(pagina, apresentador);
-}
-
-void oferecerGravacao(const configuracoes::Horarios& pagina, const Apresentador& apresentador) {
-    oferecer(pagina, apresentador);
-}
-
-void oferecerGravacao(const configuracoes::Personalizacao& pagina,
+void oferecerGravacao(const configuracoes::Notificacoes& pagina, ArquivoConfiguracoes& arquivo,
                       const Apresentador& apresentador) {
-    oferecer(pagina, apresentador);
+    oferecer(pagina, arquivo, apresentador);
+}
+
+void oferecerGravacao(const configuracoes::Horarios& pagina, ArquivoConfiguracoes& arquivo,
+                      const Apresentador& apresentador) {
+    oferecer(pagina, arquivo, apresentador);
+}
+
+void oferecerGravacao(const configuracoes::Personalizacao& pagina, ArquivoConfiguracoes& arquivo,
+                      const Apresentador& apresentador) {
+    oferecer(pagina, arquivo, apresentador);
 }

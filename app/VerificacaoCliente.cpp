@@ -7,8 +7,6 @@
 #include "check/ConsultaPublicacoes.h"
 #include "check/DecisaoExibicao.h"
 #include "check/ui/JanelaAlerta.h"
-#include "settings/IniFile.h"
-#include "settings/SettingsPath.h"
 
 #include <QPointer>
 
@@ -16,8 +14,8 @@
 // on the site.
 
 void ClienteSentinax::MensagemRead(const std::function<void()>& antesDeEnviar) {
-    const PublicacoesConsultadas consulta = ConsultarPublicacoes(
-        rede_.servico(), LerContaConsultada(IniFile(settingsFilePath())), antesDeEnviar);
+    const PublicacoesConsultadas consulta =
+        ConsultarPublicacoes(rede_.servico(), LerContaConsultada(arquivo_), antesDeEnviar);
     if (consulta.situacao != PublicacoesConsultadas::Situacao::Respondida) {
         apresentador_.mostrar(consulta);
         return;
@@ -55,7 +53,7 @@ void ClienteSentinax::MensagemRead(const std::function<void()>& antesDeEnviar) {
 // The site opened from an alert, or straight after a check, is the stored account's; opening it
 // ends the pending publications.
 void ClienteSentinax::abrirSiteDaConta() {
-    switch (AbrirSiteDaConta()) {
+    switch (AbrirSiteDaConta(arquivo_)) {
     case SiteDaConta::Aberto:
         pendencia_.Encerrar();
         break;
@@ -70,7 +68,7 @@ void ClienteSentinax::abrirSiteDaConta() {
 // The panel's link and the tray's Visualizar open the site for the account the page shows.
 void ClienteSentinax::lblAbrirSiteQuarixClick() {
     const configuracoes::Acesso acesso = paginas().acesso->valores();
-    if (AbrirSite(acesso.login, acesso.uf, acesso.senha)) {
+    if (AbrirSite(arquivo_.urlLogin(), acesso.login, acesso.uf, acesso.senha)) {
         pendencia_.Encerrar();
         janela_->desabilitarVisualizar();
     }

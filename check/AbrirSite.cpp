@@ -2,9 +2,7 @@
 
 #include "check/LinkSite.h"
 #include "platform/UrlOpener.h"
-#include "settings/Configuracoes.h"
-#include "settings/IniFile.h"
-#include "settings/SettingsPath.h"
+#include "settings/ArquivoConfiguracoes.h"
 #include "settings/Windows1252.h"
 
 #include <QLoggingCategory>
@@ -16,12 +14,12 @@ Q_LOGGING_CATEGORY(lcSite, "sentinax.check")
 
 } // namespace
 
-bool AbrirSite(const QString& login, const QString& uf, const QString& senha) {
-    const std::string modelo =
-        configuracoes::lerUrlLogin(IniFile(settingsFilePath())).toStdString();
+bool AbrirSite(const QString& modelo, const QString& login, const QString& uf,
+               const QString& senha) {
     std::string link;
     try {
-        link = MontarUrlLogin(modelo, login.toStdString(), uf.toStdString(), senha.toStdString());
+        link = MontarUrlLogin(modelo.toStdString(), login.toStdString(), uf.toStdString(),
+                              senha.toStdString());
     } catch (const ModeloUrlInvalido& falha) {
         qCWarning(lcSite) << "site link not built:" << falha.what();
         return false;
@@ -32,10 +30,11 @@ bool AbrirSite(const QString& login, const QString& uf, const QString& senha) {
     return openWebUrl(QUrl(QString::fromStdString(link), QUrl::TolerantMode));
 }
 
-SiteDaConta AbrirSiteDaConta() {
-    const configuracoes::Acesso conta = configuracoes::lerAcesso(IniFile(settingsFilePath()));
+SiteDaConta AbrirSiteDaConta(const ArquivoConfiguracoes& arquivo) {
+    const configuracoes::Acesso conta = arquivo.acesso();
     if (conta.senhaBloqueada)
         return SiteDaConta::SenhaIlegivel;
-    return AbrirSite(conta.login, conta.uf, conta.senha) ? SiteDaConta::Aberto
-                                                         : SiteDaConta::NaoAberto;
+    return AbrirSite(arquivo.urlLogin(), conta.login, conta.uf, conta.senha)
+               ? SiteDaConta::Aberto
+               : SiteDaConta::NaoAberto;
 }

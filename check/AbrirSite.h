@@ -2,10 +2,13 @@
 
 #include <QString>
 
-// Opens the publisher's site for the account through the stored login address. False, with
-// nothing opened, when that address and the credentials give no web link, or when the browser
-// was not handed it.
-bool AbrirSite(const QString& login, const QString& uf, const QString& senha);
+class ArquivoConfiguracoes;
+
+// Opens the publisher's site for the account through the account's login address (a pattern
+// filled with the credentials). False, with nothing opened, when the pattern and the credentials
+// give no web link, or when the browser was not handed it.
+bool AbrirSite(const QString& modelo, const QString& login, const QString& uf,
+               const QString& senha);
 
 // What became of opening the site for the stored account.
 enum class SiteDaConta {
@@ -14,5 +17,5 @@ enum class SiteDaConta {
     NaoAberto,     // no web link from the address and the credentials, or no browser took it
 };
 
-// The same for the account as the settings file stores it.
-SiteDaConta AbrirSiteDaConta();
+// The same for the account as the settings store it.
+SiteDaConta AbrirSiteDaConta(const ArquivoConfiguracoes& arquivo);

@@ -1,6 +1,6 @@
 #include "check/ConsultaPublicacoes.h"
 
-#include "settings/Configuracoes.h"
+#include "settings/ArquivoConfiguracoes.h"
 
 #include <QLoggingCategory>
 
@@ -10,9 +10,8 @@ Q_LOGGING_CATEGORY(lcConsulta, "sentinax.check")
 
 } // namespace
 
-ContaConsultada LerContaConsultada(const IniFile& arquivo) {
-    return {configuracoes::lerPlano(arquivo), configuracoes::lerAcesso(arquivo),
-            configuracoes::lerSemPub(arquivo)};
+ContaConsultada LerContaConsultada(const ArquivoConfiguracoes& arquivo) {
+    return {arquivo.plano(), arquivo.acesso(), arquivo.semPub()};
 }
 
 std::optional<RetornoGetQuantidadePublicacao>

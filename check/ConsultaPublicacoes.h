@@ -15,8 +15,10 @@ struct ContaConsultada {
     QString semPub;
 };
 
-// The account as this settings file stores it now.
-ContaConsultada LerContaConsultada(const IniFile& arquivo);
+class ArquivoConfiguracoes;
+
+// The account as the settings store it now.
+ContaConsultada LerContaConsultada(const ArquivoConfiguracoes& arquivo);
 
 // One getQuantidadePublicacao call for the account; throws what the call throws.
 std::optional<RetornoGetQuantidadePublicacao>

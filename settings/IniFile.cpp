@@ -90,13 +90,30 @@ void IniFile::beginChanges() {
 
 void IniFile::commitChanges() {
     const std::unique_ptr<Changes> changes = std::move(changes_);
-    if (changes && changes->any)
+    if (changes && changes->any) {
         store(path_, changes->bytes);
+        keep(changes->bytes);
+    }
+}
+
+void IniFile::dropChanges() {
+    changes_.reset();
+}
+
+void IniFile::load() {
+    held_ = readSettings(path_);
+}
+
+void IniFile::keep(std::string bytes) {
+    if (held_)
+        held_ = std::move(bytes);
 }
 
 std::string IniFile::read(const std::string& section, const std::string& key,
                           const std::string& defaultValue) const {
-    const std::optional<std::string> bytes = changes_ ? changes_->bytes : readSettings(path_);
+    const std::optional<std::string> bytes = changes_ ? changes_->bytes
+                                             : held_  ? *held_
+                                                      : readSettings(path_);
     if (!bytes)
         return defaultValue;
     return IniDocument::find(*bytes, section, key).value_or(defaultValue);
@@ -113,7 +130,9 @@ void IniFile::write(const std::string& section, const std::string& key, const st
     }
     IniDocument document = loadForWriting(path_);
     document.set(section, key, value);
-    store(path_, serialized(document));
+    std::string bytes = serialized(document);
+    store(path_, bytes);
+    keep(std::move(bytes));
 }
 
 void IniFile::remove(const std::string& section, const std::string& key) {
@@ -126,6 +145,9 @@ void IniFile::remove(const std::string& section, const std::string& key) {
     if (!std::filesystem::exists(path_, ignored))
         return;
     IniDocument document = loadForWriting(path_);
-    if (document.erase(section, key))
-        store(path_, serialized(document));
+    if (document.erase(section, key)) {
+        std::string bytes = serialized(document);
+        store(path_, bytes);
+        keep(std::move(bytes));
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -19,10 +20,11 @@ public:
 
 class IniDocument;
 
-// The settings file: an INI text in Windows-1252 with CR LF line ends. Every operation goes to the
-// file at once; nothing is cached between calls, so each call sees the latest writes of everyone.
-// A save of several keys gathers them first (beginChanges) and replaces the file once.
-// Texts are UTF-8 in the program.
+// The settings file: an INI text in Windows-1252 with CR LF line ends. Until load() is called every
+// read goes to the file; after it, reads see the bytes it read and this object's own writes. A
+// write always rewrites what the file holds then, keeping other writers' keys. A save of several
+// keys gathers them first (beginChanges) and replaces the file once. Texts are UTF-8 in the
+// program.
 class IniFile {
 public:
     // A settings file holds a few hundred bytes; a larger one is refused, never truncated.
@@ -32,6 +34,10 @@ public:
     ~IniFile();
     IniFile(IniFile&&) noexcept;
     IniFile& operator=(IniFile&&) noexcept;
+
+    // Reads the file once for the reads that follow; a missing file reads as empty. Throws
+    // IniReadError as read() does.
+    void load();
 
     // Blanks at both ends and one pair of enclosing quotes removed, cut at 2047 characters.
     // A missing file, section or key gives the default; what cannot be a settings file throws
@@ -57,12 +63,18 @@ public:
     void beginChanges();
     // Writes what was gathered, if anything; throws IniWriteError as write() does.
     void commitChanges();
+    // Forgets what was gathered: the file and the reads stay as they were.
+    void dropChanges();
 
     const std::string& path() const { return path_; }
 
 private:
     struct Changes;
 
+    void keep(std::string bytes);
+
     std::string path_;
     std::unique_ptr<Changes> changes_;
+    // What load() read, then what this object wrote; nothing held before load().
+    std::optional<std::optional<std::string>> held_;
 };

@@ -1,8 +1,5 @@
 #include "update/Logo.h"
 
-#include "settings/Configuracoes.h"
-#include "settings/IniFile.h"
-#include "settings/SettingsPath.h"
 #include "update/LogoJpeg.h"
 
 #include <QDir>
@@ -26,11 +23,11 @@ std::string arquivoLogo() {
 
 } // namespace
 
-QImage ObterLogo(const BaixarArquivo& baixar) {
+QImage ObterLogo(const BaixarArquivo& baixar, const std::string& endereco) {
     QImage logo;
     try {
         const std::string arquivo = arquivoLogo();
-        baixar(configuracoes::lerUrlImagem(IniFile(settingsFilePath())).toStdString(), arquivo);
+        baixar(endereco, arquivo);
         logo = carregarJpegEstrito(arquivo);
     } catch (const std::exception& falha) {
         qCWarning(lcLogo) << "logo download failed:" << falha.what();

@@ -1,5 +1,5 @@
 #include "account/PrimeiroAcesso.h"
-#include "settings/IniFile.h"
+#include "settings/ArquivoConfiguracoes.h"
 #include "settings/SettingsPath.h"
 
 #include <filesystem>
@@ -9,6 +9,11 @@
 #include <sys/stat.h>
 
 namespace {
+
+bool primeiroAcessoNecessario() {
+    ArquivoConfiguracoes arquivo(settingsFilePath());
+    return PrimeiroAcessoNecessario(arquivo);
+}
 
 TEST(Inicio, ThePlanDecidesBetweenFirstAccessAndTheMainWindow) {
     struct Case {
@@ -28,7 +33,7 @@ TEST(Inicio, ThePlanDecidesBetweenFirstAccessAndTheMainWindow) {
         std::filesystem::remove(settingsFilePath());
         if (c.file)
             std::ofstream(settingsFilePath(), std::ios::binary) << c.file;
-        EXPECT_EQ(PrimeiroAcessoNecessario(), c.firstAccess) << (c.file ? c.file : "no file");
+        EXPECT_EQ(primeiroAcessoNecessario(), c.firstAccess) << (c.file ? c.file : "no file");
     }
 }
 
@@ -45,14 +50,14 @@ TEST(Inicio, WhatCannotBeASettingsFileIsLeftToTheMainWindowsLoad) {
     for (const auto& [name, make] : cases) {
         std::filesystem::remove(settingsFilePath());
         make();
-        EXPECT_FALSE(PrimeiroAcessoNecessario()) << name;
+        EXPECT_FALSE(primeiroAcessoNecessario()) << name;
     }
     std::filesystem::remove(settingsFilePath());
 }
 
 TEST(Inicio, DecidingCreatesNoSettingsFile) {
     std::filesystem::remove(settingsFilePath());
-    PrimeiroAcessoNecessario();
+    primeiroAcessoNecessario();
     EXPECT_FALSE(std::filesystem::exists(settingsFilePath()));
 }
 

@@ -36,7 +36,7 @@ TEST_F(AlteracoesAcessoTest, AMissingFieldIsToldAndAsksNothingElse) {
     };
     for (const auto& pagina : casos) {
         const qsizetype caixasAntes = caixas.seen().size();
-        EXPECT_EQ(verificarAlteracoesAcesso(pagina, servico(), Apresentador()),
+        EXPECT_EQ(verificarAlteracoesAcesso(pagina, servico(), carregado(), Apresentador()),
                   AlteracoesAcesso::Incompleto);
         EXPECT_EQ(caixas.seen().mid(caixasAntes), QStringList{kIncompletos});
     }
@@ -47,8 +47,9 @@ TEST_F(AlteracoesAcessoTest, BlanksOnlyAreNoMissingField) {
     armazenar("2", "0", "abc", "s", "SP");
     caixas.answer({"btnNao"});
 
-    EXPECT_EQ(verificarAlteracoesAcesso({"2", " ", " ", "SP"}, servico(), Apresentador()),
-              AlteracoesAcesso::Mantido);
+    EXPECT_EQ(
+        verificarAlteracoesAcesso({"2", " ", " ", "SP"}, servico(), carregado(), Apresentador()),
+        AlteracoesAcesso::Mantido);
 
     EXPECT_EQ(caixas.seen(), QStringList{kPerguntaSalvar});
 }
@@ -74,7 +75,8 @@ TEST_F(AlteracoesAcessoTest, ThePageIsComparedWithTheFileBeforeAskingToSave) {
             caixas.answer({"btnNao"});
         const qsizetype caixasAntes = caixas.seen().size();
 
-        EXPECT_EQ(verificarAlteracoesAcesso({"1", "ABC", "Senha", "SP"}, servico(), Apresentador()),
+        EXPECT_EQ(verificarAlteracoesAcesso({"1", "ABC", "Senha", "SP"}, servico(), carregado(),
+                                            Apresentador()),
                   AlteracoesAcesso::Mantido)
             << caso.nome;
 
@@ -93,7 +95,8 @@ TEST_F(AlteracoesAcessoTest, SimValidatesTheChangedAccountWhichTheServiceStores)
     responder(retorno);
     caixas.answer({"btnSim"});
 
-    EXPECT_EQ(verificarAlteracoesAcesso({"0", "ABC", "Nova", "RJ"}, servico(), Apresentador()),
+    EXPECT_EQ(verificarAlteracoesAcesso({"0", "ABC", "Nova", "RJ"}, servico(), carregado(),
+                                        Apresentador()),
               AlteracoesAcesso::Validado);
 
     EXPECT_EQ(caixas.seen(), (QStringList{kPerguntaSalvar, "Bem-vindo!|Seu acesso foi liberado."}));
@@ -117,7 +120,8 @@ TEST_F(AlteracoesAcessoTest, ARejectedAccountIsValidatedButLeavesTheFile) {
     const std::string antes = configuracoes();
     caixas.answer({"btnSim"});
 
-    EXPECT_EQ(verificarAlteracoesAcesso({"0", "ABC", "Errada", "SP"}, servico(), Apresentador()),
+    EXPECT_EQ(verificarAlteracoesAcesso({"0", "ABC", "Errada", "SP"}, servico(), carregado(),
+                                        Apresentador()),
               AlteracoesAcesso::Validado);
 
     EXPECT_EQ(caixas.seen(), (QStringList{kPerguntaSalvar, "Acesso negado|Senha inválida."}));

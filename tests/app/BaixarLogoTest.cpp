@@ -35,6 +35,7 @@ protected:
         ambiente.set("XDG_CACHE_HOME", pastaCache.path().toStdString());
         pastaAnterior = QDir::currentPath();
         QDir::setCurrent(pastaAtual.path());
+        cliente = std::make_unique<ClienteSentinax>();
         cliente->FormCreate(false);
         janela = cliente->janelaPrincipal();
         caixasAntes = caixas.seen().size();
@@ -47,6 +48,7 @@ protected:
 
     void enderecoDoLogo(const std::string& endereco) {
         IniFile(settingsFilePath()).write("Acesso", "UrlImagem", endereco);
+        cliente->arquivoConfiguracoes().carregar();
     }
     void servir(const std::string& bytes) { servidor.respond(200, bytes, "image/jpeg"); }
 
@@ -79,7 +81,7 @@ protected:
     RecordingServer servidor;
     ScopedEnvironment ambiente;
     ModalAnswerer caixas;
-    std::unique_ptr<ClienteSentinax> cliente = std::make_unique<ClienteSentinax>();
+    std::unique_ptr<ClienteSentinax> cliente;
     JanelaPrincipal* janela = nullptr;
     int caixasAntes = 0;
 };

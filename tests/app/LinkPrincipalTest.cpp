@@ -21,7 +21,7 @@ protected:
         controle<QWidget>(janela, "pnlDescricao")->show();
     }
     void useTemplate(const std::string& modelo) {
-        IniFile(settingsFilePath()).write("Acesso", "UrlLogin", modelo);
+        changeStoredSetting("Acesso", "UrlLogin", modelo);
     }
     bool stillPending() const {
         return janela->IndiceIconeBandeja() == 1 &&

@@ -234,9 +234,8 @@ TEST_F(MensagemReadTest, TheServiceHearsTheSavedAccountAndTheSavedNotifyChoice) 
     ASSERT_EQ(visibleAlerts().size(), 1) << "the page's box decides whether to notify";
     closeAlerts();
 
-    IniFile arquivo(settingsFilePath());
-    arquivo.write("Aviso", "SemPub", "1");
-    arquivo.write("Acesso", "Login", "OUTRO");
+    changeStoredSetting("Aviso", "SemPub", "1");
+    changeStoredSetting("Acesso", "Login", "OUTRO");
     avisarSemPublicacao(false);
     cliente->MensagemRead();
     EXPECT_TRUE(visibleAlerts().isEmpty());
@@ -259,6 +258,7 @@ TEST_F(MensagemReadTest, AMissingAccountIsSentEmpty) {
     for (const char* chave : {"Plano", "Login", "Senha", "UF", "Tipo"})
         arquivo.remove("Acesso", chave);
     arquivo.remove("Aviso", "SemPub");
+    cliente->arquivoConfiguracoes().carregar();
     answerWithoutRecord();
 
     cliente->MensagemRead();
@@ -272,7 +272,7 @@ TEST_F(MensagemReadTest, AMissingAccountIsSentEmpty) {
 // the user and asks the service nothing.
 TEST_F(MensagemReadTest, APasswordTheKeyringCannotOpenIsNeverSent) {
     answer("01", kMensagem);
-    IniFile(settingsFilePath()).write("Acesso", "Senha", "v2:" + std::string(60, 'A'));
+    changeStoredSetting("Acesso", "Senha", "v2:" + std::string(60, 'A'));
     const Tela antes = tela();
     const qsizetype vistas = caixas.seen().size();
 
@@ -290,13 +290,13 @@ TEST_F(MensagemReadTest, APasswordTheKeyringCannotOpenIsNeverSent) {
 TEST_F(MensagemReadTest, AClickOnTheAlertOpensTheSiteForTheStoredAccount) {
     for (const bool legivel : {true, false}) {
         answer("01", kMensagem);
-        IniFile(settingsFilePath()).write("Acesso", "Senha", senhaParaArquivo("segredo"));
+        changeStoredSetting("Acesso", "Senha", senhaParaArquivo("segredo"));
         cliente->MensagemRead();
         const QList<JanelaAlerta*> alertas = visibleAlerts();
         ASSERT_EQ(alertas.size(), 1);
         ASSERT_EQ(tela().iconeBandeja, 1);
         if (!legivel)
-            IniFile(settingsFilePath()).write("Acesso", "Senha", "v2:" + std::string(60, 'A'));
+            changeStoredSetting("Acesso", "Senha", "v2:" + std::string(60, 'A'));
         const qsizetype vistas = caixas.seen().size();
         openedUrls.clear();
 

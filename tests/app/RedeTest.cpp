@@ -1,6 +1,6 @@
 #include "app/Rede.h"
 #include "check/ConsultaPublicacoes.h"
-#include "settings/IniFile.h"
+#include "settings/ArquivoConfiguracoes.h"
 #include "settings/SettingsPath.h"
 #include "support/ArquivoConfiguracao.h"
 #include "support/RecordingServer.h"
@@ -30,7 +30,6 @@ class RedeTest : public ArquivoConfiguracao {
 protected:
     void SetUp() override {
         ArquivoConfiguracao::SetUp();
-        IniFile(settingsFilePath()).write("Acesso", "UrlImagem", servidor.url("/logo.jpg"));
         servidor.respondTrickling(200, corpo, 200ms);
     }
 
@@ -41,14 +40,14 @@ protected:
 };
 
 TEST_F(RedeTest, AServiceCallPastItsDeadlineEndsAsALostConnection) {
-    const ContaConsultada conta = LerContaConsultada(IniFile(settingsFilePath()));
+    const ContaConsultada conta = LerContaConsultada(ArquivoConfiguracoes(settingsFilePath()));
     EXPECT_EQ(ConsultarPublicacoes(rede.servico(), conta).situacao,
               PublicacoesConsultadas::Situacao::SemConexao);
     EXPECT_LT(servidor.trickledBytes(), corpo.size());
 }
 
 TEST_F(RedeTest, ALogoPastItsDeadlineEndsAsALostConnection) {
-    EXPECT_TRUE(ObterLogo(rede.logo()).isNull());
+    EXPECT_TRUE(ObterLogo(rede.logo(), servidor.url("/logo.jpg")).isNull());
 
     EXPECT_LT(servidor.trickledBytes(), corpo.size());
 }

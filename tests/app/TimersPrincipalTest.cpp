@@ -181,7 +181,7 @@ TEST_F(TimersPrincipalTest, TheCooldownStartsEvenWhenTheCheckFails) {
 // Checking now sends nothing while the stored password cannot be opened: the user is told, and may
 // check again at once after typing the password anew.
 TEST_F(TimersPrincipalTest, ACheckThatSendsNothingStartsNoCooldown) {
-    IniFile(settingsFilePath()).write("Acesso", "Senha", "v2:" + std::string(60, 'A'));
+    changeStoredSetting("Acesso", "Senha", "v2:" + std::string(60, 'A'));
     controle<FlatImageButton>(janela, "btnVerificar")->click();
     EXPECT_EQ(caixas.titles(), QStringList{"Chaveiro bloqueado"});
     EXPECT_EQ(checks(), 0);

@@ -5,6 +5,7 @@
 #include "platform/PedidoFim.h"
 #include "platform/UserFolders.h"
 #include "service/ServicoQuarix.h"
+#include "settings/ArquivoConfiguracoes.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
 #include "support/Arquivos.h"
@@ -97,13 +98,16 @@ protected:
     RecordingServer servidor;
     ScopedEnvironment ambiente;
     CaixasGravadas caixas;
-    // The version check as the client runs it: proxies and downloads over 127.0.0.1.
+    // The version check as the client runs it on the file as it is now: proxies and downloads
+    // over 127.0.0.1.
     static void verificarAtualizacao() {
+        ArquivoConfiguracoes arquivo(settingsFilePath());
+        arquivo.carregar();
         ::verificarAtualizacao([] { return ObterServico(Rede::enderecoConfigurado()); },
                                [](const std::string& endereco, const std::string& destino) {
                                    downloadToFile(endereco, destino, kDownloadLimits);
                                },
-                               Apresentador());
+                               arquivo, Apresentador());
     }
 
 private:

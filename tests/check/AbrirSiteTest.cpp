@@ -1,6 +1,7 @@
 #include "check/AbrirSite.h"
 #include "check/LinkSite.h"
 #include "platform/UrlOpener.h"
+#include "settings/ArquivoConfiguracoes.h"
 #include "settings/IniFile.h"
 #include "settings/SenhaArmazenada.h"
 #include "support/ArquivoConfiguracao.h"
@@ -20,9 +21,6 @@ protected:
         replaceUrlOpenAction(anterior);
         ArquivoConfiguracao::TearDown();
     }
-    static void modelo(const std::string& endereco) {
-        IniFile(settingsFilePath()).write("Acesso", "UrlLogin", endereco);
-    }
     std::string ultimoAberto() const { return abertos.last().toString().toStdString(); }
     static bool terminaCom(const std::string& texto, const std::string& fim) {
         return texto.size() >= fim.size() && texto.substr(texto.size() - fim.size()) == fim;
@@ -33,24 +31,11 @@ protected:
 };
 
 TEST_F(AbrirSiteTest, OpensTheTemplateWithTokenAndCredentials) {
-    modelo("https://publicacoes.example/entrar?t=%s&c=");
-
-    EXPECT_TRUE(AbrirSite("123456", "SP", "segredo"));
+    EXPECT_TRUE(AbrirSite("https://publicacoes.example/entrar?t=%s&c=", "123456", "SP", "segredo"));
 
     ASSERT_EQ(abertos.size(), 1);
     EXPECT_EQ(ultimoAberto().rfind("https://publicacoes.example/entrar?t=", 0), 0u);
     EXPECT_TRUE(terminaCom(ultimoAberto(), CodificarCredenciais("&c=", "123456", "SP", "segredo")));
-}
-
-TEST_F(AbrirSiteTest, ReadsTheTemplateAfreshForEveryOpening) {
-    modelo("http://primeiro.example/%s/");
-    AbrirSite("1", "SP", "x");
-    modelo("http://segundo.example/%s/");
-    AbrirSite("1", "SP", "x");
-
-    ASSERT_EQ(abertos.size(), 2);
-    EXPECT_EQ(abertos[0].host(), "primeiro.example");
-    EXPECT_EQ(abertos[1].host(), "segundo.example");
 }
 
 TEST_F(AbrirSiteTest, AnUnusableTemplateOrCredentialsTheFileCannotHoldOpenNothing) {
@@ -68,37 +53,43 @@ TEST_F(AbrirSiteTest, AnUnusableTemplateOrCredentialsTheFileCannotHoldOpenNothin
         {"https://publicacoes.example/%s/", "łukasz"},
     };
     for (const auto& caso : casos) {
-        modelo(caso.modelo);
-        EXPECT_FALSE(AbrirSite(caso.login, "SP", "segredo")) << caso.modelo;
+        EXPECT_FALSE(AbrirSite(caso.modelo, caso.login, "SP", "segredo")) << caso.modelo;
     }
     EXPECT_TRUE(abertos.isEmpty());
 }
 
-TEST_F(AbrirSiteTest, TheStoredAccountIsReadWhenTheSiteIsOpened) {
-    modelo("https://publicacoes.example/%s/");
-    IniFile arquivo(settingsFilePath());
-    arquivo.write("Acesso", "Login", "123456");
-    arquivo.write("Acesso", "Senha", senhaParaArquivo("segredo"));
-    arquivo.write("Acesso", "UF", "SP");
+// The account and its address as last loaded, then as the store itself last saved them.
+TEST_F(AbrirSiteTest, TheStoredAccountIsTheOneOpened) {
+    IniFile escrito(settingsFilePath());
+    escrito.write("Acesso", "UrlLogin", "https://primeiro.example/%s/");
+    escrito.write("Acesso", "Login", "123456");
+    escrito.write("Acesso", "Senha", senhaParaArquivo("segredo"));
+    escrito.write("Acesso", "UF", "SP");
+    ArquivoConfiguracoes arquivo(settingsFilePath());
+    arquivo.carregar();
 
-    EXPECT_EQ(AbrirSiteDaConta(), SiteDaConta::Aberto);
-    arquivo.write("Acesso", "Login", "OUTRO");
-    EXPECT_EQ(AbrirSiteDaConta(), SiteDaConta::Aberto);
+    EXPECT_EQ(AbrirSiteDaConta(arquivo), SiteDaConta::Aberto);
+    arquivo.gravarConta({"0", "2", "OUTRO", "segredo", "SP", "https://segundo.example/%s/", ""});
+    EXPECT_EQ(AbrirSiteDaConta(arquivo), SiteDaConta::Aberto);
 
     ASSERT_EQ(abertos.size(), 2);
+    EXPECT_EQ(abertos[0].host(), "primeiro.example");
     EXPECT_TRUE(terminaCom(abertos[0].toString().toStdString(),
                            CodificarCredenciais("", "123456", "SP", "segredo")));
+    EXPECT_EQ(abertos[1].host(), "segundo.example");
     EXPECT_TRUE(terminaCom(ultimoAberto(), CodificarCredenciais("", "OUTRO", "SP", "segredo")));
 }
 
 TEST_F(AbrirSiteTest, APasswordTheKeyringCannotOpenIsNeverUsed) {
-    modelo("https://publicacoes.example/%s/");
-    IniFile arquivo(settingsFilePath());
-    arquivo.write("Acesso", "Login", "123456");
-    arquivo.write("Acesso", "Senha", "v2:" + std::string(60, 'A'));
-    arquivo.write("Acesso", "UF", "SP");
+    IniFile escrito(settingsFilePath());
+    escrito.write("Acesso", "UrlLogin", "https://publicacoes.example/%s/");
+    escrito.write("Acesso", "Login", "123456");
+    escrito.write("Acesso", "Senha", "v2:" + std::string(60, 'A'));
+    escrito.write("Acesso", "UF", "SP");
+    ArquivoConfiguracoes arquivo(settingsFilePath());
+    arquivo.carregar();
 
-    EXPECT_EQ(AbrirSiteDaConta(), SiteDaConta::SenhaIlegivel);
+    EXPECT_EQ(AbrirSiteDaConta(arquivo), SiteDaConta::SenhaIlegivel);
 
     EXPECT_TRUE(abertos.isEmpty());
 }

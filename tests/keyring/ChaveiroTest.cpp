@@ -62,7 +62,9 @@ protected:
     }
     // A check sends the stored password; the recording server tells what went out.
     PublicacoesConsultadas verificar() const {
-        return ConsultarPublicacoes(servico(), LerContaConsultada(IniFile(caminhoConfiguracoes())));
+        ArquivoConfiguracoes arquivo(caminhoConfiguracoes());
+        arquivo.carregar();
+        return ConsultarPublicacoes(servico(), LerContaConsultada(arquivo));
     }
     bool verificacaoEnviaASenha() const {
         verificar();
@@ -77,7 +79,9 @@ protected:
         const std::string antes = configuracoes();
 
         EXPECT_EQ(verificar().situacao, PublicacoesConsultadas::Situacao::SenhaIlegivel);
-        EXPECT_EQ(AbrirSiteDaConta(), SiteDaConta::SenhaIlegivel);
+        ArquivoConfiguracoes configuracoesLidas(caminhoConfiguracoes());
+        configuracoesLidas.carregar();
+        EXPECT_EQ(AbrirSiteDaConta(configuracoesLidas), SiteDaConta::SenhaIlegivel);
         const configuracoes::Acesso lido =
             configuracoes::lerAcesso(IniFile(caminhoConfiguracoes()));
         EXPECT_TRUE(lido.senhaBloqueada);

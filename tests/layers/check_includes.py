@@ -7,7 +7,8 @@ include of a file under one of those folders is an edge from the including file'
 included file's folder. An edge must go to the same layer or a lower one; a folder without
 widgets never reaches one with widgets; a ui/ folder reaches another ui/ folder only along an
 edge listed in UI_EDGES; no ui/ folder includes a header of VIEW_FORBIDDEN (views show and ask:
-the settings file, the keyring and the service are reached through app/); and the edges between
+the settings file, the keyring and the service are reached through app/); only settings/ opens
+the settings file itself (the rest goes through the store the client owns); and the edges between
 folders form no cycle. Prints the folder graph; exits 1 on any violation.
 Usage: check_includes.py LAYERS_FILE [source root]
 """
@@ -18,6 +19,7 @@ import sys
 UI_EDGES = set()
 VIEW_FORBIDDEN = {
     "settings/IniFile.h",
+    "settings/ArquivoConfiguracoes.h",
     "settings/SettingsPath.h",
     "settings/SenhaArmazenada.h",
     "platform/Keyring.h",
@@ -25,6 +27,8 @@ VIEW_FORBIDDEN = {
     "service/ServicoQuarix.h",
     "service/FabricaServico.h",
 }
+
+SETTINGS_ONLY = "settings/IniFile.h"
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
@@ -48,7 +52,7 @@ def folder_of(path, layers):
 
 
 def edges(root, layers):
-    """The folder edges with example includes, and the includes views may not make."""
+    """The folder edges with example includes, and the includes that reach what they may not."""
     found, forbidden = {}, []
     for source in sorted(root.rglob("*")):
         if source.suffix not in (".h", ".cpp") or "build" in source.relative_to(root).parts[:1]:
@@ -59,7 +63,11 @@ def edges(root, layers):
             continue
         for included in INCLUDE.findall(source.read_text(encoding="utf-8")):
             if origin.endswith("/ui") and included in VIEW_FORBIDDEN:
-                forbidden.append(f"{relative} -> {included}")
+                forbidden.append(f"{relative} -> {included}: a view reaches the settings file, "
+                                 "the keyring or the service")
+            elif included == SETTINGS_ONLY and origin != "settings":
+                forbidden.append(f"{relative} -> {included}: the settings file is opened outside "
+                                 "settings/")
             target = folder_of(included, layers)
             if target is not None and target != origin:
                 found.setdefault((origin, target), []).append(f"{relative} -> {included}")
@@ -106,8 +114,7 @@ def main():
             why = "includes app/"
         if why:
             problems.append(f"{origin} -> {target}: {why}, e.g. {examples[0]}")
-    for include in forbidden:
-        problems.append(f"{include}: a view reaches the settings file, the keyring or the service")
+    problems += forbidden
     for cycle in cycles(graph):
         problems.append("cycle: " + " -> ".join(cycle))
     for problem in problems:

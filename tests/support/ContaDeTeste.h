@@ -2,6 +2,7 @@
 
 #include "service/FabricaServico.h"
 #include "service/Registros.h"
+#include "settings/ArquivoConfiguracoes.h"
 #include "support/Arquivos.h"
 #include "support/RecordingServer.h"
 #include "support/ScopedEnvironment.h"
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 // A ValidaLogin answer as the publisher's service sends it.
@@ -32,6 +34,13 @@ protected:
         gravarArquivo(caminhoConfiguracoes(), bytes);
     }
 
+    // The settings as the program holds them after loading the file as it is now.
+    ArquivoConfiguracoes& carregado() {
+        arquivo_.emplace(caminhoConfiguracoes());
+        arquivo_->carregar();
+        return *arquivo_;
+    }
+
     // The number of ValidaLogin requests the service received.
     int pedidosDeLogin() const;
     // Fresh proxies of the service that SENTINAX_SERVICE_URL names (the one on 127.0.0.1 unless a
@@ -44,4 +53,7 @@ protected:
     RecordingServer servidor;
     QTemporaryDir pasta;
     ScopedEnvironment ambiente;
+
+private:
+    std::optional<ArquivoConfiguracoes> arquivo_;
 };

@@ -5,7 +5,7 @@
 #include "platform/DataProtection.h"
 #include "platform/SystemProxy.h"
 #include "service/ServicoQuarixSoap.h"
-#include "settings/IniFile.h"
+#include "settings/ArquivoConfiguracoes.h"
 #include "settings/SenhaArmazenada.h"
 #include "settings/SettingsPath.h"
 #include "tools/diag/JsonRegistro.h"
@@ -95,11 +95,12 @@ int ExecutarConta(const ComandoConta& comando, std::ostream& saida, std::ostream
         std::error_code erro;
         if (!std::filesystem::exists(caminho, erro))
             throw std::runtime_error("o arquivo de configurações não existe");
-        const IniFile ini(caminho);
-        const std::string armazenada = configuracoes::lerSenhaArmazenada(ini).toStdString();
+        ArquivoConfiguracoes arquivo(caminho);
+        arquivo.carregar();
+        const std::string armazenada = arquivo.senhaArmazenada().toStdString();
         concluido("conta");
 
-        const ContaConsultada conta = LerContaConsultada(ini);
+        const ContaConsultada conta = LerContaConsultada(arquivo);
         relatorio["conta"] = JsonConta(conta);
         if (const QStringList faltam = Faltam(conta, armazenada); !faltam.isEmpty())
             throw std::runtime_error(faltam.size() == 5

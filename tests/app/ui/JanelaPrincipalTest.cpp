@@ -247,9 +247,9 @@ TEST_F(MainWindowTest, SavingAChangedAccountShowsTheStoredTypeAndPlanAgain) {
                   caso.senhaGravada.toStdString())
             << caso.nome;
         // The next case starts from the stored account.
-        IniFile(settingsFilePath()).write("Acesso", "Senha", senhaParaArquivo("segredo"));
-        IniFile(settingsFilePath()).write("Acesso", "Tipo", "2");
-        IniFile(settingsFilePath()).write("Acesso", "Plano", "7");
+        changeStoredSetting("Acesso", "Senha", senhaParaArquivo("segredo"));
+        changeStoredSetting("Acesso", "Tipo", "2");
+        changeStoredSetting("Acesso", "Plano", "7");
     }
 }
 

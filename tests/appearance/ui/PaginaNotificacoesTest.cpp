@@ -1,6 +1,7 @@
 #include "appearance/ui/PaginaNotificacoes.h"
 #include "app/Apresentador.h"
 #include "app/SaidaPagina.h"
+#include "settings/ArquivoConfiguracoes.h"
 #include "support/ArquivoConfiguracao.h"
 #include "support/Controles.h"
 #include "support/ui/ModalAnswerer.h"
@@ -31,7 +32,12 @@ protected:
         guardar("[Aviso]\r\nDuracao=10\r\nSemPub=0\r\nModo=Alerta\r\n");
         pagina.carregar({"Alerta", "10", "0"});
     }
-    void sairDaPagina() { oferecerGravacao(pagina.valores(), Apresentador()); }
+    // Left with the settings loaded from the file as it is now.
+    void sairDaPagina() {
+        ArquivoConfiguracoes arquivo(settingsFilePath());
+        arquivo.carregar();
+        oferecerGravacao(pagina.valores(), arquivo, Apresentador());
+    }
 
     QRadioButton* rdbAvisoCantoInferior() {
         return controle<QRadioButton>(&pagina, "rdbAvisoCantoInferior");

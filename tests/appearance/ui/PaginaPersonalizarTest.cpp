@@ -2,6 +2,7 @@
 #include "app/Apresentador.h"
 #include "app/SaidaPagina.h"
 #include "platform/widgets/FlatImageButton.h"
+#include "settings/ArquivoConfiguracoes.h"
 #include "support/ArquivoConfiguracao.h"
 #include "support/Controles.h"
 #include "support/ui/ModalAnswerer.h"
@@ -24,7 +25,12 @@ protected:
     QString cor() const { return pagina.valores().cor; }
     QString efeito() const { return pagina.valores().efeito; }
     void escolher(const QString& cor, const QString& efeito) { pagina.carregar({cor, efeito}); }
-    void sairDaPagina() { oferecerGravacao(pagina.valores(), Apresentador()); }
+    // Left with the settings loaded from the file as it is now.
+    void sairDaPagina() {
+        ArquivoConfiguracoes arquivo(settingsFilePath());
+        arquivo.carregar();
+        oferecerGravacao(pagina.valores(), arquivo, Apresentador());
+    }
 
     PaginaPersonalizar pagina;
     ModalAnswerer respostas;

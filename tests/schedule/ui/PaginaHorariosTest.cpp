@@ -2,6 +2,7 @@
 #include "app/Apresentador.h"
 #include "app/SaidaPagina.h"
 #include "platform/widgets/FlatImageButton.h"
+#include "settings/ArquivoConfiguracoes.h"
 #include "support/ArquivoConfiguracao.h"
 #include "support/Controles.h"
 #include "support/ui/ModalAnswerer.h"
@@ -46,7 +47,12 @@ protected:
     FlatImageButton* btnLimpar() { return controle<FlatImageButton>(&pagina, "btnLimpar"); }
     FlatImageButton* btnRemover() { return controle<FlatImageButton>(&pagina, "btnRemover"); }
     QLabel* lblContagem() { return controle<QLabel>(&pagina, "lblContagem"); }
-    void sairDaPagina() { oferecerGravacao(pagina.valores(), Apresentador()); }
+    // Left with the settings loaded from the file as it is now.
+    void sairDaPagina() {
+        ArquivoConfiguracoes arquivo(settingsFilePath());
+        arquivo.carregar();
+        oferecerGravacao(pagina.valores(), arquivo, Apresentador());
+    }
 
     // Types the value into the time field position by position; a blank is skipped over.
     void digitar(const QString& valor) {

@@ -76,6 +76,13 @@ protected:
         cliente->paginas();
     }
 
+    // A key changed in the file behind the client's back, then loaded into its settings as the
+    // next load would, without the load's effects on the window.
+    void changeStoredSetting(const char* section, const char* key, const std::string& value) {
+        IniFile(settingsFilePath()).write(section, key, value);
+        cliente->arquivoConfiguracoes().carregar();
+    }
+
     void answer(const std::string& codigo, const std::string& mensagem) {
         setQuantityAnswer(200,
                           soapQuantityAnswer(RetornoGetQuantidadePublicacao{codigo, mensagem}));
