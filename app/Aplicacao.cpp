@@ -7,7 +7,6 @@
 #include "app/ui/CaixasDoPrograma.h"
 #include "platform/ExecucaoProtegida.h"
 #include "platform/FreeMemory.h"
-#include "platform/PedidoFim.h"
 #include "platform/SessionBus.h"
 
 #include <QMessageBox>
@@ -66,7 +65,7 @@ int ExecutarSentinax(int argc, char** argv) {
         ClienteSentinax cliente;
         cliente.Iniciar();
         returnFreedMemory();
-        if (!FimSolicitado())
+        if (!cliente.encerrado())
             app.exec();
     }
     substituirRelatorFalhas({});

@@ -10,9 +10,10 @@
 #include "appearance/ui/PaginaNotificacoes.h"
 #include "appearance/ui/PaginaPersonalizar.h"
 #include "check/ui/JanelaAlerta.h"
-#include "platform/PedidoFim.h"
 #include "schedule/ui/PaginaHorarios.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <QSystemTrayIcon>
 
 namespace {
@@ -56,7 +57,7 @@ void ClienteSentinax::Iniciar() {
                     executarProtegido([&] { confirmarPrimeiroAcesso(login, senha, uf); });
                 });
         connect(primeiroAcesso_.get(), &JanelaPrimeiroAcesso::fechada, this,
-                protegido([] { SolicitarFim(); }));
+                protegido([this] { encerrar(); }));
         primeira = primeiroAcesso_.get();
     } else {
         FormCreate(false);
@@ -71,9 +72,16 @@ void ClienteSentinax::Iniciar() {
 // hidden until the program ends.
 void ClienteSentinax::confirmarPrimeiroAcesso(const QString& login, const QString& senha,
                                               const QString& uf) {
-    if (confirmarAcesso(login, senha, uf, rede_.servico(), arquivo_, apresentador_) !=
-        AcessoValidado::Situacao::Aceito)
+    switch (confirmarAcesso(login, senha, uf, rede_.servico(), arquivo_, apresentador_)) {
+    case AcessoValidado::Situacao::Aceito:
+        break;
+    case AcessoValidado::Situacao::NaoGravado:
+        encerrar();
         return;
+    case AcessoValidado::Situacao::SemConexao:
+    case AcessoValidado::Situacao::Recusado:
+        return;
+    }
     FormCreate(true);
     primeiroAcesso_->hide();
     janela_->show();
@@ -90,11 +98,19 @@ void ClienteSentinax::FormCreate(bool aposPrimeiroAcesso) {
     RegistrarJanelaPrincipal();
     ligarJanela();
     executarProtegido([&] {
-        CarregarConfiguracoes();
+        if (!CarregarConfiguracoes())
+            return;
         ProgramarTimers();
         VerificarAtualizacao();
         janela_->recolherNaPartida(aposPrimeiroAcesso);
     });
+}
+
+void ClienteSentinax::encerrar() {
+    encerrado_ = true;
+    // QCoreApplication::exit() ends every event loop of the thread, nested modal loops included.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 void ClienteSentinax::ligarJanela() {
@@ -108,7 +124,7 @@ void ClienteSentinax::ligarJanela() {
             protegido([this] { btnVerificarClick(); }));
     connect(janela, &JanelaPrincipal::siteDoPainelPedido, this,
             protegido([this] { lblAbrirSiteQuarixClick(); }));
-    connect(janela, &JanelaPrincipal::saidaPedida, this, protegido([] { SolicitarFim(); }));
+    connect(janela, &JanelaPrincipal::saidaPedida, this, protegido([this] { encerrar(); }));
     connect(&pendencia_, &SinalPendencia::marcada, janela, &JanelaPrincipal::MarcarPendencia);
     connect(&pendencia_, &SinalPendencia::encerrada, janela, &JanelaPrincipal::EncerrarPendencia);
 }
@@ -155,17 +171,15 @@ void ClienteSentinax::ligarPaginas() {
 
 void ClienteSentinax::mudarAba(int indice) {
     paginas();
-    verificarPaginaMostrada();
-    janela_->mostrarPagina(indice);
+    if (verificarPaginaMostrada())
+        janela_->mostrarPagina(indice);
 }
 
-// A silent abort from the page's check leaves the page shown.
-void ClienteSentinax::verificarPaginaMostrada() {
+bool ClienteSentinax::verificarPaginaMostrada() {
     const Paginas& paginas = this->paginas();
     switch (janela_->paginaMostrada()) {
     case 0:
-        verificarAlteracoesAcesso();
-        break;
+        return verificarAlteracoesAcesso();
     case 1:
         oferecerGravacao(paginas.notificacoes->valores(), arquivo_, apresentador_);
         break;
@@ -176,21 +190,23 @@ void ClienteSentinax::verificarPaginaMostrada() {
         oferecerGravacao(paginas.personalizar->valores(), arquivo_, apresentador_);
         break;
     }
+    return true;
 }
 
 // An account saved again, accepted or not, shows the stored type and plan; the typed fields stay
 // as typed.
-void ClienteSentinax::verificarAlteracoesAcesso() {
+bool ClienteSentinax::verificarAlteracoesAcesso() {
     PaginaAcesso& acesso = *paginas().acesso;
     switch (
         ::verificarAlteracoesAcesso(acesso.valores(), rede_.servico(), arquivo_, apresentador_)) {
     case AlteracoesAcesso::Incompleto:
         acesso.focarUsuario();
-        throw AbortoSilencioso();
+        return false;
     case AlteracoesAcesso::Encerrando:
-        throw AbortoSilencioso();
+        encerrar();
+        return false;
     case AlteracoesAcesso::Mantido:
-        return;
+        return true;
     case AlteracoesAcesso::Validado:
         break;
     }
@@ -200,18 +216,17 @@ void ClienteSentinax::verificarAlteracoesAcesso() {
         acesso.ExibirGrupoContrato();
     BaixarLogo();
     acesso.SelecionarTipo(arquivo_.tipo());
+    return true;
 }
 
 void ClienteSentinax::btnSalvarClick() {
-    verificarAlteracoesAcesso();
-    GravarConfiguracoes();
-    CarregarConfiguracoes();
+    if (verificarAlteracoesAcesso() && GravarConfiguracoes())
+        CarregarConfiguracoes();
 }
 
 void ClienteSentinax::btnFecharClick() {
-    if (apresentador_.aceitaGravarAoFechar())
-        GravarConfiguracoes();
-    else
-        CarregarConfiguracoes();
-    janela_->close();
+    const bool feito =
+        apresentador_.aceitaGravarAoFechar() ? GravarConfiguracoes() : CarregarConfiguracoes();
+    if (feito)
+        janela_->close();
 }

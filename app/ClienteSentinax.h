@@ -65,10 +65,19 @@ public:
     };
     const Paginas& paginas();
 
+    // Ends the application: its event loop, and any modal loop running when it next takes a
+    // message. Queued, so that an end asked for before the loop runs still ends it; the code after
+    // the request in the same handler still runs.
+    void encerrar();
+    // True once the end was asked for: the start does not enter the event loop then.
+    bool encerrado() const { return encerrado_; }
+
     // One check; antesDeEnviar runs just before the request goes out, and only if it does.
     void MensagemRead(const std::function<void()>& antesDeEnviar = {});
-    void CarregarConfiguracoes();
-    void GravarConfiguracoes();
+    // False when the user's action must stop here: no file to load, or a failure the user was told
+    // of and that ends the application.
+    bool CarregarConfiguracoes();
+    bool GravarConfiguracoes();
     void ProgramarTimers();
     void VerificarAtualizacao();
     void BaixarLogo();
@@ -78,8 +87,11 @@ private:
     void ligarJanela();
     void ligarPaginas();
     void confirmarPrimeiroAcesso(const QString& login, const QString& senha, const QString& uf);
-    void verificarPaginaMostrada();
-    void verificarAlteracoesAcesso();
+    // False when the page must stay shown (the user was told why).
+    bool verificarPaginaMostrada();
+    bool verificarAlteracoesAcesso();
+    // The user was told; the application ends and the action stops.
+    bool falhaFatal(const QString& titulo);
     void preencherPaginas(const configuracoes::Todas& lidas);
     int escolhaDeIntervalo();
     QStringList horariosListados();
@@ -104,4 +116,5 @@ private:
     // A load made before the pages existed, put on them when they are built.
     std::optional<configuracoes::Todas> paginasAPreencher_;
     RelatorFalhas relatorAntesDaJanela_;
+    bool encerrado_ = false;
 };

@@ -4,8 +4,6 @@
 #include "app/ui/JanelaPrincipal.h"
 #include "appearance/ui/PaginaNotificacoes.h"
 #include "appearance/ui/PaginaPersonalizar.h"
-#include "platform/ExecucaoProtegida.h"
-#include "platform/PedidoFim.h"
 #include "schedule/ui/PaginaHorarios.h"
 
 #include <QLoggingCategory>
@@ -14,25 +12,24 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcConfiguracoes, "sentinax.settings")
 
-// The user has been told; the application ends and the caller's action is abandoned.
-[[noreturn]] void FalhaFatal(const Apresentador& apresentador, const QString& titulo) {
-    apresentador.mostrarFalhaConfiguracoes(titulo);
-    SolicitarFim();
-    throw AbortoSilencioso();
-}
-
 } // namespace
 
-void ClienteSentinax::CarregarConfiguracoes() {
+bool ClienteSentinax::falhaFatal(const QString& titulo) {
+    apresentador_.mostrarFalhaConfiguracoes(titulo);
+    encerrar();
+    return false;
+}
+
+bool ClienteSentinax::CarregarConfiguracoes() {
     std::optional<configuracoes::Todas> lidas;
     try {
         lidas = arquivo_.carregar();
     } catch (const std::exception& falha) {
         qCWarning(lcConfiguracoes) << "settings load failed:" << falha.what();
-        FalhaFatal(apresentador_, "Não foi possível carregar suas configurações de usuário!");
+        return falhaFatal("Não foi possível carregar suas configurações de usuário!");
     }
     if (!lidas)
-        throw AbortoSilencioso();
+        return false;
     BaixarLogo();
     janela_->mostrarVersao(lidas->versao);
     // The access page then shows an empty password, to be typed again.
@@ -42,6 +39,7 @@ void ClienteSentinax::CarregarConfiguracoes() {
         preencherPaginas(*lidas);
     else
         paginasAPreencher_ = std::move(*lidas);
+    return true;
 }
 
 void ClienteSentinax::preencherPaginas(const configuracoes::Todas& lidas) {
@@ -55,7 +53,7 @@ void ClienteSentinax::preencherPaginas(const configuracoes::Todas& lidas) {
     paginas_->personalizar->carregar(lidas.personalizacao);
 }
 
-void ClienteSentinax::GravarConfiguracoes() {
+bool ClienteSentinax::GravarConfiguracoes() {
     const Paginas& paginas = this->paginas();
     const configuracoes::Notificacoes notificacoes = paginas.notificacoes->valores();
     const configuracoes::Horarios horarios = paginas.horarios->valores();
@@ -64,6 +62,7 @@ void ClienteSentinax::GravarConfiguracoes() {
         arquivo_.gravarTudo(notificacoes, horarios, personalizacao);
     } catch (const std::exception& falha) {
         qCWarning(lcConfiguracoes) << "settings save failed:" << falha.what();
-        FalhaFatal(apresentador_, "Não foi possível gravar suas configurações de usuário!");
+        return falhaFatal("Não foi possível gravar suas configurações de usuário!");
     }
+    return true;
 }

@@ -2,7 +2,6 @@
 
 #include "account/AcessoArmazenado.h"
 #include "app/Apresentador.h"
-#include "platform/PedidoFim.h"
 #include "settings/ArquivoConfiguracoes.h"
 
 AcessoValidado::Situacao confirmarAcesso(const QString& login, const QString& senha,
@@ -11,8 +10,6 @@ AcessoValidado::Situacao confirmarAcesso(const QString& login, const QString& se
                                          const Apresentador& apresentador) {
     const AcessoValidado validado = ValidarAcesso(login, senha, uf, servico, arquivo);
     apresentador.mostrar(validado);
-    if (validado.situacao == AcessoValidado::Situacao::NaoGravado)
-        SolicitarFim();
     return validado.situacao;
 }
 

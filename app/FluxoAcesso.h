@@ -8,7 +8,7 @@ class Apresentador;
 class ArquivoConfiguracoes;
 
 // Validates the typed account and tells the user the service's answer. An account the service
-// accepted that cannot be stored ends the application after its message.
+// accepted that cannot be stored (NaoGravado) must end the application after its message.
 AcessoValidado::Situacao confirmarAcesso(const QString& login, const QString& senha,
                                          const QString& uf, const FabricaServico& servico,
                                          ArquivoConfiguracoes& arquivo,

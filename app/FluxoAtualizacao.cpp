@@ -1,7 +1,6 @@
 #include "app/FluxoAtualizacao.h"
 
 #include "app/Apresentador.h"
-#include "platform/PedidoFim.h"
 #include "settings/ArquivoConfiguracoes.h"
 #include "update/Atualizacao.h"
 
@@ -24,7 +23,7 @@ std::optional<std::string> versaoInstalada(const ArquivoConfiguracoes& arquivo) 
 
 } // namespace
 
-void verificarAtualizacao(const FabricaServico& servico, const BaixarArquivo& baixar,
+bool verificarAtualizacao(const FabricaServico& servico, const BaixarArquivo& baixar,
                           const ArquivoConfiguracoes& arquivo, const Apresentador& apresentador) {
     using Situacao = VersaoConsultada::Situacao;
     const std::optional<std::string> versao = versaoInstalada(arquivo);
@@ -33,15 +32,14 @@ void verificarAtualizacao(const FabricaServico& servico, const BaixarArquivo& ba
     switch (consulta.situacao) {
     case Situacao::SemResposta:
         apresentador.mostrarFalhaVerificacaoVersao();
-        return;
+        return false;
     case Situacao::Atual:
-        return;
+        return false;
     case Situacao::Oferecida:
     case Situacao::Exigida:
         if (apresentador.aceitaAtualizacao(consulta.resposta))
             apresentador.mostrar(BaixarInstalador(consulta.resposta.LinkDownload, baixar));
-        if (consulta.situacao == Situacao::Exigida)
-            SolicitarFim();
-        return;
+        return consulta.situacao == Situacao::Exigida;
     }
+    return false;
 }

@@ -7,7 +7,9 @@ class Apresentador;
 class ArquivoConfiguracoes;
 
 // The version check at start: asks the service about the version the settings file names. An
-// offered update is put, when the user agrees, on the Desktop for the user to run; a demanded
-// one then ends the application. A failed question is told; a failed download is not.
-void verificarAtualizacao(const FabricaServico& servico, const BaixarArquivo& baixar,
-                          const ArquivoConfiguracoes& arquivo, const Apresentador& apresentador);
+// offered update is put, when the user agrees, on the Desktop for the user to run. True when the
+// service demands the update: the application must then end. A failed question is told; a failed
+// download is not.
+[[nodiscard]] bool verificarAtualizacao(const FabricaServico& servico, const BaixarArquivo& baixar,
+                                        const ArquivoConfiguracoes& arquivo,
+                                        const Apresentador& apresentador);

@@ -28,7 +28,6 @@ RelatorFalhas substituirRelatorFalhas(RelatorFalhas relator) {
 void executarProtegido(const std::function<void()>& corpo) noexcept {
     try {
         corpo();
-    } catch (const AbortoSilencioso&) {
     } catch (const std::exception& falha) {
         relatar(QString::fromUtf8(falha.what()));
     } catch (...) {

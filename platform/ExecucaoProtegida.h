@@ -1,16 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <exception>
 #include <functional>
 #include <utility>
-
-// Ends the user's action after the user has already been told what went wrong; the failure rule
-// discards it without a word.
-class AbortoSilencioso : public std::exception {
-public:
-    const char* what() const noexcept override { return ""; }
-};
 
 // Who is shown a failure that reached a handler's boundary. Without one the failure is only
 // logged: the application shows failures in an error box until its main window exists.
@@ -20,8 +12,7 @@ using RelatorFalhas = std::function<void(const QString& descricao)>;
 RelatorFalhas substituirRelatorFalhas(RelatorFalhas relator);
 
 // Every handler of ours runs its body through this, so that no exception ever unwinds through
-// Qt's frames. A silent abort is always discarded; any other failure is logged and handed to the
-// reporter.
+// Qt's frames. A failure is logged and handed to the reporter.
 void executarProtegido(const std::function<void()>& corpo) noexcept;
 
 // The handler to connect: runs funcao through the failure rule, whatever the signal's arguments.

@@ -1,6 +1,5 @@
 #include "app/ClienteSentinax.h"
 #include "app/ui/JanelaPrincipal.h"
-#include "platform/PedidoFim.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
 #include "support/EndRequest.h"
@@ -54,7 +53,7 @@ TEST_F(AtualizacaoNaPartidaTest, ADemandedUpdateEndsTheEventLoopOnceStartUpIsDon
     EXPECT_EQ(caixas.titles(), (QStringList{"Problema na conexão", "Atualização obrigatória"}));
     EXPECT_TRUE(janela.isHidden());
     EXPECT_TRUE(cliente.findChild<QTimer*>("Intervalo")->isActive());
-    EXPECT_TRUE(FimSolicitado());
+    EXPECT_TRUE(cliente.encerrado());
     EXPECT_TRUE(endRequestPending());
 }
 

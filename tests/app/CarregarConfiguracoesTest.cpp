@@ -267,7 +267,7 @@ TEST_F(CarregarConfiguracoesTest, WithoutAFileNothingChangesAndNothingIsShown) {
     EXPECT_TRUE(servidor.requests().empty());
 
     controle<QCheckBox>(&notificacoes(), "chkAvisoSemPublicacao")->setChecked(true);
-    EXPECT_THROW(cliente->CarregarConfiguracoes(), AbortoSilencioso);
+    EXPECT_FALSE(cliente->CarregarConfiguracoes());
 
     EXPECT_TRUE(controle<QCheckBox>(&notificacoes(), "chkAvisoSemPublicacao")->isChecked());
     EXPECT_EQ(controle<QLabel>(janela, "lblVersao")->text(), "Versão 0.0.0");

@@ -7,8 +7,6 @@
 #include "support/EndRequest.h"
 #include "support/ui/ModalAnswerer.h"
 
-#include "platform/PedidoFim.h"
-
 #include <QComboBox>
 #include <QLineEdit>
 #include <filesystem>
@@ -106,7 +104,7 @@ TEST_F(ClienteSentinaxTest, AnAccountThatCannotBeStoredEndsTheProgramWithoutTheR
                           "por causa do firewall de sua máquina. Peça ao administrador da rede "
                           "para verificar o que houve."});
     EXPECT_EQ(cliente.janelaPrincipal(), nullptr);
-    EXPECT_TRUE(FimSolicitado());
+    EXPECT_TRUE(cliente.encerrado());
     EXPECT_TRUE(endRequestPending());
 }
 

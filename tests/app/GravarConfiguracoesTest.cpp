@@ -2,7 +2,6 @@
 #include "appearance/ui/PaginaNotificacoes.h"
 #include "appearance/ui/PaginaPersonalizar.h"
 #include "platform/ExecucaoProtegida.h"
-#include "platform/PedidoFim.h"
 #include "platform/widgets/FlatImageButton.h"
 #include "schedule/ui/PaginaHorarios.h"
 #include "support/Controles.h"
@@ -108,13 +107,13 @@ TEST_F(GravarConfiguracoesTest, AReadOnlyFileIsReportedAndEndsTheApplication) {
     const std::string antes = conteudo();
     ASSERT_EQ(::chmod(settingsFilePath().c_str(), 0444), 0);
 
-    EXPECT_THROW(cliente->GravarConfiguracoes(), AbortoSilencioso);
+    EXPECT_FALSE(cliente->GravarConfiguracoes());
 
     EXPECT_EQ(caixas.seen(),
               (QStringList{kCaixaLogo, "Não foi possível gravar suas configurações de usuário!|"
                                        "Talvez seja por causa do firewall de sua máquina. Peça ao "
                                        "administrador da rede para verificar o que houve."}));
-    EXPECT_TRUE(FimSolicitado());
+    EXPECT_TRUE(cliente->encerrado());
     EXPECT_TRUE(endRequestPending());
     EXPECT_EQ(conteudo(), antes);
 }

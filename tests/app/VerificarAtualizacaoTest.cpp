@@ -2,7 +2,6 @@
 #include "app/FluxoAtualizacao.h"
 #include "app/Rede.h"
 #include "platform/HttpDownload.h"
-#include "platform/PedidoFim.h"
 #include "platform/UserFolders.h"
 #include "service/ServicoQuarix.h"
 #include "settings/ArquivoConfiguracoes.h"
@@ -10,7 +9,6 @@
 #include "settings/SettingsPath.h"
 #include "support/Arquivos.h"
 #include "support/CaixasGravadas.h"
-#include "support/EndRequest.h"
 #include "support/RecordingServer.h"
 #include "support/ScopedEnvironment.h"
 #include "support/SoapVersionAnswer.h"
@@ -100,14 +98,15 @@ protected:
     CaixasGravadas caixas;
     // The version check as the client runs it on the file as it is now: proxies and downloads
     // over 127.0.0.1.
-    static void verificarAtualizacao() {
+    // True when the answer demands that the application end.
+    static bool verificarAtualizacao() {
         ArquivoConfiguracoes arquivo(settingsFilePath());
         arquivo.carregar();
-        ::verificarAtualizacao([] { return ObterServico(Rede::enderecoConfigurado()); },
-                               [](const std::string& endereco, const std::string& destino) {
-                                   downloadToFile(endereco, destino, kDownloadLimits);
-                               },
-                               arquivo, Apresentador());
+        return ::verificarAtualizacao([] { return ObterServico(Rede::enderecoConfigurado()); },
+                                      [](const std::string& endereco, const std::string& destino) {
+                                          downloadToFile(endereco, destino, kDownloadLimits);
+                                      },
+                                      arquivo, Apresentador());
     }
 
 private:
@@ -137,7 +136,7 @@ TEST_P(OfertaTest, OffersDownloadsAndEndsAsTheCodeAndTheAnswerSay) {
         std::ofstream(instalador) << "versão anterior";
     caixas.answer({caso.botao});
 
-    verificarAtualizacao();
+    const bool fim = verificarAtualizacao();
 
     EXPECT_EQ(caixas.seen(), caso.caixasVistas);
     const bool baixado = caso.caixasVistas.contains(kDownloadConcluido);
@@ -148,10 +147,7 @@ TEST_P(OfertaTest, OffersDownloadsAndEndsAsTheCodeAndTheAnswerSay) {
     } else {
         EXPECT_TRUE(arquivosNaMesa().empty());
     }
-    if (caso.fim) {
-        EXPECT_TRUE(FimSolicitado());
-    }
-    EXPECT_EQ(endRequestPending(), caso.fim);
+    EXPECT_EQ(fim, caso.fim);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -172,9 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(VerificarAtualizacaoTest, SendsTheInstalledVersionUnchangedAndEmptyWhenMissing) {
     responder("0", "");
     IniFile(settingsFilePath()).write("QuarixAlerta", "Versao", " 2.00 beta");
-    verificarAtualizacao();
+    EXPECT_FALSE(verificarAtualizacao());
     IniFile(settingsFilePath()).remove("QuarixAlerta", "Versao");
-    verificarAtualizacao();
+    EXPECT_FALSE(verificarAtualizacao());
 
     EXPECT_EQ(versoesEnviadas(), (std::vector<std::string>{"2.00 beta", ""}));
     EXPECT_EQ(IniFile(settingsFilePath()).read("QuarixAlerta", "Versao"), "");
@@ -187,26 +183,24 @@ TEST_F(VerificarAtualizacaoTest, AFailedDownloadIsNotReportedAndLeavesNoFile) {
          {servidor.url("/instalador/Ausente.exe"), std::string("file:///etc/hostname")}) {
         responder("1", link);
         caixas.answer({"btnSim"});
-        verificarAtualizacao();
+        EXPECT_FALSE(verificarAtualizacao());
     }
 
     EXPECT_EQ(caixas.seen(), (QStringList{kOferta, kOferta}));
     EXPECT_EQ(downloadsPedidos(), 1);
     EXPECT_TRUE(arquivosNaMesa().empty());
-    EXPECT_FALSE(endRequestPending());
 }
 
 TEST_F(VerificarAtualizacaoTest, ALinkWithoutAPlainFileNameDownloadsNothing) {
     for (const char* caminho : {"/instalador/", "/instalador/..", "/instalador/."}) {
         responder("1", servidor.url(caminho));
         caixas.answer({"btnSim"});
-        verificarAtualizacao();
+        EXPECT_FALSE(verificarAtualizacao());
     }
 
     EXPECT_EQ(caixas.seen(), (QStringList{kOferta, kOferta, kOferta}));
     EXPECT_EQ(downloadsPedidos(), 0);
     EXPECT_TRUE(arquivosNaMesa().empty());
-    EXPECT_FALSE(endRequestPending());
 }
 
 struct CasoFalha {
@@ -224,10 +218,9 @@ class FalhaServicoTest : public VerificarAtualizacaoTest,
 TEST_P(FalhaServicoTest, ShowsTheErrorBoxAndGoesOnRunning) {
     servidor.respond(GetParam().status, GetParam().corpo);
 
-    verificarAtualizacao();
+    EXPECT_FALSE(verificarAtualizacao());
 
     EXPECT_EQ(caixas.seen(), QStringList{kErroVerificacao});
-    EXPECT_FALSE(endRequestPending());
 }
 
 const std::string kEnvelope = "<SOAP-ENV:Envelope "
@@ -253,10 +246,9 @@ TEST_F(VerificarAtualizacaoTest, AnUnreachableServiceShowsTheErrorBoxAndGoesOnRu
     }
     ambiente.set("SENTINAX_SERVICE_URL", enderecoFechado);
 
-    verificarAtualizacao();
+    EXPECT_FALSE(verificarAtualizacao());
 
     EXPECT_EQ(caixas.seen(), QStringList{kErroVerificacao});
-    EXPECT_FALSE(endRequestPending());
 }
 
 } // namespace

@@ -20,13 +20,12 @@ protected:
     RelatorFalhas anterior;
 };
 
-TEST_F(ExecucaoProtegidaTest, ASilentAbortIsDiscardedAndEveryOtherFailureReported) {
+TEST_F(ExecucaoProtegidaTest, EveryFailureIsReportedAndEndsItsHandler) {
     bool depois = false;
     executarProtegido([&] {
-        throw AbortoSilencioso();
+        throw std::runtime_error("arquivo somente leitura");
         depois = true;
     });
-    executarProtegido([] { throw std::runtime_error("arquivo somente leitura"); });
     executarProtegido([] { throw 42; });
     executarProtegido([] {});
 
