@@ -1,6 +1,6 @@
 #include "app/Apresentador.h"
 
-#include "platform/Caixas.h"
+#include "app/ui/Caixas.h"
 #include "settings/TextoFirewall.h"
 
 void Apresentador::mostrarFalhaConexao() const {

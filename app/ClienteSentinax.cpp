@@ -116,8 +116,9 @@ void ClienteSentinax::encerrar() {
 void ClienteSentinax::ligarJanela() {
     JanelaPrincipal* janela = janela_.get();
     connect(janela, &JanelaPrincipal::paginasNecessarias, this, [this] { paginas(); });
-    connect(janela, &JanelaPrincipal::abaPedida, this,
-            [this](int indice) { executarProtegido([&] { mudarAba(indice); }); });
+    connect(janela, &JanelaPrincipal::abaPedida, this, [this](JanelaPrincipal::Pagina pagina) {
+        executarProtegido([&] { mudarAba(pagina); });
+    });
     connect(janela, &JanelaPrincipal::salvarPedido, this, protegido([this] { btnSalvarClick(); }));
     connect(janela, &JanelaPrincipal::fecharPedido, this, protegido([this] { btnFecharClick(); }));
     connect(janela, &JanelaPrincipal::verificacaoPedida, this,
@@ -169,24 +170,25 @@ void ClienteSentinax::ligarPaginas() {
             });
 }
 
-void ClienteSentinax::mudarAba(int indice) {
+void ClienteSentinax::mudarAba(JanelaPrincipal::Pagina pagina) {
     paginas();
     if (verificarPaginaMostrada())
-        janela_->mostrarPagina(indice);
+        janela_->mostrarPagina(pagina);
 }
 
 bool ClienteSentinax::verificarPaginaMostrada() {
     const Paginas& paginas = this->paginas();
+    using Pagina = JanelaPrincipal::Pagina;
     switch (janela_->paginaMostrada()) {
-    case 0:
+    case Pagina::Acesso:
         return verificarAlteracoesAcesso();
-    case 1:
+    case Pagina::Notificacoes:
         oferecerGravacao(paginas.notificacoes->valores(), arquivo_, apresentador_);
         break;
-    case 2:
+    case Pagina::Horarios:
         oferecerGravacao(paginas.horarios->valores(), arquivo_, apresentador_);
         break;
-    case 3:
+    case Pagina::Personalizar:
         oferecerGravacao(paginas.personalizar->valores(), arquivo_, apresentador_);
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "app/Apresentador.h"
 #include "app/Rede.h"
+#include "app/ui/JanelaPrincipal.h"
 #include "check/SinalPendencia.h"
 #include "platform/ExecucaoProtegida.h"
 #include "schedule/Agendador.h"
@@ -15,7 +16,6 @@
 #include <optional>
 
 class JanelaPrimeiroAcesso;
-class JanelaPrincipal;
 class PaginaAcesso;
 class PaginaHorarios;
 class PaginaNotificacoes;
@@ -81,7 +81,8 @@ public:
     void ProgramarTimers();
     void VerificarAtualizacao();
     void BaixarLogo();
-    void mudarAba(int indice);
+    // Leaves the page shown, as the user may, and shows this one.
+    void mudarAba(JanelaPrincipal::Pagina pagina);
 
 private:
     void ligarJanela();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Caixas.h"
+#include "app/ui/Caixas.h"
 
 // The program's own message and confirmation boxes, each call with a box of its own.
 class CaixasDoPrograma : public Caixas {

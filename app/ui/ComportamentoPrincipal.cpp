@@ -28,7 +28,7 @@ const QColor corDoLinkSobOPonteiro(255, 0, 0);
 void JanelaPrincipal::ligarEventos() {
     for (int indice = 0; indice < int(btnAbas_.size()); ++indice)
         connect(btnAbas_[std::size_t(indice)], &QAbstractButton::clicked, this,
-                protegido([this, indice] { Q_EMIT abaPedida(indice); }));
+                protegido([this, indice] { Q_EMIT abaPedida(Pagina(indice)); }));
     connect(btnSalvar_, &QAbstractButton::clicked, this,
             protegido([this] { Q_EMIT salvarPedido(); }));
     connect(btnFechar_, &QAbstractButton::clicked, this,
@@ -55,11 +55,12 @@ void JanelaPrincipal::adicionarPaginas(const std::array<QWidget*, 4>& paginas) {
     pilhaPaginas_->setCurrentIndex(0);
 }
 
-int JanelaPrincipal::paginaMostrada() const {
-    return pilhaPaginas_->currentIndex();
+JanelaPrincipal::Pagina JanelaPrincipal::paginaMostrada() const {
+    return Pagina(pilhaPaginas_->currentIndex());
 }
 
-void JanelaPrincipal::mostrarPagina(int indice) {
+void JanelaPrincipal::mostrarPagina(Pagina pagina) {
+    const int indice = int(pagina);
     imgBotoes_.at(std::size_t(indice))->raise();
     pilhaPaginas_->setCurrentIndex(indice);
     for (FlatImageButton* botao : btnAbas_)

@@ -27,6 +27,9 @@ struct MensagemDividida;
 class JanelaPrincipal : public QWidget {
     Q_OBJECT
 public:
+    // The settings pages, in the order of the tab strip.
+    enum class Pagina { Acesso, Notificacoes, Horarios, Personalizar };
+
     // Whether the desktop offers a notification area: read at the window's start and, while there
     // is none, every few seconds.
     explicit JanelaPrincipal(std::function<bool()> bandejaDisponivel);
@@ -34,11 +37,11 @@ public:
     // Where the settings pages are created: a page must have its parent from the start, since a
     // control with a style sheet of its own takes its font from the parent it had then.
     QWidget* paiDasPaginas() const;
-    // The settings pages, in the order of the tab strip.
+    // The settings pages, in the order of Pagina.
     void adicionarPaginas(const std::array<QWidget*, 4>& paginas);
-    int paginaMostrada() const;
+    Pagina paginaMostrada() const;
     // Brings the page's tab strip to the front and shows the page.
-    void mostrarPagina(int indice);
+    void mostrarPagina(Pagina pagina);
 
     // The end of the window's creation: withdrawn into the notification area, minimised unless
     // the user is to see it now; without a notification area it stays in sight and says why.
@@ -71,7 +74,7 @@ public:
 Q_SIGNALS:
     // About to be shown: the pages must exist by then.
     void paginasNecessarias();
-    void abaPedida(int indice);
+    void abaPedida(JanelaPrincipal::Pagina pagina);
     void salvarPedido();
     void fecharPedido();
     void verificacaoPedida();

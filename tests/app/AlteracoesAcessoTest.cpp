@@ -3,8 +3,8 @@
 #include "service/ServicoQuarix.h"
 #include "settings/IniFile.h"
 #include "settings/SenhaArmazenada.h"
-#include "support/CaixasGravadas.h"
 #include "support/ContaDeTeste.h"
+#include "support/ui/CaixasGravadas.h"
 
 namespace {
 

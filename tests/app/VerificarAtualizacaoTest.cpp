@@ -8,10 +8,10 @@
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
 #include "support/Arquivos.h"
-#include "support/CaixasGravadas.h"
 #include "support/RecordingServer.h"
 #include "support/ScopedEnvironment.h"
 #include "support/SoapVersionAnswer.h"
+#include "support/ui/CaixasGravadas.h"
 
 #include <QDir>
 #include <filesystem>

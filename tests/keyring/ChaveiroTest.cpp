@@ -7,7 +7,6 @@
 #include "settings/Configuracoes.h"
 #include "settings/IniFile.h"
 #include "settings/SenhaArmazenada.h"
-#include "support/CaixasGravadas.h"
 #include "support/ContaDeTeste.h"
 
 #include <QJsonArray>
@@ -90,11 +89,8 @@ protected:
         configuracoes::resselarSenha(arquivo);
 
         EXPECT_TRUE(servidor.requests().empty());
-        EXPECT_TRUE(caixas.titles().isEmpty());
         EXPECT_EQ(configuracoes(), antes);
     }
-
-    CaixasGravadas caixas;
 };
 
 TEST_F(Chaveiro, TheKeyIsKeptInTheKeyringAndTheFileHoldsOnlyTheSealedValue) {

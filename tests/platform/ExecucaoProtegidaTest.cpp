@@ -1,5 +1,4 @@
 #include "platform/ExecucaoProtegida.h"
-#include "platform/Caixas.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -49,32 +48,6 @@ TEST_F(ExecucaoProtegidaTest, AFailingReporterStaysInside) {
     executarProtegido([] { throw std::runtime_error("x"); });
     executarProtegido([] { throw std::runtime_error("y"); });
     EXPECT_EQ(chamadas, 2);
-}
-
-class CaixasGravadas : public Caixas {
-public:
-    void mostrarMensagem(const QString& titulo, const QString& mensagem) override {
-        vistas << titulo + "|" + mensagem;
-    }
-    bool mostrarConfirmacao(const QString& titulo, const QString& mensagem) override {
-        vistas << titulo + "|" + mensagem;
-        return true;
-    }
-    QStringList vistas;
-};
-
-TEST(Caixas, TheInstalledBoxesAnswerAndWithoutThemAQuestionIsAnsweredNo) {
-    CaixasGravadas gravadas;
-    Caixas* anteriores = instalarCaixas(&gravadas);
-    MostrarMensagem("Título", "Texto");
-    EXPECT_TRUE(MostrarConfirmacao("Pergunta", "Salvar?"));
-    EXPECT_EQ(gravadas.vistas, (QStringList{"Título|Texto", "Pergunta|Salvar?"}));
-
-    EXPECT_EQ(instalarCaixas(nullptr), &gravadas);
-    MostrarMensagem("Título", "Texto");
-    EXPECT_FALSE(MostrarConfirmacao("Pergunta", "Salvar?"));
-    EXPECT_EQ(gravadas.vistas.size(), 2);
-    instalarCaixas(anteriores);
 }
 
 } // namespace

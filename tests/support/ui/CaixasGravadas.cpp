@@ -1,4 +1,4 @@
-#include "support/CaixasGravadas.h"
+#include "support/ui/CaixasGravadas.h"
 
 CaixasGravadas::CaixasGravadas() : anteriores_(instalarCaixas(this)) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Caixas.h"
+#include "app/ui/Caixas.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "platform/Caixas.h"
+#include "app/ui/Caixas.h"
 
 #include <QLoggingCategory>
 #include <utility>

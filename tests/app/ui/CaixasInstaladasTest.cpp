@@ -1,0 +1,34 @@
+#include "app/ui/Caixas.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CaixasAnotadas : public Caixas {
+public:
+    void mostrarMensagem(const QString& titulo, const QString& mensagem) override {
+        vistas << titulo + "|" + mensagem;
+    }
+    bool mostrarConfirmacao(const QString& titulo, const QString& mensagem) override {
+        vistas << titulo + "|" + mensagem;
+        return true;
+    }
+    QStringList vistas;
+};
+
+TEST(Caixas, TheInstalledBoxesAnswerAndWithoutThemAQuestionIsAnsweredNo) {
+    CaixasAnotadas gravadas;
+    Caixas* anteriores = instalarCaixas(&gravadas);
+    MostrarMensagem("Título", "Texto");
+    EXPECT_TRUE(MostrarConfirmacao("Pergunta", "Salvar?"));
+    EXPECT_EQ(gravadas.vistas, (QStringList{"Título|Texto", "Pergunta|Salvar?"}));
+
+    EXPECT_EQ(instalarCaixas(nullptr), &gravadas);
+    MostrarMensagem("Título", "Texto");
+    EXPECT_FALSE(MostrarConfirmacao("Pergunta", "Salvar?"));
+    EXPECT_EQ(gravadas.vistas.size(), 2);
+    instalarCaixas(anteriores);
+}
+
+} // namespace
