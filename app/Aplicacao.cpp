@@ -63,7 +63,7 @@ int ExecutarSentinax(int argc, char** argv) {
     substituirRelatorFalhas(mostrarFalhaPadrao);
     {
         ClienteSentinax cliente;
-        cliente.Iniciar();
+        cliente.iniciar();
         returnFreedMemory();
         if (!cliente.encerrado())
             app.exec();

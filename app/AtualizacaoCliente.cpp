@@ -5,12 +5,12 @@
 
 // The version check and the account's logo in the header.
 
-void ClienteSentinax::VerificarAtualizacao() {
+void ClienteSentinax::verificarVersao() {
     if (verificarAtualizacao(rede_.servico(), rede_.instalador(), arquivo_, apresentador_))
         encerrar();
 }
 
-void ClienteSentinax::BaixarLogo() {
+void ClienteSentinax::baixarLogo() {
     if (const QImage logo = ObterLogo(rede_.logo(), arquivo_.urlImagem().toStdString());
         !logo.isNull())
         janela_->mostrarLogo(logo);

@@ -38,7 +38,8 @@ ClienteSentinax::ClienteSentinax(Dependencias dependencias)
                                 [this] { return paginas().acesso->valores().completo(); },
                                 [this] { return horariosListados(); }},
                                this)) {
-    connect(agendador_, &Agendador::verificacaoDevida, this, protegido([this] { MensagemRead(); }));
+    connect(agendador_, &Agendador::verificacaoDevida, this,
+            protegido([this] { verificarPublicacoes(); }));
     connect(agendador_, &Agendador::verificacaoManualDisponivel, this,
             [this](bool disponivel) { janela_->habilitarVerificacao(disponivel); });
 }
@@ -48,7 +49,7 @@ ClienteSentinax::~ClienteSentinax() {
         substituirRelatorFalhas(relatorAntesDaJanela_);
 }
 
-void ClienteSentinax::Iniciar() {
+void ClienteSentinax::iniciar() {
     QWidget* primeira = nullptr;
     if (PrimeiroAcessoNecessario(arquivo_)) {
         primeiroAcesso_ = std::make_unique<JanelaPrimeiroAcesso>();
@@ -60,7 +61,7 @@ void ClienteSentinax::Iniciar() {
                 protegido([this] { encerrar(); }));
         primeira = primeiroAcesso_.get();
     } else {
-        FormCreate(false);
+        criarJanelaPrincipal(false);
         primeira = janela_.get();
     }
     if (!(primeira->windowState() & Qt::WindowMinimized))
@@ -82,14 +83,14 @@ void ClienteSentinax::confirmarPrimeiroAcesso(const QString& login, const QStrin
     case AcessoValidado::Situacao::Recusado:
         return;
     }
-    FormCreate(true);
+    criarJanelaPrincipal(true);
     primeiroAcesso_->hide();
     janela_->show();
     janela_->raise();
     janela_->activateWindow();
 }
 
-void ClienteSentinax::FormCreate(bool aposPrimeiroAcesso) {
+void ClienteSentinax::criarJanelaPrincipal(bool aposPrimeiroAcesso) {
     // From now on a failure is only logged: the window must never be covered by error boxes.
     if (!janela_)
         relatorAntesDaJanela_ = substituirRelatorFalhas({});
@@ -98,10 +99,10 @@ void ClienteSentinax::FormCreate(bool aposPrimeiroAcesso) {
     RegistrarJanelaPrincipal();
     ligarJanela();
     executarProtegido([&] {
-        if (!CarregarConfiguracoes())
+        if (!carregarConfiguracoes())
             return;
-        ProgramarTimers();
-        VerificarAtualizacao();
+        programarTimers();
+        verificarVersao();
         janela_->recolherNaPartida(aposPrimeiroAcesso);
     });
 }
@@ -119,15 +120,16 @@ void ClienteSentinax::ligarJanela() {
     connect(janela, &JanelaPrincipal::abaPedida, this, [this](JanelaPrincipal::Pagina pagina) {
         executarProtegido([&] { mudarAba(pagina); });
     });
-    connect(janela, &JanelaPrincipal::salvarPedido, this, protegido([this] { btnSalvarClick(); }));
-    connect(janela, &JanelaPrincipal::fecharPedido, this, protegido([this] { btnFecharClick(); }));
+    connect(janela, &JanelaPrincipal::salvarPedido, this, protegido([this] { salvarTudo(); }));
+    connect(janela, &JanelaPrincipal::fecharPedido, this,
+            protegido([this] { fecharPerguntando(); }));
     connect(janela, &JanelaPrincipal::verificacaoPedida, this,
-            protegido([this] { btnVerificarClick(); }));
+            protegido([this] { verificarAPedido(); }));
     connect(janela, &JanelaPrincipal::siteDoPainelPedido, this,
-            protegido([this] { lblAbrirSiteQuarixClick(); }));
+            protegido([this] { abrirSiteDoPainel(); }));
     connect(janela, &JanelaPrincipal::saidaPedida, this, protegido([this] { encerrar(); }));
-    connect(&pendencia_, &SinalPendencia::marcada, janela, &JanelaPrincipal::MarcarPendencia);
-    connect(&pendencia_, &SinalPendencia::encerrada, janela, &JanelaPrincipal::EncerrarPendencia);
+    connect(&pendencia_, &SinalPendencia::marcada, janela, &JanelaPrincipal::marcarPendencia);
+    connect(&pendencia_, &SinalPendencia::encerrada, janela, &JanelaPrincipal::encerrarPendencia);
 }
 
 const ClienteSentinax::Paginas& ClienteSentinax::paginas() {
@@ -155,9 +157,9 @@ const ClienteSentinax::Paginas& ClienteSentinax::paginas() {
 void ClienteSentinax::ligarPaginas() {
     // What the schedule page shows is in force at once.
     connect(paginas_->horarios, &PaginaHorarios::intervaloAlterado, this,
-            protegido([this] { ProgramarTimers(); }));
+            protegido([this] { programarTimers(); }));
     connect(paginas_->horarios, &PaginaHorarios::horariosAlterados, this,
-            protegido([this] { ProgramarTimers(); }));
+            protegido([this] { programarTimers(); }));
     connect(paginas_->horarios, &PaginaHorarios::inclusaoRecusada, this,
             [this](regrasHorarios::Inclusao motivo) {
                 executarProtegido([&] { apresentador_.mostrarRecusa(motivo); });
@@ -216,19 +218,19 @@ bool ClienteSentinax::verificarAlteracoesAcesso() {
         acesso.OcultarGrupoContrato();
     else
         acesso.ExibirGrupoContrato();
-    BaixarLogo();
+    baixarLogo();
     acesso.SelecionarTipo(arquivo_.tipo());
     return true;
 }
 
-void ClienteSentinax::btnSalvarClick() {
-    if (verificarAlteracoesAcesso() && GravarConfiguracoes())
-        CarregarConfiguracoes();
+void ClienteSentinax::salvarTudo() {
+    if (verificarAlteracoesAcesso() && gravarConfiguracoes())
+        carregarConfiguracoes();
 }
 
-void ClienteSentinax::btnFecharClick() {
+void ClienteSentinax::fecharPerguntando() {
     const bool feito =
-        apresentador_.aceitaGravarAoFechar() ? GravarConfiguracoes() : CarregarConfiguracoes();
+        apresentador_.aceitaGravarAoFechar() ? gravarConfiguracoes() : carregarConfiguracoes();
     if (feito)
         janela_->close();
 }

@@ -43,10 +43,10 @@ public:
 
     // The start: the first-access window while [Acesso] Plano is empty (a missing file included),
     // the main window otherwise; either is shown unless it withdrew into the notification area.
-    void Iniciar();
+    void iniciar();
     // Creates the main window and runs its creation: load, timers, version check, withdrawal.
     // At the end of a first login it stays in sight.
-    void FormCreate(bool aposPrimeiroAcesso);
+    void criarJanelaPrincipal(bool aposPrimeiroAcesso);
 
     JanelaPrincipal* janelaPrincipal() const { return janela_.get(); }
     JanelaPrimeiroAcesso* janelaPrimeiroAcesso() const { return primeiroAcesso_.get(); }
@@ -73,14 +73,14 @@ public:
     bool encerrado() const { return encerrado_; }
 
     // One check; antesDeEnviar runs just before the request goes out, and only if it does.
-    void MensagemRead(const std::function<void()>& antesDeEnviar = {});
+    void verificarPublicacoes(const std::function<void()>& antesDeEnviar = {});
     // False when the user's action must stop here: no file to load, or a failure the user was told
     // of and that ends the application.
-    bool CarregarConfiguracoes();
-    bool GravarConfiguracoes();
-    void ProgramarTimers();
-    void VerificarAtualizacao();
-    void BaixarLogo();
+    bool carregarConfiguracoes();
+    bool gravarConfiguracoes();
+    void programarTimers();
+    void verificarVersao();
+    void baixarLogo();
     // Leaves the page shown, as the user may, and shows this one.
     void mudarAba(JanelaPrincipal::Pagina pagina);
 
@@ -97,10 +97,10 @@ private:
     int escolhaDeIntervalo();
     QStringList horariosListados();
 
-    void btnSalvarClick();
-    void btnFecharClick();
-    void btnVerificarClick();
-    void lblAbrirSiteQuarixClick();
+    void salvarTudo();
+    void fecharPerguntando();
+    void verificarAPedido();
+    void abrirSiteDoPainel();
     void abrirSiteDaConta();
 
     Dependencias dependencias_;

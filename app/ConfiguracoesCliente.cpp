@@ -20,7 +20,7 @@ bool ClienteSentinax::falhaFatal(const QString& titulo) {
     return false;
 }
 
-bool ClienteSentinax::CarregarConfiguracoes() {
+bool ClienteSentinax::carregarConfiguracoes() {
     std::optional<configuracoes::Todas> lidas;
     try {
         lidas = arquivo_.carregar();
@@ -30,7 +30,7 @@ bool ClienteSentinax::CarregarConfiguracoes() {
     }
     if (!lidas)
         return false;
-    BaixarLogo();
+    baixarLogo();
     janela_->mostrarVersao(lidas->versao);
     // The access page then shows an empty password, to be typed again.
     if (lidas->acesso.senhaBloqueada)
@@ -53,7 +53,7 @@ void ClienteSentinax::preencherPaginas(const configuracoes::Todas& lidas) {
     paginas_->personalizar->carregar(lidas.personalizacao);
 }
 
-bool ClienteSentinax::GravarConfiguracoes() {
+bool ClienteSentinax::gravarConfiguracoes() {
     const Paginas& paginas = this->paginas();
     const configuracoes::Notificacoes notificacoes = paginas.notificacoes->valores();
     const configuracoes::Horarios horarios = paginas.horarios->valores();

@@ -2,8 +2,8 @@
 #include "schedule/TabelaIntervalos.h"
 #include "schedule/ui/PaginaHorarios.h"
 
-void ClienteSentinax::ProgramarTimers() {
-    agendador_->ProgramarTimers(escolhaDeIntervalo());
+void ClienteSentinax::programarTimers() {
+    agendador_->programarTimers(escolhaDeIntervalo());
 }
 
 // Arming the timers at start needs no pages: a pending load tells the choice and the list as well.
@@ -21,6 +21,6 @@ QStringList ClienteSentinax::horariosListados() {
 
 // The cool-down spares the publisher: a check that sends nothing (a password the keyring cannot
 // open) leaves "check now" available.
-void ClienteSentinax::btnVerificarClick() {
-    MensagemRead([this] { agendador_->IniciarEspera(); });
+void ClienteSentinax::verificarAPedido() {
+    verificarPublicacoes([this] { agendador_->IniciarEspera(); });
 }

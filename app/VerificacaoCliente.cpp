@@ -13,7 +13,7 @@
 // One publication check, shown as the notifications page asks, and the ways to the publications
 // on the site.
 
-void ClienteSentinax::MensagemRead(const std::function<void()>& antesDeEnviar) {
+void ClienteSentinax::verificarPublicacoes(const std::function<void()>& antesDeEnviar) {
     const PublicacoesConsultadas consulta =
         ConsultarPublicacoes(rede_.servico(), LerContaConsultada(arquivo_), antesDeEnviar);
     if (consulta.situacao != PublicacoesConsultadas::Situacao::Respondida) {
@@ -66,7 +66,7 @@ void ClienteSentinax::abrirSiteDaConta() {
 }
 
 // The panel's link and the tray's Visualizar open the site for the account the page shows.
-void ClienteSentinax::lblAbrirSiteQuarixClick() {
+void ClienteSentinax::abrirSiteDoPainel() {
     const configuracoes::Acesso acesso = paginas().acesso->valores();
     if (AbrirSite(arquivo_.urlLogin(), acesso.login, acesso.uf, acesso.senha)) {
         pendencia_.Encerrar();

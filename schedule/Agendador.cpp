@@ -36,7 +36,7 @@ Agendador::Agendador(Fontes fontes, QObject* parent)
     ligar(BotaoVerificar_, &Agendador::BotaoVerificarTimer);
 }
 
-void Agendador::ProgramarTimers(int indiceIntervalo) {
+void Agendador::programarTimers(int indiceIntervalo) {
     Horarios_->stop();
     Intervalo_->stop();
     const Agendamento agendamento = agendamentoDaEscolha(indiceIntervalo);

@@ -36,7 +36,7 @@ public:
 
     // Arms the timer of the interval choice (0 to 4 the intervals, 5 the clock times) and stops
     // the other; no choice stops both. An interval starts its whole period again.
-    void ProgramarTimers(int indiceIntervalo);
+    void programarTimers(int indiceIntervalo);
 
     // "Check now" was used: it stays unavailable for 15 minutes.
     void IniciarEspera();

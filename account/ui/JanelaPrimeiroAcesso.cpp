@@ -55,7 +55,7 @@ JanelaPrimeiroAcesso::JanelaPrimeiroAcesso() {
     connect(btnOk, &QAbstractButton::clicked, this,
             [this] { executarProtegido([this] { btnOkClick(); }); });
     connect(btnFechar, &QAbstractButton::clicked, this,
-            [this] { executarProtegido([this] { btnFecharClick(); }); });
+            [this] { executarProtegido([this] { fecharPerguntando(); }); });
 
     centrarNaTela(*this);
     edtLogin_->setFocus();
@@ -65,7 +65,7 @@ void JanelaPrimeiroAcesso::btnOkClick() {
     Q_EMIT acessoPedido(edtLogin_->text(), edtSenha_->text(), cbxUF_->currentText());
 }
 
-void JanelaPrimeiroAcesso::btnFecharClick() {
+void JanelaPrimeiroAcesso::fecharPerguntando() {
     close();
 }
 

@@ -25,7 +25,7 @@ protected:
 
 private:
     void btnOkClick();
-    void btnFecharClick();
+    void fecharPerguntando();
 
     QLineEdit* edtLogin_;
     QLineEdit* edtSenha_;

@@ -28,11 +28,12 @@ void JanelaPrincipal::montarBandeja() {
         connect(acao, &QAction::triggered, this, protegido(std::move(tratador)));
         return acao;
     };
-    visualizar_ = item("Visualizar", "&Visualizar Publicações", [this] { VisualizarClick(); });
+    visualizar_ =
+        item("Visualizar", "&Visualizar Publicações", [this] { visualizarPublicacoes(); });
     visualizar_->setEnabled(false);
     verificarAgora_ =
         item("VerificarAgora1", "Verificar &Agora", [this] { Q_EMIT verificacaoPedida(); });
-    restaurar_ = item("Restaurar", "&Restaurar", [this] { RestaurarClick(); });
+    restaurar_ = item("Restaurar", "&Restaurar", [this] { restaurar(); });
     menu_->addSeparator()->setObjectName("N1");
     sair_ = item("Sair", "&Sair do Sentinax", [this] { Q_EMIT saidaPedida(); });
 
@@ -45,7 +46,7 @@ void JanelaPrincipal::montarBandeja() {
     connect(icone_, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason motivo) {
                 if (motivo == QSystemTrayIcon::DoubleClick || motivo == QSystemTrayIcon::Trigger)
-                    executarProtegido([this] { JvTrayIconDblClick(); });
+                    executarProtegido([this] { restaurarPelaBandeja(); });
             });
 
     esperaBandeja_ = new QTimer(this);
@@ -65,18 +66,18 @@ void JanelaPrincipal::recolherNaPartida(bool mostrar) {
     setWindowState(mostrar ? Qt::WindowNoState : Qt::WindowMinimized);
 }
 
-void JanelaPrincipal::DefinirIconeBandeja(int indice) {
+void JanelaPrincipal::definirIconeBandeja(int indice) {
     icone_->setIcon(iconesBandeja_.at(static_cast<std::size_t>(indice)));
     indiceIconeBandeja_ = indice;
 }
 
-void JanelaPrincipal::MarcarPendencia() {
-    DefinirIconeBandeja(1);
+void JanelaPrincipal::marcarPendencia() {
+    definirIconeBandeja(1);
     visualizar_->setEnabled(true);
 }
 
-void JanelaPrincipal::EncerrarPendencia() {
-    DefinirIconeBandeja(0);
+void JanelaPrincipal::encerrarPendencia() {
+    definirIconeBandeja(0);
     pnlDescricao_->hide();
 }
 
@@ -84,19 +85,19 @@ void JanelaPrincipal::desabilitarVisualizar() {
     visualizar_->setEnabled(false);
 }
 
-void JanelaPrincipal::VisualizarClick() {
-    if (IndiceIconeBandeja() == 1)
+void JanelaPrincipal::visualizarPublicacoes() {
+    if (indiceIconeBandeja() == 1)
         Q_EMIT siteDoPainelPedido();
 }
 
-void JanelaPrincipal::JvTrayIconDblClick() {
+void JanelaPrincipal::restaurarPelaBandeja() {
     setWindowState(Qt::WindowNoState);
     raise();
     show();
     activateWindow();
 }
 
-void JanelaPrincipal::RestaurarClick() {
+void JanelaPrincipal::restaurar() {
     setWindowState(Qt::WindowNoState);
     show();
 }

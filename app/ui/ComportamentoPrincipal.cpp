@@ -38,9 +38,9 @@ void JanelaPrincipal::ligarEventos() {
     connect(lblAbrirSiteQuarix_, &ClickableLabel::clicked, this,
             protegido([this] { Q_EMIT siteDoPainelPedido(); }));
     connect(lblAbrirSiteQuarix_, &ClickableLabel::entered, this,
-            protegido([this] { lblAbrirSiteQuarixMouseEnter(); }));
+            protegido([this] { realcarLinkDoPainel(); }));
     connect(lblAbrirSiteQuarix_, &ClickableLabel::left, this,
-            protegido([this] { lblAbrirSiteQuarixMouseLeave(); }));
+            protegido([this] { apagarLinkDoPainel(); }));
     // Key preview: the window sees every key before the focused control does.
     qApp->installEventFilter(this);
 }
@@ -99,11 +99,11 @@ void JanelaPrincipal::mostrarPainel(const MensagemDividida& mensagem) {
     repaint();
 }
 
-void JanelaPrincipal::lblAbrirSiteQuarixMouseEnter() {
+void JanelaPrincipal::realcarLinkDoPainel() {
     destacarLink(true);
 }
 
-void JanelaPrincipal::lblAbrirSiteQuarixMouseLeave() {
+void JanelaPrincipal::apagarLinkDoPainel() {
     destacarLink(false);
 }
 
@@ -132,7 +132,7 @@ void JanelaPrincipal::setVisible(bool visivel) {
     QWidget::setVisible(visivel);
 }
 
-void JanelaPrincipal::FormClose(QCloseEvent* event) {
+void JanelaPrincipal::recolherAoFechar(QCloseEvent* event) {
     event->ignore();
     if (semBandeja_)
         showMinimized();
@@ -140,7 +140,7 @@ void JanelaPrincipal::FormClose(QCloseEvent* event) {
         hide();
 }
 
-void JanelaPrincipal::FormKeyDown(QObject* destino, const QKeyEvent& tecla) {
+void JanelaPrincipal::avancarComEnter(QObject* destino, const QKeyEvent& tecla) {
     if (tecla.key() != Qt::Key_Return && tecla.key() != Qt::Key_Enter)
         return;
     // Only the first delivery: the key then goes on to the control it was meant for, and when
@@ -156,7 +156,7 @@ bool JanelaPrincipal::NaFaixaDeArrasto(const QPoint& posicaoNaJanela, int largur
 }
 
 void JanelaPrincipal::closeEvent(QCloseEvent* event) {
-    executarProtegido([&] { FormClose(event); });
+    executarProtegido([&] { recolherAoFechar(event); });
 }
 
 void JanelaPrincipal::changeEvent(QEvent* event) {
@@ -179,7 +179,7 @@ bool JanelaPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress) {
         const auto* controle = qobject_cast<QWidget*>(objeto);
         if (controle && controle->window() == this)
-            executarProtegido([&] { FormKeyDown(objeto, static_cast<QKeyEvent&>(*evento)); });
+            executarProtegido([&] { avancarComEnter(objeto, static_cast<QKeyEvent&>(*evento)); });
     }
     return false;
 }

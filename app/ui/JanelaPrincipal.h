@@ -57,13 +57,13 @@ public:
     void mostrarPainel(const MensagemDividida& mensagem);
 
     // Publications waiting: tray image 1 and the menu item that opens them enabled.
-    void MarcarPendencia();
+    void marcarPendencia();
     // The site was opened: tray image 0 and the description panel hidden.
-    void EncerrarPendencia();
+    void encerrarPendencia();
     // The panel's link opened the site: its menu item waits for the next alert.
     void desabilitarVisualizar();
     // Tray icon image: 0 nothing waiting, 1 publications pending.
-    int IndiceIconeBandeja() const { return indiceIconeBandeja_; }
+    int indiceIconeBandeja() const { return indiceIconeBandeja_; }
 
     // The caption band: a press here drags the borderless window.
     static bool NaFaixaDeArrasto(const QPoint& posicaoNaJanela, int larguraJanela);
@@ -95,15 +95,15 @@ private:
     void empilharControles();
     void ligarEventos();
 
-    void FormClose(QCloseEvent* event);
-    void FormKeyDown(QObject* destino, const QKeyEvent& tecla);
-    void JvTrayIconDblClick();
-    void RestaurarClick();
-    void VisualizarClick();
-    void lblAbrirSiteQuarixMouseEnter();
-    void lblAbrirSiteQuarixMouseLeave();
+    void recolherAoFechar(QCloseEvent* event);
+    void avancarComEnter(QObject* destino, const QKeyEvent& tecla);
+    void restaurarPelaBandeja();
+    void restaurar();
+    void visualizarPublicacoes();
+    void realcarLinkDoPainel();
+    void apagarLinkDoPainel();
     void destacarLink(bool sobOPonteiro);
-    void DefinirIconeBandeja(int indice);
+    void definirIconeBandeja(int indice);
     void recolherNaBandeja();
     void avisarFaltaDeBandeja();
     void EsperaBandejaTimer();

@@ -47,7 +47,7 @@ TEST_F(AtualizacaoNaPartidaTest, ADemandedUpdateEndsTheEventLoopOnceStartUpIsDon
     responder("2");
     caixas.answer({"btnFechar", "btnNao"});
 
-    cliente.FormCreate(false);
+    cliente.criarJanelaPrincipal(false);
     const JanelaPrincipal& janela = *cliente.janelaPrincipal();
 
     EXPECT_EQ(caixas.titles(), (QStringList{"Problema na conexão", "Atualização obrigatória"}));
@@ -60,7 +60,7 @@ TEST_F(AtualizacaoNaPartidaTest, ADemandedUpdateEndsTheEventLoopOnceStartUpIsDon
 TEST_F(AtualizacaoNaPartidaTest, AFailedVersionCheckIsReportedAndStartUpGoesOn) {
     servidor.respond(404, "");
 
-    cliente.FormCreate(false);
+    cliente.criarJanelaPrincipal(false);
     const JanelaPrincipal& janela = *cliente.janelaPrincipal();
 
     EXPECT_EQ(caixas.titles(),

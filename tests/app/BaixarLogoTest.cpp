@@ -36,7 +36,7 @@ protected:
         pastaAnterior = QDir::currentPath();
         QDir::setCurrent(pastaAtual.path());
         cliente = std::make_unique<ClienteSentinax>();
-        cliente->FormCreate(false);
+        cliente->criarJanelaPrincipal(false);
         janela = cliente->janelaPrincipal();
         caixasAntes = caixas.seen().size();
         enderecoDoLogo(servidor.url("/logo.jpg"));
@@ -90,7 +90,7 @@ TEST_F(BaixarLogoTest, AJpegIsSavedInTheCacheAndShownAboveTheBackground) {
     const std::string jpeg = codificarJpeg(imagemLisa(200, 30, QColor(20, 160, 60)));
     servir(jpeg);
 
-    cliente->BaixarLogo();
+    cliente->baixarLogo();
 
     EXPECT_TRUE(caixasMostradas().isEmpty()) << caixasMostradas().join("\n").toStdString();
     EXPECT_EQ(logoGravado(), jpeg);
@@ -113,7 +113,7 @@ TEST_F(BaixarLogoTest, ALargerLogoIsCutEvenlyOnAllSides) {
     pintor.end();
     servir(codificarJpeg(logo));
 
-    cliente->BaixarLogo();
+    cliente->baixarLogo();
 
     const QImage mostrado = cabecalho();
     ASSERT_EQ(mostrado.size(), QSize(759, 43));
@@ -126,7 +126,7 @@ TEST_F(BaixarLogoTest, ALargerLogoIsCutEvenlyOnAllSides) {
 
 TEST_F(BaixarLogoTest, APictureThatIsNoJpegLeavesTheHeaderAsItWas) {
     servir(codificarJpeg(imagemLisa(100, 20, Qt::green)));
-    cliente->BaixarLogo();
+    cliente->baixarLogo();
     const QImage antes = cabecalho();
 
     const std::string jpeg = codificarJpeg(imagemLisa(100, 20, Qt::blue));
@@ -142,7 +142,7 @@ TEST_F(BaixarLogoTest, APictureThatIsNoJpegLeavesTheHeaderAsItWas) {
         servir(caso.corpo);
         const int vistas = caixas.seen().size();
 
-        cliente->BaixarLogo();
+        cliente->baixarLogo();
 
         EXPECT_EQ(caixas.seen().mid(vistas), QStringList{kProblemaConexao}) << caso.nome;
         EXPECT_EQ(cabecalho(), antes) << caso.nome;
@@ -168,7 +168,7 @@ TEST_F(BaixarLogoTest, ADownloadThatFailsIsAConnectionProblem) {
         servidor.respond(caso.status, caso.corpo, "image/jpeg");
         const int vistas = caixas.seen().size();
 
-        cliente->BaixarLogo();
+        cliente->baixarLogo();
 
         EXPECT_EQ(caixas.seen().mid(vistas), QStringList{kProblemaConexao}) << caso.nome;
         EXPECT_TRUE(controle<QLabel>(janela, "imgLogo")->pixmap().isNull()) << caso.nome;
@@ -180,11 +180,11 @@ TEST_F(BaixarLogoTest, ADownloadThatFailsIsAConnectionProblem) {
 
 TEST_F(BaixarLogoTest, EveryCallDownloadsAgainAndReplacesTheFile) {
     servir(codificarJpeg(imagemLisa(50, 10, Qt::green)));
-    cliente->BaixarLogo();
+    cliente->baixarLogo();
     const std::string segundo = codificarJpeg(imagemLisa(60, 10, Qt::blue));
     servir(segundo);
 
-    cliente->BaixarLogo();
+    cliente->baixarLogo();
 
     EXPECT_EQ(pedidosDoLogo(), 2);
     EXPECT_EQ(logoGravado(), segundo);
@@ -199,7 +199,7 @@ TEST_F(BaixarLogoTest, ALinkPlacedAtLogoJpgIsReplacedNotWrittenThrough) {
     const std::string jpeg = codificarJpeg(imagemLisa(50, 10, Qt::green));
     servir(jpeg);
 
-    cliente->BaixarLogo();
+    cliente->baixarLogo();
 
     EXPECT_EQ(lerArquivo(alvo), "intocado");
     EXPECT_FALSE(std::filesystem::is_symlink(arquivoLogo()));

@@ -190,7 +190,7 @@ TEST_F(CarregarConfiguracoesTest, AReloadTakesBackEditsAndDownloadsTheLogoAgain)
              "Duracao=10", "[Horario]", "Horario0=08:00", "[Personalizar]", "Cor=preto",
              "Efeito=Nenhum"});
 
-    cliente->CarregarConfiguracoes();
+    cliente->carregarConfiguracoes();
 
     EXPECT_TRUE(controle<QRadioButton>(&notificacoes(), "rdbAbrirPubNavegador")->isChecked());
     EXPECT_FALSE(controle<QComboBox>(&notificacoes(), "cbxAvisoVisivelDurante")->isEnabled());
@@ -213,7 +213,7 @@ TEST_F(CarregarConfiguracoesTest, ALoadDoesNotRearmTheTimers) {
     QSignalSpy mudancaDeIntervalo(&horarios(), &PaginaHorarios::intervaloAlterado);
     guardar({"[Acesso]", "Plano=5", "[Horario]", "Intervalo=Personalizado", "Horario0=08:00"});
 
-    cliente->CarregarConfiguracoes();
+    cliente->carregarConfiguracoes();
 
     EXPECT_EQ(controle<QComboBox>(&horarios(), "cbxIntervalo")->currentText(), "Personalizado");
     EXPECT_FALSE(controle<QTimer>(cliente.get(), "Intervalo")->isActive());
@@ -267,7 +267,7 @@ TEST_F(CarregarConfiguracoesTest, WithoutAFileNothingChangesAndNothingIsShown) {
     EXPECT_TRUE(servidor.requests().empty());
 
     controle<QCheckBox>(&notificacoes(), "chkAvisoSemPublicacao")->setChecked(true);
-    EXPECT_FALSE(cliente->CarregarConfiguracoes());
+    EXPECT_FALSE(cliente->carregarConfiguracoes());
 
     EXPECT_TRUE(controle<QCheckBox>(&notificacoes(), "chkAvisoSemPublicacao")->isChecked());
     EXPECT_EQ(controle<QLabel>(janela, "lblVersao")->text(), "Versão 0.0.0");

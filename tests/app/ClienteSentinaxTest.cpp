@@ -20,7 +20,7 @@ class ClienteSentinaxTest : public ContaDeTeste {
 protected:
     // Starts on the first-access window and confirms it with these credentials.
     JanelaPrimeiroAcesso* confirmarPrimeiroAcesso(const QString& senha) {
-        cliente.Iniciar();
+        cliente.iniciar();
         JanelaPrimeiroAcesso* primeiroAcesso = cliente.janelaPrimeiroAcesso();
         controle<QLineEdit>(primeiroAcesso, "edtLogin")->setText("abc");
         controle<QLineEdit>(primeiroAcesso, "edtSenha")->setText(senha);
@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(ClienteSentinaxTest, WithoutAnAccountOnlyTheFirstAccessWindowIsShown) {
-    cliente.Iniciar();
+    cliente.iniciar();
 
     ASSERT_NE(cliente.janelaPrimeiroAcesso(), nullptr);
     EXPECT_TRUE(cliente.janelaPrimeiroAcesso()->isVisible());
@@ -43,7 +43,7 @@ TEST_F(ClienteSentinaxTest, WithoutAnAccountOnlyTheFirstAccessWindowIsShown) {
 }
 
 TEST_F(ClienteSentinaxTest, ClosingTheFirstAccessWindowEndsTheProgram) {
-    cliente.Iniciar();
+    cliente.iniciar();
 
     cliente.janelaPrimeiroAcesso()->close();
 
@@ -111,7 +111,7 @@ TEST_F(ClienteSentinaxTest, AnAccountThatCannotBeStoredEndsTheProgramWithoutTheR
 TEST_F(ClienteSentinaxTest, WithAnAccountTheMainWindowStartsWithdrawnIntoTheTray) {
     escreverConfiguracoes("[Acesso]\r\nPlano=5\r\n");
 
-    cliente.Iniciar();
+    cliente.iniciar();
 
     EXPECT_EQ(cliente.janelaPrimeiroAcesso(), nullptr);
     ASSERT_NE(cliente.janelaPrincipal(), nullptr);

@@ -49,7 +49,7 @@ TEST_F(GravarConfiguracoesTest, WritesThePagesButNeitherTheAccountNorTheVersion)
     controle<QRadioButton>(&personalizar(), "rdbLilas")->setChecked(true);
     controle<QRadioButton>(&personalizar(), "rdbCentro")->setChecked(true);
 
-    cliente->GravarConfiguracoes();
+    cliente->gravarConfiguracoes();
 
     EXPECT_EQ(ler("Aviso", "Modo"), "Alerta");
     EXPECT_EQ(ler("Aviso", "Duracao"), "15");
@@ -66,7 +66,7 @@ TEST_F(GravarConfiguracoesTest, ClockTimesAreRenumberedWithoutGaps) {
     criarJanela({"[Acesso]", "Plano=5", "[Horario]", "Intervalo=Personalizado", "Horario0=08:00",
                  "Horario2=12:00", "Horario5="});
 
-    cliente->GravarConfiguracoes();
+    cliente->gravarConfiguracoes();
 
     EXPECT_EQ(linhasDeHorario(), (std::vector<std::string>{"Horario0=08:00", "Horario1=12:00"}));
 }
@@ -79,7 +79,7 @@ TEST_F(GravarConfiguracoesTest, AnEmptyScheduleLeavesNoClockTime) {
     controle<QListWidget>(&horarios(), "lbxHorarios")->clear();
     controle<QComboBox>(&horarios(), "cbxIntervalo")->setCurrentIndex(1);
 
-    cliente->GravarConfiguracoes();
+    cliente->gravarConfiguracoes();
 
     EXPECT_TRUE(linhasDeHorario().empty());
     EXPECT_EQ(ler("Horario", "Intervalo"), "01 Hora");
@@ -89,7 +89,7 @@ TEST_F(GravarConfiguracoesTest, UnknownValuesAreSavedAsThePagesShowThem) {
     criarJanela({"[Acesso]", "Plano=5", "[Aviso]", "Modo=alerta", "Duracao=5", "SemPub=sim",
                  "[Horario]", "Intervalo=Semanal", "[Personalizar]", "Cor=preto", "Efeito=Giro"});
 
-    cliente->GravarConfiguracoes();
+    cliente->gravarConfiguracoes();
 
     const std::string bytes = conteudo();
     EXPECT_NE(bytes.find("Modo=Navegador\r\n"), std::string::npos);
@@ -107,7 +107,7 @@ TEST_F(GravarConfiguracoesTest, AReadOnlyFileIsReportedAndEndsTheApplication) {
     const std::string antes = conteudo();
     ASSERT_EQ(::chmod(settingsFilePath().c_str(), 0444), 0);
 
-    EXPECT_FALSE(cliente->GravarConfiguracoes());
+    EXPECT_FALSE(cliente->gravarConfiguracoes());
 
     EXPECT_EQ(caixas.seen(),
               (QStringList{kCaixaLogo, "Não foi possível gravar suas configurações de usuário!|"

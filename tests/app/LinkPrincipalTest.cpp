@@ -17,14 +17,14 @@ protected:
     LinkPrincipalTest() { createWindow(); }
 
     void pending() {
-        janela->MarcarPendencia();
+        janela->marcarPendencia();
         controle<QWidget>(janela, "pnlDescricao")->show();
     }
     void useTemplate(const std::string& modelo) {
         changeStoredSetting("Acesso", "UrlLogin", modelo);
     }
     bool stillPending() const {
-        return janela->IndiceIconeBandeja() == 1 &&
+        return janela->indiceIconeBandeja() == 1 &&
                !controle<QWidget>(janela, "pnlDescricao")->isHidden();
     }
 };
@@ -68,7 +68,7 @@ TEST_F(LinkPrincipalTest, VisualizarActsOnlyWhilePublicationsArePending) {
     controle<QAction>(janela, "Visualizar")->trigger();
     EXPECT_EQ(openedUrls.size(), 1);
     EXPECT_FALSE(controle<QAction>(janela, "Visualizar")->isEnabled());
-    EXPECT_EQ(janela->IndiceIconeBandeja(), 0);
+    EXPECT_EQ(janela->indiceIconeBandeja(), 0);
 }
 
 } // namespace

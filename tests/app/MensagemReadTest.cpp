@@ -43,7 +43,7 @@ protected:
                 controle<QLabel>(janela, "lblPubNaoVisualizadas")->text(),
                 controle<QLabel>(janela, "lblDataPub")->text(),
                 !controle<QLabel>(janela, "lblAbrirSiteQuarix")->isHidden(),
-                janela->IndiceIconeBandeja(),
+                janela->indiceIconeBandeja(),
                 controle<QAction>(janela, "Visualizar")->isEnabled()};
     }
 
@@ -73,7 +73,7 @@ TEST_P(CodigoTest, TheResultCodeAndTheNotificationsPageDecideWhatIsShown) {
     avisarSemPublicacao(caso.avisarSemPublicacao);
     modoNavegador(caso.navegador);
 
-    cliente->MensagemRead();
+    cliente->verificarPublicacoes();
 
     const bool exibido = caso.avisarSemPublicacao || caso.codigo != "02";
     const bool comLink = caso.codigo == "01";
@@ -124,14 +124,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MensagemReadTest, NothingNewKeepsTheEarlierTextsButHidesTheLink) {
     answer("01", kMensagem);
-    cliente->MensagemRead();
+    cliente->verificarPublicacoes();
     closeAlerts();
     const Tela antes = tela();
     ASSERT_TRUE(antes.painelVisivel);
     ASSERT_TRUE(antes.linkVisivel);
 
     answer("02", "Nenhuma publicação nova.| Consultado agora.");
-    cliente->MensagemRead();
+    cliente->verificarPublicacoes();
 
     Tela esperada = antes;
     esperada.linkVisivel = false;
@@ -150,7 +150,7 @@ TEST_F(MensagemReadTest, ThePanelAndTheAlertShowTheSplitMessage) {
     };
     for (const Caso& caso : casos) {
         answer("01", caso.mensagem);
-        cliente->MensagemRead();
+        cliente->verificarPublicacoes();
         EXPECT_EQ(controle<QLabel>(janela, "lblPubNaoVisualizadas")->text(), caso.contagem)
             << caso.mensagem;
         EXPECT_EQ(controle<QLabel>(janela, "lblDataPub")->text(), caso.data) << caso.mensagem;
@@ -168,19 +168,19 @@ TEST_F(MensagemReadTest, ThePanelAndTheAlertShowTheSplitMessage) {
 
 TEST_F(MensagemReadTest, TheLinkFitsItsTextAndFollowsTheWidthOfTheCountText) {
     answer("01", "Curta|.x");
-    cliente->MensagemRead();
+    cliente->verificarPublicacoes();
     EXPECT_EQ(controle<QLabel>(janela, "lblAbrirSiteQuarix")->size(),
               controle<QLabel>(janela, "lblAbrirSiteQuarix")->sizeHint());
     const int curto = controle<QLabel>(janela, "lblAbrirSiteQuarix")->x();
     answer("01", "Você possui 10.000 publicações não visualizadas nesta conta.|.x");
-    cliente->MensagemRead();
+    cliente->verificarPublicacoes();
     EXPECT_GT(controle<QLabel>(janela, "lblAbrirSiteQuarix")->x(), curto);
 }
 
 TEST_F(MensagemReadTest, TheDisplayTimeOfThePageSetsTheAlertsLife) {
     answer("01", kMensagem);
     controle<QComboBox>(janela, "cbxAvisoVisivelDurante")->setCurrentText("15");
-    cliente->MensagemRead();
+    cliente->verificarPublicacoes();
     const QList<JanelaAlerta*> alertas = visibleAlerts();
     ASSERT_EQ(alertas.size(), 1);
     EXPECT_EQ(controle<QTimer>(alertas[0], "Timer")->interval(), 15000);
@@ -188,7 +188,7 @@ TEST_F(MensagemReadTest, TheDisplayTimeOfThePageSetsTheAlertsLife) {
 
 TEST_F(MensagemReadTest, FailuresNoRecordAndAnUnusableDisplayTimeChangeNothing) {
     answer("01", kMensagem);
-    cliente->MensagemRead();
+    cliente->verificarPublicacoes();
     closeAlerts();
     const Tela antes = tela();
     ASSERT_EQ(antes, (Tela{true, kContagem, kData, true, 1, true}));
@@ -216,7 +216,7 @@ TEST_F(MensagemReadTest, FailuresNoRecordAndAnUnusableDisplayTimeChangeNothing) 
     for (const Caso& caso : casos) {
         const qsizetype vistas = caixas.seen().size();
         caso.preparar();
-        cliente->MensagemRead();
+        cliente->verificarPublicacoes();
         EXPECT_EQ(caixas.seen().mid(vistas), caso.caixas) << caso.nome;
         EXPECT_EQ(tela(), antes) << caso.nome;
         EXPECT_TRUE(visibleAlerts().isEmpty()) << caso.nome;
@@ -230,14 +230,14 @@ TEST_F(MensagemReadTest, TheServiceHearsTheSavedAccountAndTheSavedNotifyChoice) 
     avisarSemPublicacao(true);
     controle<QLineEdit>(janela, "edtUsuario")->setText("NA PAGINA");
     controle<QLineEdit>(janela, "edtSenha")->setText("outra");
-    cliente->MensagemRead();
+    cliente->verificarPublicacoes();
     ASSERT_EQ(visibleAlerts().size(), 1) << "the page's box decides whether to notify";
     closeAlerts();
 
     changeStoredSetting("Aviso", "SemPub", "1");
     changeStoredSetting("Acesso", "Login", "OUTRO");
     avisarSemPublicacao(false);
-    cliente->MensagemRead();
+    cliente->verificarPublicacoes();
     EXPECT_TRUE(visibleAlerts().isEmpty());
 
     const std::vector<RecordedRequest> pedidos = checkRequests();
@@ -261,7 +261,7 @@ TEST_F(MensagemReadTest, AMissingAccountIsSentEmpty) {
     cliente->arquivoConfiguracoes().carregar();
     answerWithoutRecord();
 
-    cliente->MensagemRead();
+    cliente->verificarPublicacoes();
 
     ASSERT_EQ(checks(), 1);
     for (const char* nome : {"Plano", "Usuario", "Senha", "Uf", "TipoLogin", "mostrarNenhuma"})
@@ -276,7 +276,7 @@ TEST_F(MensagemReadTest, APasswordTheKeyringCannotOpenIsNeverSent) {
     const Tela antes = tela();
     const qsizetype vistas = caixas.seen().size();
 
-    cliente->MensagemRead();
+    cliente->verificarPublicacoes();
 
     EXPECT_EQ(checks(), 0);
     ASSERT_EQ(caixas.seen().size(), vistas + 1);
@@ -291,7 +291,7 @@ TEST_F(MensagemReadTest, AClickOnTheAlertOpensTheSiteForTheStoredAccount) {
     for (const bool legivel : {true, false}) {
         answer("01", kMensagem);
         changeStoredSetting("Acesso", "Senha", senhaParaArquivo("segredo"));
-        cliente->MensagemRead();
+        cliente->verificarPublicacoes();
         const QList<JanelaAlerta*> alertas = visibleAlerts();
         ASSERT_EQ(alertas.size(), 1);
         ASSERT_EQ(tela().iconeBandeja, 1);
@@ -334,7 +334,7 @@ TEST_F(MensagemReadTest, ACheckStartedWhileAnotherCheckShowsItsMessageGetsItsOwn
         interna->findChild<QAbstractButton*>("btnFechar")->click();
     });
 
-    cliente->MensagemRead();
+    cliente->verificarPublicacoes();
 
     EXPECT_EQ(caixasAbertasAoMesmoTempo, 2);
     EXPECT_EQ(checks(), 2);

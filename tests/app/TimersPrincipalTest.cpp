@@ -29,7 +29,7 @@ protected:
 
     void escolherIntervalo(int indice) {
         controle<QComboBox>(janela, "cbxIntervalo")->setCurrentIndex(indice);
-        cliente->ProgramarTimers();
+        cliente->programarTimers();
     }
     // The choice as the user makes it in the list.
     void usuarioEscolhe(int indice) {
@@ -129,7 +129,7 @@ TEST_F(TimersPrincipalTest, ATimeListedWithoutRearmingIsAwaitedToo) {
         {"a load",
          [this] {
              IniFile(settingsFilePath()).write("Horario", "Horario0", "08:30");
-             cliente->CarregarConfiguracoes();
+             cliente->carregarConfiguracoes();
          }},
     };
     usuarioEscolhe(5);

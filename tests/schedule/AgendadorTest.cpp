@@ -40,8 +40,8 @@ TEST_F(AgendadorTest, TheIntervalChoiceArmsOneTimerOrNone) {
     // From every arming to every other, so that each one switches the earlier one off.
     for (const Caso& anterior : casos) {
         for (const Caso& caso : casos) {
-            agendador.ProgramarTimers(anterior.indice);
-            agendador.ProgramarTimers(caso.indice);
+            agendador.programarTimers(anterior.indice);
+            agendador.programarTimers(caso.indice);
             EXPECT_EQ(timer("Intervalo")->isActive(), caso.periodoIntervalo != 0) << caso.indice;
             if (caso.periodoIntervalo != 0) {
                 EXPECT_EQ(timer("Intervalo")->interval(), caso.periodoIntervalo) << caso.indice;
@@ -54,7 +54,7 @@ TEST_F(AgendadorTest, TheIntervalChoiceArmsOneTimerOrNone) {
 }
 
 TEST_F(AgendadorTest, EveryArmingRestartsTheIntervalButACheckNowOrAListChangeDoesNot) {
-    agendador.ProgramarTimers(0);
+    agendador.programarTimers(0);
     // The interval timer may round its deadline by up to a second: let more than twice that pass.
     const int restanteAoArmar = timer("Intervalo")->remainingTime();
     ASSERT_TRUE(QTest::qWaitFor(
@@ -66,12 +66,12 @@ TEST_F(AgendadorTest, EveryArmingRestartsTheIntervalButACheckNowOrAListChangeDoe
     EXPECT_LE(timer("Intervalo")->remainingTime(), restanteAntes);
     EXPECT_FALSE(timer("Horarios")->isActive());
 
-    agendador.ProgramarTimers(0);
+    agendador.programarTimers(0);
     EXPECT_GT(timer("Intervalo")->remainingTime(), restanteAntes);
 }
 
 TEST_F(AgendadorTest, TheIntervalTimerCallsForACheckEachTime) {
-    agendador.ProgramarTimers(2);
+    agendador.programarTimers(2);
     agendador.IntervaloTimer();
     agendador.IntervaloTimer();
     EXPECT_EQ(verificacoes(), 2);
@@ -79,7 +79,7 @@ TEST_F(AgendadorTest, TheIntervalTimerCallsForACheckEachTime) {
 }
 
 TEST_F(AgendadorTest, AListedTimeCallsForACheckOnlyWithTheAccessFilled) {
-    agendador.ProgramarTimers(5);
+    agendador.programarTimers(5);
     horarios = {"07:45", "08:30", "21:00"};
     int esperadas = 0;
     for (const bool preenchido : {true, false, true}) {
@@ -93,7 +93,7 @@ TEST_F(AgendadorTest, AListedTimeCallsForACheckOnlyWithTheAccessFilled) {
 }
 
 TEST_F(AgendadorTest, AOneDigitHourNeverCallsForACheck) {
-    agendador.ProgramarTimers(5);
+    agendador.programarTimers(5);
     horarios = {"8:30", "8:30:00", " 08:30"};
     for (const QTime& hora : {QTime(8, 30, 0), QTime(8, 30, 0, 500), QTime(20, 30, 0)})
         tique(hora);
@@ -101,7 +101,7 @@ TEST_F(AgendadorTest, AOneDigitHourNeverCallsForACheck) {
 }
 
 TEST_F(AgendadorTest, AListedTimeGivesOneCheckEvenWithTwoTicksInItsSecond) {
-    agendador.ProgramarTimers(5);
+    agendador.programarTimers(5);
     horarios = {"08:30", "08:30", "12:00"};
     tique(QTime(8, 30, 0, 20));
     tique(QTime(8, 30, 0, 700));
@@ -113,7 +113,7 @@ TEST_F(AgendadorTest, AListedTimeGivesOneCheckEvenWithTwoTicksInItsSecond) {
 
 // A check's message box lets the user edit the list while the tick is still going through it.
 TEST_F(AgendadorTest, TheListIsReadAgainForEachEntry) {
-    agendador.ProgramarTimers(5);
+    agendador.programarTimers(5);
     horarios = {"08:30", "09:00", "08:30"};
     QObject::connect(&agendador, &Agendador::verificacaoDevida, [this] { horarios.clear(); });
     tique(QTime(8, 30, 0, 20));
@@ -141,7 +141,7 @@ TEST_F(AgendadorTest, TheClockTimerSleepsUntilTheNextListedTime) {
     for (const auto& caso : casos) {
         agora = caso.agora;
         horarios = caso.horarios;
-        agendador.ProgramarTimers(5);
+        agendador.programarTimers(5);
         EXPECT_EQ(timer("Horarios")->interval(), caso.espera)
             << caso.agora.toString("hh:mm:ss.zzz").toStdString();
     }
@@ -153,7 +153,7 @@ TEST_F(AgendadorTest, TheClockTimerSleepsUntilTheNextListedTime) {
     EXPECT_TRUE(timer("Horarios")->isActive());
     EXPECT_EQ(timer("Horarios")->interval(), 300000);
 
-    agendador.ProgramarTimers(0);
+    agendador.programarTimers(0);
     tique(QTime(8, 35, 0, 20));
     EXPECT_FALSE(timer("Horarios")->isActive()) << "a late wake must not bring the timer back";
 }
@@ -162,7 +162,7 @@ TEST_F(AgendadorTest, TheClockTimerSleepsUntilTheNextListedTime) {
 // is now (the interval timer stays as it was: see above).
 TEST_F(AgendadorTest, AChangedListOrClockRearmsTheClockTimer) {
     horarios = {"12:00"};
-    agendador.ProgramarTimers(5);
+    agendador.programarTimers(5);
     horarios = {"12:00", "08:30"};
     agora = QTime(8, 29, 59, 500);
     agendador.reprogramarHorarios();
@@ -173,7 +173,7 @@ TEST_F(AgendadorTest, AChangedListOrClockRearmsTheClockTimer) {
 // Set forward past it: no check catches up, the next listed time is awaited.
 TEST_F(AgendadorTest, AClockSetForwardIsFollowedToTheListedSecond) {
     horarios = {"08:30", "18:00"};
-    agendador.ProgramarTimers(5);
+    agendador.programarTimers(5);
     EXPECT_EQ(timer("Horarios")->interval(), 600000);
 
     agora = QTime(8, 29, 58, 700);
@@ -193,7 +193,7 @@ TEST_F(AgendadorTest, AClockSetForwardIsFollowedToTheListedSecond) {
 // a process allowed to set the clock can show it (see WallClockWatchTest); elsewhere it is skipped.
 TEST_F(AgendadorTest, ASystemClockSetRearmsTheClockTimer) {
     horarios = {"08:30"};
-    agendador.ProgramarTimers(5);
+    agendador.programarTimers(5);
     ASSERT_EQ(timer("Horarios")->interval(), 600000);
 
     agora = QTime(8, 29, 59, 500);
@@ -209,7 +209,7 @@ TEST_F(AgendadorTest, ASystemClockSetRearmsTheClockTimer) {
 // time is awaited and checked.
 TEST_F(AgendadorTest, AClockSetBackNeverChecksTwiceInOneMinute) {
     horarios = {"08:30", "09:00"};
-    agendador.ProgramarTimers(5);
+    agendador.programarTimers(5);
     tique(QTime(8, 30, 0, 20));
     ASSERT_EQ(verificacoes(), 1);
 
@@ -241,7 +241,7 @@ TEST_F(AgendadorTest, TheRunningClockTimerWakesOnceForTheListedTime) {
     auto* horariosCorrendo = correndo.findChild<QTimer*>("Horarios");
     QSignalSpy despertares(horariosCorrendo, &QTimer::timeout);
 
-    correndo.ProgramarTimers(5);
+    correndo.programarTimers(5);
     ASSERT_TRUE(devidasCorrendo.wait(3000));
     EXPECT_EQ(despertares.size(), 1);
     EXPECT_EQ(devidasCorrendo.size(), 1);

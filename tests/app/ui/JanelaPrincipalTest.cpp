@@ -114,7 +114,7 @@ TEST_F(MainWindowTest, StartsWithdrawnWithTheAccessPageAndNothingPending) {
     EXPECT_TRUE(janela->isMinimized());
     EXPECT_EQ(controle<QStackedWidget>(janela, "Notebook1")->currentIndex(), 0);
     EXPECT_TRUE(controle<QWidget>(janela, "pnlDescricao")->isHidden());
-    EXPECT_EQ(janela->IndiceIconeBandeja(), 0);
+    EXPECT_EQ(janela->indiceIconeBandeja(), 0);
     EXPECT_EQ(controle<QSystemTrayIcon>(janela, "JvTrayIcon")->toolTip(), "Sentinax");
     EXPECT_EQ(controle<QSystemTrayIcon>(janela, "JvTrayIcon")->contextMenu(),
               controle<QMenu>(janela, "PopupMenu"));
@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, StartsWithdrawnWithTheAccessPageAndNothingPending) {
 }
 
 TEST_F(MainWindowTest, StaysInTheNormalStateWhenCreatedAtTheEndOfAFirstLogin) {
-    cliente->FormCreate(true);
+    cliente->criarJanelaPrincipal(true);
 
     EXPECT_FALSE(cliente->janelaPrincipal()->isMinimized());
 }
@@ -263,7 +263,7 @@ TEST_F(MainWindowTest, ThePersonalisationPagesSampleButtonShowsASampleAlert) {
     EXPECT_EQ(alertas[0]->findChild<QLabel*>("lblMensagem")->text(),
               "Este é um exemplo de como você verá seus avisos.");
     EXPECT_TRUE(alertas[0]->findChild<QWidget*>("imgFundoVermelho")->isVisible());
-    EXPECT_EQ(janela->IndiceIconeBandeja(), 0);
+    EXPECT_EQ(janela->indiceIconeBandeja(), 0);
 }
 
 TEST_F(MainWindowTest, SavingWithAnIncompleteAccessPageSavesNothing) {
@@ -357,16 +357,16 @@ QList<int> ladosDisponiveis(const QIcon& icone) {
 TEST_F(MainWindowTest, TheTrayImageFollowsThePendingState) {
     const QIcon normal = controle<QSystemTrayIcon>(janela, "JvTrayIcon")->icon();
     EXPECT_EQ(ladosDisponiveis(normal), (QList<int>{16, 22, 24, 32, 48, 64}));
-    janela->MarcarPendencia();
-    EXPECT_EQ(janela->IndiceIconeBandeja(), 1);
+    janela->marcarPendencia();
+    EXPECT_EQ(janela->indiceIconeBandeja(), 1);
     EXPECT_TRUE(controle<QAction>(janela, "Visualizar")->isEnabled());
     const QIcon pendente = controle<QSystemTrayIcon>(janela, "JvTrayIcon")->icon();
     EXPECT_EQ(ladosDisponiveis(pendente), (QList<int>{16, 22, 24, 32, 48, 64}));
     EXPECT_NE(pendente.pixmap(22).toImage(), normal.pixmap(22).toImage());
 
     controle<QWidget>(janela, "pnlDescricao")->show();
-    janela->EncerrarPendencia();
-    EXPECT_EQ(janela->IndiceIconeBandeja(), 0);
+    janela->encerrarPendencia();
+    EXPECT_EQ(janela->indiceIconeBandeja(), 0);
     EXPECT_EQ(controle<QSystemTrayIcon>(janela, "JvTrayIcon")->icon().cacheKey(),
               normal.cacheKey());
     EXPECT_TRUE(controle<QWidget>(janela, "pnlDescricao")->isHidden());
@@ -397,7 +397,7 @@ TEST(TrayPictures, AreBuiltInAndAreThoseOfTheDrawings) {
     }
 
     const QIcon normal = controle<QSystemTrayIcon>(&janela, "JvTrayIcon")->icon();
-    janela.MarcarPendencia();
+    janela.marcarPendencia();
     const QIcon pendente = controle<QSystemTrayIcon>(&janela, "JvTrayIcon")->icon();
     QTemporaryDir pasta;
     for (const auto& [desenho, icone] :

@@ -71,7 +71,7 @@ protected:
     void createWindow(std::function<QTime()> clock = {}, std::function<bool()> tray = {}) {
         cliente = std::make_unique<ClienteSentinax>(ClienteSentinax::Dependencias{
             std::move(clock), tray ? std::move(tray) : [] { return true; }, {}});
-        cliente->FormCreate(false);
+        cliente->criarJanelaPrincipal(false);
         janela = cliente->janelaPrincipal();
         cliente->paginas();
     }

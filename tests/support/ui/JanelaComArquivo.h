@@ -61,7 +61,7 @@ protected:
     void criarJanela() {
         cliente = std::make_unique<ClienteSentinax>(
             ClienteSentinax::Dependencias{{}, [] { return true; }, {}});
-        cliente->FormCreate(false);
+        cliente->criarJanelaPrincipal(false);
         janela = cliente->janelaPrincipal();
     }
 
