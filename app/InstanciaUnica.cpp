@@ -2,17 +2,26 @@
 
 #include "platform/SingleInstance.h"
 
+#include <QString>
+
 namespace {
 
+// Read once, at the start: the session's runtime folder and the display the windows go to.
 SingleInstanceLock& bloqueio() {
-    static SingleInstanceLock lock;
+    static SingleInstanceLock lock([] {
+        QString display = qEnvironmentVariable("DISPLAY");
+        if (display.isEmpty())
+            display = qEnvironmentVariable("WAYLAND_DISPLAY");
+        return SingleInstanceLock::lockPathFor(
+            qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString(), display.toStdString());
+    }());
     return lock;
 }
 
 } // namespace
 
 bool OutraInstanciaEmExecucao() {
-    return SingleInstanceLock::heldElsewhere();
+    return bloqueio().heldElsewhere();
 }
 
 void RegistrarJanelaPrincipal() {

@@ -3,7 +3,6 @@
 #include "platform/AtomicFile.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -12,11 +11,8 @@
 namespace {
 
 // The display's name made safe for a file name: ":0" and "wayland-0" both work.
-std::string displayTag() {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        display = std::getenv("WAYLAND_DISPLAY");
-    std::string tag = display && *display ? display : "console";
+std::string displayTag(const std::string& display) {
+    std::string tag = display.empty() ? "console" : display;
     for (char& c : tag)
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_'))
             c = '_';
@@ -24,8 +20,7 @@ std::string displayTag() {
 }
 
 // A lock file that is not the user's own (a link, another user's file) is replaced by one that is.
-int openLockFile() {
-    const std::string path = SingleInstanceLock::lockPath();
+int openLockFile(const std::string& path) {
     const int fd = openOwnFile(path, O_RDWR | O_CREAT);
     if (fd >= 0 || !clearForOwnFile(path))
         return fd;
@@ -34,14 +29,14 @@ int openLockFile() {
 
 } // namespace
 
-std::string SingleInstanceLock::lockPath() {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    const std::string folder = runtime && runtime[0] == '/'
-                                   ? std::string(runtime)
-                                   : "/tmp/sentinax-" + std::to_string(::getuid());
-    if (!runtime || runtime[0] != '/')
+std::string SingleInstanceLock::lockPathFor(const std::string& runtimeFolder,
+                                            const std::string& display) {
+    const bool usable = !runtimeFolder.empty() && runtimeFolder[0] == '/';
+    const std::string folder =
+        usable ? runtimeFolder : "/tmp/sentinax-" + std::to_string(::getuid());
+    if (!usable)
         ::mkdir(folder.c_str(), 0700);
-    return folder + "/sentinax-" + displayTag() + ".lock";
+    return folder + "/sentinax-" + displayTag(display) + ".lock";
 }
 
 SingleInstanceLock::~SingleInstanceLock() {
@@ -49,8 +44,8 @@ SingleInstanceLock::~SingleInstanceLock() {
         ::close(fd_);
 }
 
-bool SingleInstanceLock::heldElsewhere() {
-    const int fd = openLockFile();
+bool SingleInstanceLock::heldElsewhere() const {
+    const int fd = openLockFile(path_);
     if (fd < 0)
         return false;
     const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
@@ -61,7 +56,7 @@ bool SingleInstanceLock::heldElsewhere() {
 bool SingleInstanceLock::acquire() {
     if (fd_ >= 0)
         return true;
-    const int fd = openLockFile();
+    const int fd = openLockFile(path_);
     if (fd < 0)
         return false;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -1,6 +1,7 @@
 #include "platform/SingleInstance.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,6 +12,13 @@
 
 namespace {
 
+// The lock file of this test's session, as the client computes it at start.
+std::string caminho() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const char* display = std::getenv("DISPLAY");
+    return SingleInstanceLock::lockPathFor(runtime ? runtime : "", display ? display : "");
+}
+
 // A second, real process that takes the lock and keeps it until killed.
 pid_t startHolder() {
     int ready[2];
@@ -18,7 +26,7 @@ pid_t startHolder() {
         return -1;
     const pid_t pid = ::fork();
     if (pid == 0) {
-        SingleInstanceLock lock;
+        SingleInstanceLock lock(caminho());
         const char answer = lock.acquire() ? 'y' : 'n';
         ::write(ready[1], &answer, 1);
         ::pause();
@@ -32,30 +40,30 @@ pid_t startHolder() {
 }
 
 TEST(InstanciaUnica, AnotherProcessHoldingTheLockIsFoundUntilItDies) {
-    EXPECT_FALSE(SingleInstanceLock::heldElsewhere());
+    EXPECT_FALSE(SingleInstanceLock(caminho()).heldElsewhere());
     const pid_t holder = startHolder();
     ASSERT_GT(holder, 0);
-    EXPECT_TRUE(SingleInstanceLock::heldElsewhere());
-    SingleInstanceLock mine;
+    EXPECT_TRUE(SingleInstanceLock(caminho()).heldElsewhere());
+    SingleInstanceLock mine(caminho());
     EXPECT_FALSE(mine.acquire());
 
     // A crash must not leave a stale lock behind.
     ::kill(holder, SIGKILL);
     ::waitpid(holder, nullptr, 0);
-    EXPECT_FALSE(SingleInstanceLock::heldElsewhere());
+    EXPECT_FALSE(SingleInstanceLock(caminho()).heldElsewhere());
     EXPECT_TRUE(mine.acquire());
 }
 
 TEST(InstanciaUnica, TestingDoesNotTakeTheLock) {
-    EXPECT_FALSE(SingleInstanceLock::heldElsewhere());
-    EXPECT_FALSE(SingleInstanceLock::heldElsewhere());
-    SingleInstanceLock lock;
+    EXPECT_FALSE(SingleInstanceLock(caminho()).heldElsewhere());
+    EXPECT_FALSE(SingleInstanceLock(caminho()).heldElsewhere());
+    SingleInstanceLock lock(caminho());
     EXPECT_TRUE(lock.acquire());
 }
 
 // A lock file put there by someone else is neither followed nor locked: the user's own replaces it.
 TEST(InstanciaUnica, ALockFileThatIsNotTheUsersOwnIsReplaced) {
-    const std::string path = SingleInstanceLock::lockPath();
+    const std::string path = caminho();
     const std::string planted = path + ".alheio";
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"a link", [&] { std::filesystem::create_symlink(planted, path); }},
@@ -67,9 +75,9 @@ TEST(InstanciaUnica, ALockFileThatIsNotTheUsersOwnIsReplaced) {
         ASSERT_EQ(::chmod(planted.c_str(), 0666), 0);
         place();
         {
-            SingleInstanceLock lock;
+            SingleInstanceLock lock(caminho());
             EXPECT_TRUE(lock.acquire()) << name;
-            EXPECT_TRUE(SingleInstanceLock::heldElsewhere()) << name;
+            EXPECT_TRUE(SingleInstanceLock(caminho()).heldElsewhere()) << name;
         }
         struct stat info {};
         ASSERT_EQ(::lstat(path.c_str(), &info), 0) << name;
@@ -81,14 +89,14 @@ TEST(InstanciaUnica, ALockFileThatIsNotTheUsersOwnIsReplaced) {
 }
 
 TEST(InstanciaUnica, EachDisplayHasItsOwnLock) {
-    const std::string original = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
-    ::setenv("DISPLAY", ":91", 1);
-    const std::string first = SingleInstanceLock::lockPath();
-    ::setenv("DISPLAY", ":92", 1);
-    EXPECT_NE(SingleInstanceLock::lockPath(), first);
-    ::setenv("DISPLAY", "../../etc/x", 1);
-    EXPECT_EQ(SingleInstanceLock::lockPath().find("/../"), std::string::npos);
-    ::setenv("DISPLAY", original.c_str(), 1);
+    const std::string first = SingleInstanceLock::lockPathFor("/run/user/1000", ":91");
+    EXPECT_EQ(first.rfind("/run/user/1000/", 0), 0u);
+    EXPECT_NE(SingleInstanceLock::lockPathFor("/run/user/1000", ":92"), first);
+    EXPECT_NE(SingleInstanceLock::lockPathFor("/run/user/1000", ""), first);
+    EXPECT_EQ(SingleInstanceLock::lockPathFor("/run/user/1000", "../../etc/x").find("/../"),
+              std::string::npos);
+    // A relative runtime folder is no place for it.
+    EXPECT_EQ(SingleInstanceLock::lockPathFor("run", ":91").rfind("/tmp/sentinax-", 0), 0u);
 }
 
 } // namespace
