@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/Apresentador.h"
+#include "app/CaminhoConfiguracoes.h"
 #include "app/Rede.h"
 #include "app/ui/JanelaPrincipal.h"
 #include "check/SinalPendencia.h"
 #include "platform/ExecucaoProtegida.h"
 #include "schedule/Agendador.h"
 #include "settings/ArquivoConfiguracoes.h"
-#include "settings/SettingsPath.h"
 
 #include <QObject>
 #include <QTime>
@@ -34,7 +34,7 @@ public:
         std::function<bool()> bandejaDisponivel;
         Rede::Limites limites = Rede::configurados();
         std::string enderecoServico = Rede::enderecoConfigurado();
-        std::string caminhoConfiguracoes = settingsFilePath();
+        std::string caminhoConfiguracoes = caminhoConfiguracoesDaPartida();
     };
 
     ClienteSentinax();

@@ -3,7 +3,6 @@
 #include "platform/AtomicFile.h"
 #include "platform/UserFolders.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,9 +29,9 @@ bool isPortableCopyFolder(const std::string& folder) {
     return !installed && !error;
 }
 
-std::string settingsFolder() {
-    if (const char* override = std::getenv("SENTINAX_SETTINGS_DIR"); override && *override)
-        return override;
+std::string settingsFolder(const std::string& chosenFolder) {
+    if (!chosenFolder.empty())
+        return chosenFolder;
     if (std::string beside = executableFolder(); isPortableCopyFolder(beside))
         return beside;
     const std::string perUser = userConfigFolder() + "/Sentinax";
@@ -41,6 +40,6 @@ std::string settingsFolder() {
     return perUser;
 }
 
-std::string settingsFilePath() {
-    return settingsFolder() + "/Sentinax.dat";
+std::string settingsFilePath(const std::string& chosenFolder) {
+    return settingsFolder(chosenFolder) + "/Sentinax.dat";
 }

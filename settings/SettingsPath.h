@@ -2,14 +2,15 @@
 
 #include <string>
 
-// The folder holding Sentinax.dat: SENTINAX_SETTINGS_DIR when set (demo and tests), else the
-// executable's folder when that is a portable copy (see isPortableCopyFolder), else the per-user
-// configuration folder ($XDG_CONFIG_HOME/Sentinax), created when missing. An installed program
-// never writes beside itself, whoever runs it.
-std::string settingsFolder();
+// The folder holding Sentinax.dat: the chosen folder when one is given (SENTINAX_SETTINGS_DIR, for
+// the demo and the tests, read by the caller), else the executable's folder when that is a
+// portable copy (see isPortableCopyFolder), else the per-user configuration folder
+// ($XDG_CONFIG_HOME/Sentinax), created when missing. An installed program never writes beside
+// itself, whoever runs it.
+std::string settingsFolder(const std::string& chosenFolder);
 
-// settingsFolder() + "/Sentinax.dat". Every reader and writer of the settings calls this.
-std::string settingsFilePath();
+// settingsFolder(chosenFolder) + "/Sentinax.dat".
+std::string settingsFilePath(const std::string& chosenFolder);
 
 // Whether an executable's folder may hold the settings: a copy this user unpacked and owns (the
 // folder belongs to the effective user, who may write to it), and not the bin folder of an

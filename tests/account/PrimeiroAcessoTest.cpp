@@ -1,6 +1,6 @@
 #include "account/PrimeiroAcesso.h"
 #include "settings/ArquivoConfiguracoes.h"
-#include "settings/SettingsPath.h"
+#include "support/CaminhoConfiguracoes.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,7 +1,7 @@
 #include "app/ClienteSentinax.h"
 #include "app/ui/JanelaPrincipal.h"
 #include "settings/IniFile.h"
-#include "settings/SettingsPath.h"
+#include "support/CaminhoConfiguracoes.h"
 #include "support/EndRequest.h"
 #include "support/RecordingServer.h"
 #include "support/SoapVersionAnswer.h"

@@ -6,7 +6,7 @@
 #include "platform/widgets/FlatImageButton.h"
 #include "platform/widgets/Pictures.h"
 #include "settings/IniFile.h"
-#include "settings/SettingsPath.h"
+#include "support/CaminhoConfiguracoes.h"
 #include "support/Controles.h"
 #include "support/RecordingServer.h"
 #include "support/ScopedEnvironment.h"

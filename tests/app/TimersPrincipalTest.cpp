@@ -3,7 +3,7 @@
 #include "schedule/Agendador.h"
 #include "schedule/ui/PaginaHorarios.h"
 #include "settings/IniFile.h"
-#include "settings/SettingsPath.h"
+#include "support/CaminhoConfiguracoes.h"
 #include "support/Controles.h"
 #include "support/ui/CheckWindowFixture.h"
 

@@ -1,5 +1,4 @@
-#include "settings/SettingsPath.h"
-#include "support/ScopedEnvironment.h"
+#include "support/CaminhoConfiguracoes.h"
 
 #include <QTemporaryDir>
 #include <filesystem>
@@ -59,16 +58,14 @@ TEST(SettingsPath, AWritableFolderOfAnotherUserIsNoPortableCopy) {
     EXPECT_FALSE(isPortableCopyFolder(folder.bin.string()));
 }
 
-TEST(SettingsPath, TheOverrideComesFirstThenThePortableCopy) {
-    ScopedEnvironment ambiente;
+TEST(SettingsPath, TheChosenFolderComesFirstThenThePortableCopy) {
     QTemporaryDir pasta;
-    ambiente.set("SENTINAX_SETTINGS_DIR", pasta.path().toStdString());
-    EXPECT_EQ(settingsFolder(), pasta.path().toStdString());
-    EXPECT_EQ(settingsFilePath(), pasta.path().toStdString() + "/Sentinax.dat");
+    EXPECT_EQ(settingsFolder(pasta.path().toStdString()), pasta.path().toStdString());
+    EXPECT_EQ(settingsFilePath(pasta.path().toStdString()),
+              pasta.path().toStdString() + "/Sentinax.dat");
 
     // The tests run from a build folder the user owns: a portable copy.
-    ambiente.unset("SENTINAX_SETTINGS_DIR");
-    EXPECT_EQ(settingsFolder(), fs::read_symlink("/proc/self/exe").parent_path().string());
+    EXPECT_EQ(settingsFolder(""), fs::read_symlink("/proc/self/exe").parent_path().string());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "platform/UserFolders.h"
 #include "settings/IniFile.h"
 #include "settings/SenhaArmazenada.h"
-#include "settings/SettingsPath.h"
+#include "support/CaminhoConfiguracoes.h"
 
 #include <chrono>
 #include <fcntl.h>
@@ -102,7 +102,9 @@ TEST_P(StaleTemporariesTest, TheNextWriteRemovesOnlyItsOwnOldLeftovers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Writers, StaleTemporariesTest,
-    ::testing::Values(Writer{"settings", settingsFolder, ".sentinax-",
+    ::testing::Values(Writer{"settings",
+                             [] { return fs::path(settingsFilePath()).parent_path().string(); },
+                             ".sentinax-",
                              [] { IniFile(settingsFilePath()).write("Aviso", "Modo", "Alerta"); }},
                       Writer{"key", [] { return userDataFolder() + "/Sentinax"; }, ".chave-",
                              [] {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/SettingsPath.h"
 #include "support/Arquivos.h"
+#include "support/CaminhoConfiguracoes.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

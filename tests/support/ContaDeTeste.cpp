@@ -1,6 +1,6 @@
 #include "support/ContaDeTeste.h"
 
-#include "settings/SettingsPath.h"
+#include "support/CaminhoConfiguracoes.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "settings/Configuracoes.h"
 #include "settings/IniFile.h"
-#include "settings/SettingsPath.h"
+#include "support/CaminhoConfiguracoes.h"
 #include "support/RecordingServer.h"
 #include "support/ScopedEnvironment.h"
 

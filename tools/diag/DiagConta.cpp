@@ -1,5 +1,6 @@
 #include "tools/diag/DiagConta.h"
 
+#include "app/CaminhoConfiguracoes.h"
 #include "app/Rede.h"
 #include "check/ConsultaPublicacoes.h"
 #include "platform/DataProtection.h"
@@ -7,7 +8,6 @@
 #include "service/ServicoQuarixSoap.h"
 #include "settings/ArquivoConfiguracoes.h"
 #include "settings/SenhaArmazenada.h"
-#include "settings/SettingsPath.h"
 #include "tools/diag/JsonRegistro.h"
 
 #include <QJsonArray>
@@ -90,7 +90,7 @@ int ExecutarConta(const ComandoConta& comando, std::ostream& saida, std::ostream
     int status = kDiagFalha;
     try {
         const std::string caminho =
-            comando.configuracoes.empty() ? settingsFilePath() : comando.configuracoes;
+            comando.configuracoes.empty() ? caminhoConfiguracoesDaPartida() : comando.configuracoes;
         relatorio["arquivo"] = QString::fromStdString(caminho);
         std::error_code erro;
         if (!std::filesystem::exists(caminho, erro))

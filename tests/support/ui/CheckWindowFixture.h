@@ -8,7 +8,7 @@
 #include "service/EscritorSoap.h"
 #include "settings/IniFile.h"
 #include "settings/SenhaArmazenada.h"
-#include "settings/SettingsPath.h"
+#include "support/CaminhoConfiguracoes.h"
 #include "support/ContaDeTeste.h"
 #include "support/Controles.h"
 #include "support/RecordingServer.h"
