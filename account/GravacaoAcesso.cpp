@@ -3,7 +3,7 @@
 #include "service/Registros.h"
 #include "settings/ArquivoConfiguracoes.h"
 
-void GravarAcesso(ArquivoConfiguracoes& arquivo, const AcessoAceito& acesso) {
+void gravarAcesso(ArquivoConfiguracoes& arquivo, const AcessoAceito& acesso) {
     const auto texto = [](const std::string& valor) { return QString::fromStdString(valor); };
     const configuracoes::ContaAceita conta{texto(acesso.retorno.TipoAcesso),
                                            texto(acesso.retorno.Plano),

@@ -16,4 +16,4 @@ struct AcessoAceito {
 // Writes the seven [Acesso] keys into an existing settings file, leaving every other key as it
 // was; with no file yet, writes the whole initial file around them. The password is stored
 // protected. One write: throws on failure, the file as it was.
-void GravarAcesso(ArquivoConfiguracoes& arquivo, const AcessoAceito& acesso);
+void gravarAcesso(ArquivoConfiguracoes& arquivo, const AcessoAceito& acesso);

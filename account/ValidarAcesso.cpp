@@ -25,7 +25,7 @@ std::optional<RetornoValidaLogin> perguntarAoServico(const FabricaServico& servi
 
 bool gravar(ArquivoConfiguracoes& arquivo, const AcessoAceito& acesso) {
     try {
-        GravarAcesso(arquivo, acesso);
+        gravarAcesso(arquivo, acesso);
         return true;
     } catch (const std::exception& falha) {
         qCWarning(lcAcesso) << "account not stored:" << falha.what();

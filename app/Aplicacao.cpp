@@ -49,12 +49,12 @@ bool Aplicacao::notify(QObject* receiver, QEvent* event) {
     return resultado;
 }
 
-int ExecutarSentinax(int argc, char** argv) {
-    if (const auto fim = TratarOpcoes(argc, argv))
+int executarSentinax(int argc, char** argv) {
+    if (const auto fim = tratarOpcoes(argc, argv))
         return *fim;
     preferirX11();
     disableSessionBusAutolaunch();
-    if (OutraInstanciaEmExecucao())
+    if (outraInstanciaEmExecucao())
         return recusarSegundaInstancia(argc, argv);
 
     Aplicacao app(argc, argv);

@@ -13,4 +13,4 @@ public:
 
 // The whole start-up: the command line, single instance, the client with its first window, the
 // event loop. Returns the process's exit code (always 0).
-int ExecutarSentinax(int argc, char** argv);
+int executarSentinax(int argc, char** argv);

@@ -11,7 +11,7 @@ void ClienteSentinax::verificarVersao() {
 }
 
 void ClienteSentinax::baixarLogo() {
-    if (const QImage logo = ObterLogo(rede_.logo(), arquivo_.urlImagem().toStdString());
+    if (const QImage logo = obterLogo(rede_.logo(), arquivo_.urlImagem().toStdString());
         !logo.isNull())
         janela_->mostrarLogo(logo);
     else

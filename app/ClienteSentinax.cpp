@@ -96,7 +96,7 @@ void ClienteSentinax::criarJanelaPrincipal(bool aposPrimeiroAcesso) {
         relatorAntesDaJanela_ = substituirRelatorFalhas({});
     paginas_.reset();
     janela_ = std::make_unique<JanelaPrincipal>(dependencias_.bandejaDisponivel);
-    RegistrarJanelaPrincipal();
+    registrarJanelaPrincipal();
     ligarJanela();
     executarProtegido([&] {
         if (!carregarConfiguracoes())
@@ -168,7 +168,7 @@ void ClienteSentinax::ligarPaginas() {
             protegido([this] { agendador_->reprogramarHorarios(); }));
     connect(paginas_->personalizar, &PaginaPersonalizar::exemploPedido, this,
             [](const QString& cor, std::uint32_t efeito) {
-                executarProtegido([&] { JanelaAlerta::MostrarExemplo(cor, efeito); });
+                executarProtegido([&] { JanelaAlerta::mostrarExemplo(cor, efeito); });
             });
 }
 
@@ -215,11 +215,11 @@ bool ClienteSentinax::verificarAlteracoesAcesso() {
         break;
     }
     if (arquivo_.plano() == "1")
-        acesso.OcultarGrupoContrato();
+        acesso.ocultarGrupoContrato();
     else
-        acesso.ExibirGrupoContrato();
+        acesso.exibirGrupoContrato();
     baixarLogo();
-    acesso.SelecionarTipo(arquivo_.tipo());
+    acesso.selecionarTipo(arquivo_.tipo());
     return true;
 }
 

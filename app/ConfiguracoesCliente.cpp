@@ -44,9 +44,9 @@ bool ClienteSentinax::carregarConfiguracoes() {
 
 void ClienteSentinax::preencherPaginas(const configuracoes::Todas& lidas) {
     if (lidas.plano == "1")
-        paginas_->acesso->OcultarGrupoContrato();
+        paginas_->acesso->ocultarGrupoContrato();
     else
-        paginas_->acesso->ExibirGrupoContrato();
+        paginas_->acesso->exibirGrupoContrato();
     paginas_->acesso->carregar(lidas.acesso);
     paginas_->notificacoes->carregar(lidas.notificacoes);
     paginas_->horarios->carregar(lidas.horarios);

@@ -28,7 +28,7 @@ bool verificarAtualizacao(const FabricaServico& servico, const BaixarArquivo& ba
     using Situacao = VersaoConsultada::Situacao;
     const std::optional<std::string> versao = versaoInstalada(arquivo);
     const VersaoConsultada consulta =
-        versao ? ConsultarVersao(servico, *versao) : VersaoConsultada{};
+        versao ? consultarVersao(servico, *versao) : VersaoConsultada{};
     switch (consulta.situacao) {
     case Situacao::SemResposta:
         apresentador.mostrarFalhaVerificacaoVersao();

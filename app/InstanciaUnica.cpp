@@ -20,11 +20,11 @@ SingleInstanceLock& bloqueio() {
 
 } // namespace
 
-bool OutraInstanciaEmExecucao() {
+bool outraInstanciaEmExecucao() {
     return bloqueio().heldElsewhere();
 }
 
-void RegistrarJanelaPrincipal() {
+void registrarJanelaPrincipal() {
     // Two starts at the same instant may both pass the test; the later one simply runs without
     // the lock, as the first-access flow may also do.
     bloqueio().acquire();

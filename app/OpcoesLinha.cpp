@@ -13,7 +13,7 @@ void escrever(std::FILE* destino, const QString& texto) {
 
 } // namespace
 
-std::optional<int> TratarOpcoes(int argc, char** argv) {
+std::optional<int> tratarOpcoes(int argc, char** argv) {
     if (argc <= 1)
         return std::nullopt;
     QStringList argumentos;

@@ -22,5 +22,5 @@ QStringList ClienteSentinax::horariosListados() {
 // The cool-down spares the publisher: a check that sends nothing (a password the keyring cannot
 // open) leaves "check now" available.
 void ClienteSentinax::verificarAPedido() {
-    verificarPublicacoes([this] { agendador_->IniciarEspera(); });
+    verificarPublicacoes([this] { agendador_->iniciarEspera(); });
 }

@@ -15,7 +15,7 @@
 
 void ClienteSentinax::verificarPublicacoes(const std::function<void()>& antesDeEnviar) {
     const PublicacoesConsultadas consulta =
-        ConsultarPublicacoes(rede_.servico(), LerContaConsultada(arquivo_), antesDeEnviar);
+        consultarPublicacoes(rede_.servico(), lerContaConsultada(arquivo_), antesDeEnviar);
     if (consulta.situacao != PublicacoesConsultadas::Situacao::Respondida) {
         apresentador_.mostrar(consulta);
         return;
@@ -23,7 +23,7 @@ void ClienteSentinax::verificarPublicacoes(const std::function<void()>& antesDeE
     const Paginas& paginas = this->paginas();
     // Decided before anything on screen changes, so that an unusable time leaves it all as it was.
     const std::optional<Exibicao> exibicao =
-        DecidirExibicao(consulta.retorno, paginas.notificacoes->preferencias());
+        decidirExibicao(consulta.retorno, paginas.notificacoes->preferencias());
     if (!exibicao)
         return;
 
@@ -35,14 +35,14 @@ void ClienteSentinax::verificarPublicacoes(const std::function<void()>& antesDeE
         break;
     case Exibicao::Acao::Alerta:
         JanelaAlerta::Criar({exibicao->painel->contagem, paginas.personalizar->valores().cor,
-                             exibicao->duracaoMs, paginas.personalizar->EfeitoEscolhido(),
+                             exibicao->duracaoMs, paginas.personalizar->efeitoEscolhido(),
                              exibicao->mostrarLink, [cliente = QPointer<ClienteSentinax>(this)] {
                                  if (cliente)
                                      cliente->abrirSiteDaConta();
                              }});
         // An alert that offers its link marks the publications as waiting.
         if (exibicao->mostrarLink)
-            pendencia_.Marcar();
+            pendencia_.marcar();
         break;
     case Exibicao::Acao::AbrirSite:
         abrirSiteDaConta();

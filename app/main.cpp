@@ -1,5 +1,5 @@
 #include "app/Aplicacao.h"
 
 int main(int argc, char** argv) {
-    return ExecutarSentinax(argc, argv);
+    return executarSentinax(argc, argv);
 }

@@ -57,7 +57,7 @@ double cpuPerSecond(const std::function<QWidget*()>& show) {
 }
 
 QWidget* showAlert(std::uint32_t effect) {
-    JanelaAlerta::MostrarExemplo("Preto", effect);
+    JanelaAlerta::mostrarExemplo("Preto", effect);
     for (QWidget* window : QApplication::topLevelWidgets())
         if (qobject_cast<JanelaAlerta*>(window) && window->isVisible())
             return window;
@@ -77,7 +77,7 @@ QWidget* showPlain(std::uint32_t effect) {
     window->setPalette(palette);
     window->setAutoFillBackground(true);
     window->move(100, 100);
-    showAnimated(*window, effect, DuracaoAnimacao(effect));
+    showAnimated(*window, effect, duracaoAnimacao(effect));
     return window;
 }
 

@@ -40,7 +40,7 @@ size_t Append(char* data, size_t size, size_t count, void* body) {
 void BM_CurlSamePost(benchmark::State& state) {
     const std::string endereco = Demo().EnderecoServico();
     const std::string corpo =
-        MontarRequisicao(Operacao::getQuantidadePublicacao, {{"Plano", "2"},
+        montarRequisicao(Operacao::getQuantidadePublicacao, {{"Plano", "2"},
                                                              {"Usuario", "12345"},
                                                              {"Senha", "demo"},
                                                              {"Uf", "SP"},
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, arguments.data());
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 1;
-    Demo().AtenderEmSegundoPlano();
+    Demo().atenderEmSegundoPlano();
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

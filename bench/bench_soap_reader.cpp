@@ -98,7 +98,7 @@ void Ler(benchmark::State& state, const std::string& resposta) {
     int recusadas = 0;
     for (auto _ : state) {
         try {
-            benchmark::DoNotOptimize(LerElementoRetorno(resposta));
+            benchmark::DoNotOptimize(lerElementoRetorno(resposta));
         } catch (const ErroServico&) {
             ++recusadas;
         }
@@ -107,7 +107,7 @@ void Ler(benchmark::State& state, const std::string& resposta) {
     state.counters["refused"] = recusadas > 0;
 }
 
-void Registrar(const char* nome, std::function<std::string()> montar) {
+void registrar(const char* nome, std::function<std::string()> montar) {
     benchmark::RegisterBenchmark(nome, [montar](benchmark::State& state) {
         Ler(state, montar());
     })->Unit(benchmark::kMillisecond);
@@ -116,27 +116,27 @@ void Registrar(const char* nome, std::function<std::string()> montar) {
 } // namespace
 
 int main(int argc, char** argv) {
-    Registrar("PlainAnswer", [] { return Envelope(kRetorno); });
-    Registrar("OneTagFullOfAttributes", [] { return TagCheia(); });
-    Registrar("OneTagFullOfAttributes_Utf16", [] { return EmUtf16(TagCheia(kLimite / 2 - 1)); });
-    Registrar("OneTagFullOfAttributes_Utf7", [] {
+    registrar("PlainAnswer", [] { return Envelope(kRetorno); });
+    registrar("OneTagFullOfAttributes", [] { return TagCheia(); });
+    registrar("OneTagFullOfAttributes_Utf16", [] { return EmUtf16(TagCheia(kLimite / 2 - 1)); });
+    registrar("OneTagFullOfAttributes_Utf7", [] {
         return EmUtf7("<?xml version=\"1.0\" encoding=\"UTF-7\"?>", TagCheia(kLimite - 100));
     });
-    Registrar("OneTagFullOfAttributes_BrokenDeclaration", [] {
+    registrar("OneTagFullOfAttributes_BrokenDeclaration", [] {
         return EmUtf7("<?xml version=\"1.0\" encoding=\"UTF-7\" x?>", TagCheia(kLimite - 100));
     });
-    Registrar("FullestTagsTaken", [] {
+    registrar("FullestTagsTaken", [] {
         std::string atributos;
         for (size_t i = 0; i < kMaximoAtributos; ++i)
             atributos += " a" + std::to_string(i) + "=''";
         return Repetida(kRetorno, "<x" + atributos + "/>", "");
     });
-    Registrar("NamespacesInScope_PrefixedAttributes",
+    registrar("NamespacesInScope_PrefixedAttributes",
               [] { return NamespacesEmEscopo(AtributosPrefixados()); });
     // The default namespace is looked up for every element without a prefix.
-    Registrar("NamespacesInScope_PlainElements", [] { return NamespacesEmEscopo("<a/>"); });
-    Registrar("DeepNesting", [] { return Aninhada(250); });
-    Registrar("ManySmallElements", [] { return Repetida(kRetorno, "<a/>", ""); });
+    registrar("NamespacesInScope_PlainElements", [] { return NamespacesEmEscopo("<a/>"); });
+    registrar("DeepNesting", [] { return Aninhada(250); });
+    registrar("ManySmallElements", [] { return Repetida(kRetorno, "<a/>", ""); });
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -18,7 +18,7 @@ bool AbrirSite(const QString& modelo, const QString& login, const QString& uf,
                const QString& senha) {
     std::string link;
     try {
-        link = MontarUrlLogin(modelo.toStdString(), login.toStdString(), uf.toStdString(),
+        link = montarUrlLogin(modelo.toStdString(), login.toStdString(), uf.toStdString(),
                               senha.toStdString());
     } catch (const ModeloUrlInvalido& falha) {
         qCWarning(lcSite) << "site link not built:" << falha.what();

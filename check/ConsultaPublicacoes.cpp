@@ -10,7 +10,7 @@ Q_LOGGING_CATEGORY(lcConsulta, "sentinax.check")
 
 } // namespace
 
-ContaConsultada LerContaConsultada(const ArquivoConfiguracoes& arquivo) {
+ContaConsultada lerContaConsultada(const ArquivoConfiguracoes& arquivo) {
     return {arquivo.plano(), arquivo.acesso(), arquivo.semPub()};
 }
 
@@ -23,7 +23,7 @@ PerguntarPublicacoes(quarixAlerta_getQuantidadePublicacaoPortType& servico,
                                            texto(conta.acesso.tipo), texto(conta.semPub));
 }
 
-PublicacoesConsultadas ConsultarPublicacoes(const FabricaServico& servico,
+PublicacoesConsultadas consultarPublicacoes(const FabricaServico& servico,
                                             const ContaConsultada& conta,
                                             const std::function<void()>& antesDeEnviar) {
     using Situacao = PublicacoesConsultadas::Situacao;

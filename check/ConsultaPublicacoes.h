@@ -18,7 +18,7 @@ struct ContaConsultada {
 class ArquivoConfiguracoes;
 
 // The account as the settings store it now.
-ContaConsultada LerContaConsultada(const ArquivoConfiguracoes& arquivo);
+ContaConsultada lerContaConsultada(const ArquivoConfiguracoes& arquivo);
 
 // One getQuantidadePublicacao call for the account; throws what the call throws.
 std::optional<RetornoGetQuantidadePublicacao>
@@ -39,6 +39,6 @@ struct PublicacoesConsultadas {
 
 // Asks the service about the account. A stored password that cannot be read now is not sent.
 // antesDeEnviar runs just before the request goes out, and only then.
-PublicacoesConsultadas ConsultarPublicacoes(const FabricaServico& servico,
+PublicacoesConsultadas consultarPublicacoes(const FabricaServico& servico,
                                             const ContaConsultada& conta,
                                             const std::function<void()>& antesDeEnviar = {});

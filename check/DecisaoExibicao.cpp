@@ -3,7 +3,7 @@
 #include "check/DuracaoAviso.h"
 #include "check/RegrasAlerta.h"
 
-std::optional<Exibicao> DecidirExibicao(const RetornoGetQuantidadePublicacao& retorno,
+std::optional<Exibicao> decidirExibicao(const RetornoGetQuantidadePublicacao& retorno,
                                         const PreferenciasAviso& aviso) {
     const std::optional<int> duracao = duracaoAvisoEmMs(aviso.duracao);
     if (!duracao)
@@ -11,7 +11,7 @@ std::optional<Exibicao> DecidirExibicao(const RetornoGetQuantidadePublicacao& re
     Exibicao exibicao;
     exibicao.mostrarLink = retorno.Codigo == "01";
     exibicao.duracaoMs = *duracao;
-    if (AlertaExibido(retorno.Codigo == "02", aviso.avisarSemPublicacao)) {
+    if (alertaExibido(retorno.Codigo == "02", aviso.avisarSemPublicacao)) {
         exibicao.painel = dividirMensagem(QString::fromStdString(retorno.Mensagem));
         exibicao.acao = aviso.navegador ? Exibicao::Acao::AbrirSite : Exibicao::Acao::Alerta;
     }

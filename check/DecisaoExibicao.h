@@ -28,5 +28,5 @@ struct Exibicao {
 
 // Nothing new ("02") is shown only when the page asks for it; then the alert, or in browser mode
 // the site. Nothing at all when the page's display time is not a usable number of seconds.
-std::optional<Exibicao> DecidirExibicao(const RetornoGetQuantidadePublicacao& retorno,
+std::optional<Exibicao> decidirExibicao(const RetornoGetQuantidadePublicacao& retorno,
                                         const PreferenciasAviso& aviso);

@@ -32,7 +32,7 @@ std::string hexadecimal(const std::string& bytes) {
 
 } // namespace
 
-std::string GerarToken() {
+std::string gerarToken() {
     std::uniform_int_distribution<std::size_t> tamanho(7, 14);
     // The alphabet's last character is never drawn.
     std::uniform_int_distribution<std::size_t> posicao(0, alfabetoEmbaralhamento.size() - 2);
@@ -42,7 +42,7 @@ std::string GerarToken() {
     return token;
 }
 
-std::string PreencherModelo(const std::string& modelo, const std::string& token) {
+std::string preencherModelo(const std::string& modelo, const std::string& token) {
     std::string resultado;
     bool tokenUsado = false;
     for (std::size_t i = 0; i < modelo.size(); ++i) {
@@ -74,7 +74,7 @@ std::string Embaralhar(const std::string& texto) {
     return resultado;
 }
 
-std::string CodificarCredenciais(const std::string& url, const std::string& login,
+std::string codificarCredenciais(const std::string& url, const std::string& login,
                                  const std::string& uf, const std::string& senha) {
     const std::string juntos = Embaralhar(utf8ToWindows1252(uf)) + "." +
                                Embaralhar(utf8ToWindows1252(senha)) + "." +
@@ -82,7 +82,7 @@ std::string CodificarCredenciais(const std::string& url, const std::string& logi
     return url + hexadecimal(juntos);
 }
 
-std::string MontarUrlLogin(const std::string& urlLogin, const std::string& login,
+std::string montarUrlLogin(const std::string& urlLogin, const std::string& login,
                            const std::string& uf, const std::string& senha) {
-    return CodificarCredenciais(PreencherModelo(urlLogin, GerarToken()), login, uf, senha);
+    return codificarCredenciais(preencherModelo(urlLogin, gerarToken()), login, uf, senha);
 }

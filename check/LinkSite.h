@@ -16,18 +16,18 @@ public:
 // The template with its "%s" replaced by a new random token of 7 to 14 alphabet characters,
 // followed by the encoded credentials. Throws ModeloUrlInvalido, and EncodingError when a
 // credential has a character Windows-1252 cannot hold.
-std::string MontarUrlLogin(const std::string& urlLogin, const std::string& login,
+std::string montarUrlLogin(const std::string& urlLogin, const std::string& login,
                            const std::string& uf, const std::string& senha);
 
 // The template with its one "%s" replaced by the token and every "%%" by "%"; a template without
 // "%s" is kept as it is. Never a printf-style formatter: the template comes from outside.
-std::string PreencherModelo(const std::string& modelo, const std::string& token);
+std::string preencherModelo(const std::string& modelo, const std::string& token);
 
 // A token of 7 to 14 characters drawn from the alphabet's first 63 positions.
-std::string GerarToken();
+std::string gerarToken();
 
 // url followed by "uf.senha.login", each scrambled, as upper-case hexadecimal digits.
-std::string CodificarCredenciais(const std::string& url, const std::string& login,
+std::string codificarCredenciais(const std::string& url, const std::string& login,
                                  const std::string& uf, const std::string& senha);
 
 // Each byte followed by the alphabet's character at the same position (from the first again

@@ -3,7 +3,7 @@
 #include "platform/Taskbar.h"
 #include "platform/WindowAnimation.h"
 
-bool AlertaExibido(bool semPublicacao, bool avisarSemPublicacao) {
+bool alertaExibido(bool semPublicacao, bool avisarSemPublicacao) {
     return !semPublicacao || avisarSemPublicacao;
 }
 
@@ -15,6 +15,6 @@ QPoint PosicaoAlerta(const QRect& geometriaTela, const QRect& areaDisponivel) {
                                                 taskbarHeight(geometriaTela, areaDisponivel));
 }
 
-int DuracaoAnimacao(std::uint32_t efeito) {
+int duracaoAnimacao(std::uint32_t efeito) {
     return efeito == animationFlags::blend ? 2000 : 1000;
 }

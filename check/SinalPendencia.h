@@ -10,7 +10,7 @@ class SinalPendencia : public QObject {
 public:
     using QObject::QObject;
 
-    void Marcar() { Q_EMIT marcada(); }
+    void marcar() { Q_EMIT marcada(); }
     void Encerrar() { Q_EMIT encerrada(); }
 
 Q_SIGNALS:

@@ -31,9 +31,9 @@ Agendador::Agendador(Fontes fontes, QObject* parent)
         connect(timer, &QTimer::timeout, this,
                 [this, tratador] { executarProtegido([&] { (this->*tratador)(); }); });
     };
-    ligar(Intervalo_, &Agendador::IntervaloTimer);
-    ligar(Horarios_, &Agendador::HorariosTimer);
-    ligar(BotaoVerificar_, &Agendador::BotaoVerificarTimer);
+    ligar(Intervalo_, &Agendador::intervaloTimer);
+    ligar(Horarios_, &Agendador::horariosTimer);
+    ligar(BotaoVerificar_, &Agendador::botaoVerificarTimer);
 }
 
 void Agendador::programarTimers(int indiceIntervalo) {
@@ -52,7 +52,7 @@ void Agendador::programarTimers(int indiceIntervalo) {
     }
 }
 
-void Agendador::IniciarEspera() {
+void Agendador::iniciarEspera() {
     BotaoVerificar_->start();
     Q_EMIT verificacaoManualDisponivel(false);
 }
@@ -74,11 +74,11 @@ void Agendador::armarHorarios(const QTime& agora) {
                  esperaMaximaMs));
 }
 
-void Agendador::IntervaloTimer() {
+void Agendador::intervaloTimer() {
     Q_EMIT verificacaoDevida();
 }
 
-void Agendador::HorariosTimer() {
+void Agendador::horariosTimer() {
     const QTime agora = fontes_.relogio();
     // Armed again before the checks, so that the timer goes on while a check's message box is
     // open; the wake's own time is past, so it waits for the next one.
@@ -97,7 +97,7 @@ void Agendador::HorariosTimer() {
     }
 }
 
-void Agendador::BotaoVerificarTimer() {
+void Agendador::botaoVerificarTimer() {
     Q_EMIT verificacaoManualDisponivel(true);
     BotaoVerificar_->stop();
 }

@@ -39,16 +39,16 @@ public:
     void programarTimers(int indiceIntervalo);
 
     // "Check now" was used: it stays unavailable for 15 minutes.
-    void IniciarEspera();
+    void iniciarEspera();
 
     // The list or the wall clock changed: the clock-time timer, when on, waits from now for the
     // next listed time. The interval timer goes on unchanged.
     void reprogramarHorarios();
 
     // The timers' handlers.
-    void IntervaloTimer();
-    void HorariosTimer();
-    void BotaoVerificarTimer();
+    void intervaloTimer();
+    void horariosTimer();
+    void botaoVerificarTimer();
 
 Q_SIGNALS:
     void verificacaoDevida();

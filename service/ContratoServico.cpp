@@ -5,7 +5,7 @@
 
 namespace {
 
-std::vector<std::string> DividirAcoes(std::string_view lista) {
+std::vector<std::string> dividirAcoes(std::string_view lista) {
     std::vector<std::string> acoes;
     if (lista.empty())
         return acoes;
@@ -35,7 +35,7 @@ std::string_view NomeOperacao(Operacao operacao) {
 }
 
 std::string AcaoSoap(Operacao operacao) {
-    static const std::vector<std::string> acoes = DividirAcoes(kAcoesRegistradas);
+    static const std::vector<std::string> acoes = dividirAcoes(kAcoesRegistradas);
     const auto indice = static_cast<size_t>(operacao);
     return indice < acoes.size() ? acoes[indice] : std::string();
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::string Terminado(std::string_view texto) {
+std::string terminado(std::string_view texto) {
     return std::string(texto);
 }
 
@@ -25,12 +25,12 @@ EscritorSoap::EscritorSoap()
     if (!escritor_)
         throw std::bad_alloc();
     Verificar(xmlTextWriterStartDocument(escritor_.get(), "1.0", nullptr, nullptr));
-    AbrirElemento("SOAP-ENV:Envelope");
+    abrirElemento("SOAP-ENV:Envelope");
     Atributo("xmlns:SOAP-ENV", kNamespaceEnvelope);
     Atributo("xmlns:xsd", kNamespaceXsd);
     Atributo("xmlns:xsi", kNamespaceXsi);
     Atributo("xmlns:SOAP-ENC", kNamespaceCodificacao);
-    AbrirElemento("SOAP-ENV:Body");
+    abrirElemento("SOAP-ENV:Body");
     Atributo("SOAP-ENV:encodingStyle", kNamespaceCodificacao);
 }
 
@@ -41,31 +41,31 @@ void EscritorSoap::Verificar(int resultado) {
         throw std::runtime_error("could not write the SOAP message");
 }
 
-void EscritorSoap::AbrirElemento(std::string_view nomeQualificado) {
-    Verificar(xmlTextWriterStartElement(escritor_.get(), Xml(Terminado(nomeQualificado))));
+void EscritorSoap::abrirElemento(std::string_view nomeQualificado) {
+    Verificar(xmlTextWriterStartElement(escritor_.get(), Xml(terminado(nomeQualificado))));
 }
 
 void EscritorSoap::Atributo(std::string_view nomeQualificado, std::string_view valor) {
-    Verificar(xmlTextWriterWriteAttribute(escritor_.get(), Xml(Terminado(nomeQualificado)),
-                                          Xml(Terminado(valor))));
+    Verificar(xmlTextWriterWriteAttribute(escritor_.get(), Xml(terminado(nomeQualificado)),
+                                          Xml(terminado(valor))));
 }
 
 void EscritorSoap::Texto(std::string_view texto) {
-    Verificar(xmlTextWriterWriteString(escritor_.get(), Xml(Terminado(texto))));
+    Verificar(xmlTextWriterWriteString(escritor_.get(), Xml(terminado(texto))));
 }
 
-void EscritorSoap::FecharElemento() {
+void EscritorSoap::fecharElemento() {
     Verificar(xmlTextWriterFullEndElement(escritor_.get()));
 }
 
-void EscritorSoap::ElementoTexto(std::string_view nome, std::string_view texto) {
-    AbrirElemento(nome);
+void EscritorSoap::elementoTexto(std::string_view nome, std::string_view texto) {
+    abrirElemento(nome);
     Atributo("xsi:type", "xsd:string");
     Texto(texto);
-    FecharElemento();
+    fecharElemento();
 }
 
-std::string EscritorSoap::Terminar() {
+std::string EscritorSoap::terminar() {
     Verificar(xmlTextWriterEndDocument(escritor_.get()));
     Verificar(xmlTextWriterFlush(escritor_.get()));
     return std::string(reinterpret_cast<const char*>(xmlBufferContent(buffer_.get())),

@@ -17,17 +17,17 @@ public:
     EscritorSoap(const EscritorSoap&) = delete;
     EscritorSoap& operator=(const EscritorSoap&) = delete;
 
-    void AbrirElemento(std::string_view nomeQualificado);
+    void abrirElemento(std::string_view nomeQualificado);
     void Atributo(std::string_view nomeQualificado, std::string_view valor);
     void Texto(std::string_view texto);
     // Always written as a start and an end tag, also when empty.
-    void FecharElemento();
+    void fecharElemento();
 
     // An element holding a text typed xsd:string.
-    void ElementoTexto(std::string_view nome, std::string_view texto);
+    void elementoTexto(std::string_view nome, std::string_view texto);
 
     // Closes what is open and returns the document.
-    std::string Terminar();
+    std::string terminar();
 
 private:
     void Verificar(int resultado);

@@ -21,20 +21,20 @@ struct Analise {
     bool erroFatal = false;
 };
 
-void Recusar(xmlParserCtxtPtr analisador, std::string motivo) {
+void recusar(xmlParserCtxtPtr analisador, std::string motivo) {
     static_cast<Analise*>(analisador->_private)->recusa = std::move(motivo);
     xmlStopParser(analisador);
 }
 
 // A document type declaration is where entity bombs and external entities live; SOAP forbids it.
-void RecusarDeclaracaoTipo(void* contexto, const xmlChar*, const xmlChar*, const xmlChar*) {
-    Recusar(static_cast<xmlParserCtxtPtr>(contexto),
+void recusarDeclaracaoTipo(void* contexto, const xmlChar*, const xmlChar*, const xmlChar*) {
+    recusar(static_cast<xmlParserCtxtPtr>(contexto),
             "declaração de tipo de documento (DOCTYPE) não é aceita");
 }
 
 // The document is refused after any fatal error; reading on would only cost time, and reading
 // on with callbacks off would skip the check below.
-void PararNoErroFatal(void* contexto, xmlErrorPtr erro) {
+void pararNoErroFatal(void* contexto, xmlErrorPtr erro) {
     if (!erro || erro->level != XML_ERR_FATAL)
         return;
     auto* analisador = static_cast<xmlParserCtxtPtr>(contexto);
@@ -45,7 +45,7 @@ void PararNoErroFatal(void* contexto, xmlErrorPtr erro) {
 // The whole document in UTF-8, decoded as the parser decodes it after the XML declaration, up to
 // the first bytes that cannot be decoded (where the parser stops too). A converter of our own:
 // the parser's keeps its state between the pieces it reads.
-std::optional<std::string> EmUtf8(std::string_view xml, const char* codificacao) {
+std::optional<std::string> emUtf8(std::string_view xml, const char* codificacao) {
     using Buffer = std::unique_ptr<xmlBuffer, decltype(&xmlBufferFree)>;
     const Buffer entrada(xmlBufferCreate(), xmlBufferFree);
     const Buffer saida(xmlBufferCreate(), xmlBufferFree);
@@ -70,34 +70,34 @@ std::optional<std::string> EmUtf8(std::string_view xml, const char* codificacao)
 // Runs before the first element, once the encoding is settled. The parser's time on one start
 // tag grows with the square of its attributes, so a document whose tags hold more than any
 // answer needs is refused before it is parsed.
-void ConferirAtributos(void* contexto) {
+void conferirAtributos(void* contexto) {
     xmlSAX2StartDocument(contexto);
     auto* analisador = static_cast<xmlParserCtxtPtr>(contexto);
     const std::string_view xml = static_cast<Analise*>(analisador->_private)->xml;
     const xmlCharEncodingHandler* codificacao =
         analisador->input && analisador->input->buf ? analisador->input->buf->encoder : nullptr;
     const std::optional<std::string> decodificado =
-        codificacao ? EmUtf8(xml, codificacao->name) : std::nullopt;
+        codificacao ? emUtf8(xml, codificacao->name) : std::nullopt;
     if (codificacao && !decodificado)
-        Recusar(analisador, "codificação " + std::string(codificacao->name) + " ilegível");
+        recusar(analisador, "codificação " + std::string(codificacao->name) + " ilegível");
     else if (MaiorContagemAtributos(decodificado ? *decodificado : xml) > kMaximoAtributos)
-        Recusar(analisador,
+        recusar(analisador,
                 "um elemento com mais de " + std::to_string(kMaximoAtributos) + " atributos");
 }
 
-[[noreturn]] void NaoEnvelope(const std::string& motivo) {
-    throw ErroServico(FalhaServico::NaoEnvelope, "a resposta não é um envelope SOAP: " + motivo);
+[[noreturn]] void naoEnvelope(const std::string& motivo) {
+    throw ErroServico(FalhaServico::naoEnvelope, "a resposta não é um envelope SOAP: " + motivo);
 }
 
 std::string_view NomeLocal(const xmlNode* no) {
     return reinterpret_cast<const char*>(no->name);
 }
 
-bool NoNamespace(const xmlNode* no, std::string_view uri) {
+bool noNamespace(const xmlNode* no, std::string_view uri) {
     return no->ns && no->ns->href && uri == reinterpret_cast<const char*>(no->ns->href);
 }
 
-std::vector<const xmlNode*> FilhosElemento(const xmlNode* no) {
+std::vector<const xmlNode*> filhosElemento(const xmlNode* no) {
     std::vector<const xmlNode*> filhos;
     for (const xmlNode* filho = no->children; filho; filho = filho->next)
         if (filho->type == XML_ELEMENT_NODE)
@@ -113,7 +113,7 @@ std::string Texto(const xmlNode* no) {
 ElementoSoap Converter(const xmlNode* no, int niveis) {
     ElementoSoap elemento{std::string(NomeLocal(no)), Texto(no), {}};
     if (niveis > 1)
-        for (const xmlNode* filho : FilhosElemento(no))
+        for (const xmlNode* filho : filhosElemento(no))
             elemento.filhos.push_back(Converter(filho, niveis - 1));
     return elemento;
 }
@@ -124,7 +124,7 @@ Documento Analisar(std::string_view xml) {
     static std::once_flag iniciado;
     std::call_once(iniciado, xmlInitParser);
     if (xml.size() > INT_MAX)
-        NaoEnvelope("documento grande demais");
+        naoEnvelope("documento grande demais");
 
     std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> analisador(xmlNewParserCtxt(),
                                                                             xmlFreeParserCtxt);
@@ -132,18 +132,18 @@ Documento Analisar(std::string_view xml) {
         throw std::bad_alloc();
     Analise analise{.xml = xml, .recusa = {}};
     analisador->_private = &analise;
-    analisador->sax->internalSubset = RecusarDeclaracaoTipo;
-    analisador->sax->startDocument = ConferirAtributos;
-    analisador->sax->serror = PararNoErroFatal;
+    analisador->sax->internalSubset = recusarDeclaracaoTipo;
+    analisador->sax->startDocument = conferirAtributos;
+    analisador->sax->serror = pararNoErroFatal;
     // No entity substitution, no DTD loading, no network: the safe defaults, kept that way.
     const int opcoes = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
     Documento documento(xmlCtxtReadMemory(analisador.get(), xml.data(),
                                           static_cast<int>(xml.size()), nullptr, nullptr, opcoes),
                         xmlFreeDoc);
     if (!analise.recusa.empty())
-        NaoEnvelope(analise.recusa);
+        naoEnvelope(analise.recusa);
     if (!documento || !analisador->wellFormed || analise.erroFatal)
-        NaoEnvelope("XML malformado");
+        naoEnvelope("XML malformado");
     return documento;
 }
 
@@ -156,28 +156,28 @@ const ElementoSoap* ElementoSoap::Filho(std::string_view nomeLocal) const {
     return nullptr;
 }
 
-std::optional<ElementoSoap> LerCorpoSoap(std::string_view xml) {
+std::optional<ElementoSoap> lerCorpoSoap(std::string_view xml) {
     const Documento documento = Analisar(xml);
     const xmlNode* envelope = xmlDocGetRootElement(documento.get());
     if (!envelope || NomeLocal(envelope) != "Envelope" ||
-        !NoNamespace(envelope, kNamespaceEnvelope))
-        NaoEnvelope("o elemento raiz não é Envelope no namespace " +
+        !noNamespace(envelope, kNamespaceEnvelope))
+        naoEnvelope("o elemento raiz não é Envelope no namespace " +
                     std::string(kNamespaceEnvelope));
-    const auto filhos = FilhosElemento(envelope);
+    const auto filhos = filhosElemento(envelope);
     if (filhos.empty())
-        NaoEnvelope("envelope vazio");
+        naoEnvelope("envelope vazio");
 
     const xmlNode* corpo = nullptr;
     for (const xmlNode* filho : filhos) {
-        if (NomeLocal(filho) != "Body" || !NoNamespace(filho, kNamespaceEnvelope))
+        if (NomeLocal(filho) != "Body" || !noNamespace(filho, kNamespaceEnvelope))
             continue;
         if (corpo)
-            NaoEnvelope("mais de um Body");
+            naoEnvelope("mais de um Body");
         corpo = filho;
     }
     if (!corpo)
         return std::nullopt;
-    const auto conteudo = FilhosElemento(corpo);
+    const auto conteudo = filhosElemento(corpo);
     if (conteudo.empty())
         return std::nullopt;
     return Converter(conteudo.front(), 3);

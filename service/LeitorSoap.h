@@ -23,8 +23,8 @@ inline constexpr std::size_t kMaximoAtributos = 256;
 
 // Parses a SOAP envelope, in whatever encoding its XML declaration names, and returns the first
 // element child of its Body, read three levels deep; nothing when there is no Body or it holds no
-// element. Throws ErroServico(NaoEnvelope) for anything that is not a well-formed envelope in the
+// element. Throws ErroServico(naoEnvelope) for anything that is not a well-formed envelope in the
 // SOAP 1.1 namespace with children, for a second Body, for a document type declaration (entities
 // are never expanded, nor anything loaded from the network) and, before parsing it, for a
 // document with a start tag of more than kMaximoAtributos attributes.
-std::optional<ElementoSoap> LerCorpoSoap(std::string_view xml);
+std::optional<ElementoSoap> lerCorpoSoap(std::string_view xml);

@@ -2,11 +2,11 @@
 
 #include "service/EscritorSoap.h"
 
-std::string MontarRequisicao(Operacao operacao, const std::vector<ParametroSoap>& parametros) {
+std::string montarRequisicao(Operacao operacao, const std::vector<ParametroSoap>& parametros) {
     EscritorSoap escritor;
-    escritor.AbrirElemento("NS1:" + std::string(NomeOperacao(operacao)));
+    escritor.abrirElemento("NS1:" + std::string(NomeOperacao(operacao)));
     escritor.Atributo("xmlns:NS1", kNamespaceServico);
     for (const auto& [nome, texto] : parametros)
-        escritor.ElementoTexto(nome, texto);
-    return escritor.Terminar();
+        escritor.elementoTexto(nome, texto);
+    return escritor.terminar();
 }

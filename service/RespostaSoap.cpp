@@ -6,14 +6,14 @@
 
 namespace {
 
-bool NomeDeRetorno(const std::string& nome) {
+bool nomeDeRetorno(const std::string& nome) {
     return strcasecmp(nome.c_str(), "Result") == 0 || strcasecmp(nome.c_str(), "Return") == 0;
 }
 
 } // namespace
 
-std::optional<ElementoSoap> LerElementoRetorno(std::string_view xml) {
-    auto resposta = LerCorpoSoap(xml);
+std::optional<ElementoSoap> lerElementoRetorno(std::string_view xml) {
+    auto resposta = lerCorpoSoap(xml);
     if (!resposta)
         return std::nullopt;
     if (resposta->nome == "Fault") {
@@ -26,7 +26,7 @@ std::optional<ElementoSoap> LerElementoRetorno(std::string_view xml) {
     if (filhos.size() == 1)
         return std::move(filhos.front());
     for (ElementoSoap& filho : filhos)
-        if (NomeDeRetorno(filho.nome))
+        if (nomeDeRetorno(filho.nome))
             return std::move(filho);
     return std::nullopt;
 }

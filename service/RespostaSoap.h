@@ -8,9 +8,9 @@
 
 // The return element of a response body: the response element's only element child, or else
 // its first child named Result or Return in any letter case; nothing when there is none.
-// Throws ErroServico: NaoEnvelope as LerCorpoSoap, Fault (with its faultstring) when the Body's
+// Throws ErroServico: naoEnvelope as lerCorpoSoap, Fault (with its faultstring) when the Body's
 // first element is a Fault.
-std::optional<ElementoSoap> LerElementoRetorno(std::string_view xml);
+std::optional<ElementoSoap> lerElementoRetorno(std::string_view xml);
 
 // Each field takes the text of the return element's child named like it; absent ones stay empty.
 template <class Registro> Registro PreencherRegistro(const ElementoSoap& retorno) {
@@ -21,8 +21,8 @@ template <class Registro> Registro PreencherRegistro(const ElementoSoap& retorno
     return registro;
 }
 
-template <class Registro> std::optional<Registro> LerRespostaSoap(std::string_view xml) {
-    const auto retorno = LerElementoRetorno(xml);
+template <class Registro> std::optional<Registro> lerRespostaSoap(std::string_view xml) {
+    const auto retorno = lerElementoRetorno(xml);
     if (!retorno)
         return std::nullopt;
     return PreencherRegistro<Registro>(*retorno);

@@ -9,7 +9,7 @@
 #include <string>
 
 // What went wrong in a call, so that support tools can say it precisely.
-enum class FalhaServico { Conexao, TempoEsgotado, StatusHttp, RespostaGrande, NaoEnvelope, Fault };
+enum class FalhaServico { Conexao, TempoEsgotado, StatusHttp, RespostaGrande, naoEnvelope, Fault };
 
 class ErroServico : public std::runtime_error {
 public:

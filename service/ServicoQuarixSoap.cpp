@@ -19,7 +19,7 @@ FalhaServico FalhaDe(HttpFailure falha) {
     }
 }
 
-std::string DescricaoDe(HttpFailure falha, const std::string& detalhe) {
+std::string descricaoDe(HttpFailure falha, const std::string& detalhe) {
     switch (falha) {
     case HttpFailure::Timeout:
         return "tempo esgotado: " + detalhe;
@@ -31,7 +31,7 @@ std::string DescricaoDe(HttpFailure falha, const std::string& detalhe) {
 }
 
 // Fault answers come with status 500; every other status from 300 on fails unread.
-bool CorpoInteressa(long status) {
+bool corpoInteressa(long status) {
     return status < 300 || status == 500;
 }
 
@@ -40,20 +40,20 @@ bool CorpoInteressa(long status) {
 ServicoQuarixSoap::ServicoQuarixSoap(std::string endereco, HttpLimits limites)
     : endereco_(std::move(endereco)), limites_(limites) {}
 
-std::string ServicoQuarixSoap::Trocar(Operacao operacao,
+std::string ServicoQuarixSoap::trocar(Operacao operacao,
                                       const std::vector<ParametroSoap>& parametros) {
     const HttpPostRequest requisicao{
         endereco_,
         {"SOAPAction: \"" + AcaoSoap(operacao) + "\"", "Content-Type: text/xml"},
-        MontarRequisicao(operacao, parametros)};
+        montarRequisicao(operacao, parametros)};
     HttpResponse resposta;
     try {
-        resposta = httpPost(requisicao, limites_, CorpoInteressa);
+        resposta = httpPost(requisicao, limites_, corpoInteressa);
     } catch (const HttpError& erro) {
-        throw ErroServico(FalhaDe(erro.failure()), DescricaoDe(erro.failure(), erro.what()));
+        throw ErroServico(FalhaDe(erro.failure()), descricaoDe(erro.failure(), erro.what()));
     }
     tempos_ = resposta.timings;
-    if (!CorpoInteressa(resposta.status))
+    if (!corpoInteressa(resposta.status))
         throw ErroServico(FalhaServico::StatusHttp,
                           "o servidor respondeu HTTP " + std::to_string(resposta.status));
     return std::move(resposta.body);
@@ -62,15 +62,15 @@ std::string ServicoQuarixSoap::Trocar(Operacao operacao,
 std::optional<RetornoValidaLogin> ServicoQuarixSoap::ValidaLogin(const std::string& Usuario,
                                                                  const std::string& Senha,
                                                                  const std::string& Uf) {
-    return LerRespostaSoap<RetornoValidaLogin>(
-        Trocar(Operacao::ValidaLogin, {{"Usuario", Usuario}, {"Senha", Senha}, {"Uf", Uf}}));
+    return lerRespostaSoap<RetornoValidaLogin>(
+        trocar(Operacao::ValidaLogin, {{"Usuario", Usuario}, {"Senha", Senha}, {"Uf", Uf}}));
 }
 
 std::optional<RetornoGetQuantidadePublicacao> ServicoQuarixSoap::getQuantidadePublicacao(
     const std::string& Plano, const std::string& Usuario, const std::string& Senha,
     const std::string& Uf, const std::string& TipoLogin, const std::string& mostrarNenhuma) {
-    return LerRespostaSoap<RetornoGetQuantidadePublicacao>(
-        Trocar(Operacao::getQuantidadePublicacao, {{"Plano", Plano},
+    return lerRespostaSoap<RetornoGetQuantidadePublicacao>(
+        trocar(Operacao::getQuantidadePublicacao, {{"Plano", Plano},
                                                    {"Usuario", Usuario},
                                                    {"Senha", Senha},
                                                    {"Uf", Uf},
@@ -79,5 +79,5 @@ std::optional<RetornoGetQuantidadePublicacao> ServicoQuarixSoap::getQuantidadePu
 }
 
 std::optional<RetornoGetVersao> ServicoQuarixSoap::getVersao(const std::string& Versao) {
-    return LerRespostaSoap<RetornoGetVersao>(Trocar(Operacao::getVersao, {{"Versao", Versao}}));
+    return lerRespostaSoap<RetornoGetVersao>(trocar(Operacao::getVersao, {{"Versao", Versao}}));
 }

@@ -26,7 +26,7 @@ public:
 
 private:
     // Sends the request and returns the response body; throws ErroServico.
-    std::string Trocar(Operacao operacao, const std::vector<ParametroSoap>& parametros);
+    std::string trocar(Operacao operacao, const std::vector<ParametroSoap>& parametros);
 
     std::string endereco_;
     HttpLimits limites_;

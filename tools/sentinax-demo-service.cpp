@@ -26,7 +26,7 @@ int UsageError(const std::string& problema) {
     return kUsageError;
 }
 
-bool ReadPort(const std::string& text, int& port) {
+bool readPort(const std::string& text, int& port) {
     try {
         size_t used = 0;
         port = std::stoi(text, &used);
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
         if (i + 1 >= argc)
             return UsageError("falta o valor de " + argument);
         if (argument == "--port") {
-            if (!ReadPort(argv[++i], port))
+            if (!readPort(argv[++i], port))
                 return UsageError(std::string("porta inválida: ") + argv[i]);
         } else if (argument == "--scenario") {
             scenarioPath = argv[++i];
@@ -69,14 +69,14 @@ int main(int argc, char** argv) {
     try {
         ServidorDemo server(scenarioPath.empty() ? CenarioPadrao() : LerCenario(scenarioPath),
                             port);
-        server.RegistrarEm(stderr);
+        server.registrarEm(stderr);
         std::thread stopper([&server, &endSignals] {
             int received = 0;
             sigwait(&endSignals, &received);
-            server.Parar();
+            server.parar();
         });
         std::cout << server.EnderecoServico() << std::endl;
-        server.Atender();
+        server.atender();
         // Also when serving ended by itself: release the stopper before the server goes.
         pthread_kill(stopper.native_handle(), SIGTERM);
         stopper.join();

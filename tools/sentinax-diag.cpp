@@ -11,7 +11,7 @@
 namespace {
 
 // At a terminal the password is asked for without echo; from a pipe it is just read.
-std::string PasswordFromUser() {
+std::string passwordFromUser() {
     std::string password;
     if (!isatty(STDIN_FILENO)) {
         std::getline(std::cin, password);
@@ -49,10 +49,10 @@ int main(int argc, char** argv) {
         // The keyring is reached through Qt, as the client reaches it.
         disableSessionBusAutolaunch();
         QCoreApplication application(argc, argv);
-        return ExecutarConta(*account, std::cout, std::cerr);
+        return executarConta(*account, std::cout, std::cerr);
     }
     const ComandoDiag& command = std::get<ComandoDiag>(parsed);
     std::istringstream password(command.operacao == Operacao::getVersao ? std::string()
-                                                                        : PasswordFromUser());
-    return ExecutarDiag(command, password, std::cout, std::cerr);
+                                                                        : passwordFromUser());
+    return executarDiag(command, password, std::cout, std::cerr);
 }

@@ -30,7 +30,7 @@ bool nomeSimples(const std::string& nome) {
 
 } // namespace
 
-std::optional<std::string> NomeArquivoInstalador(const std::string& linkDownload) {
+std::optional<std::string> nomeArquivoInstalador(const std::string& linkDownload) {
     const auto barra = linkDownload.rfind('/');
     std::string nome = barra == std::string::npos ? linkDownload : linkDownload.substr(barra + 1);
     if (!nomeSimples(nome))

@@ -7,4 +7,4 @@
 // the whole address when it holds none. Nothing when that part is not a plain file name (empty,
 // "." or "..", a "\" or a control character), so that an address from the network can never make
 // the download write anywhere but into the Desktop folder itself.
-std::optional<std::string> NomeArquivoInstalador(const std::string& linkDownload);
+std::optional<std::string> nomeArquivoInstalador(const std::string& linkDownload);

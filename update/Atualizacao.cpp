@@ -20,7 +20,7 @@ bool existeNaPasta(const std::string& caminho) {
 
 } // namespace
 
-VersaoConsultada ConsultarVersao(const FabricaServico& servico,
+VersaoConsultada consultarVersao(const FabricaServico& servico,
                                  const std::string& versaoInstalada) {
     std::optional<RetornoGetVersao> resposta;
     try {
@@ -33,15 +33,15 @@ VersaoConsultada ConsultarVersao(const FabricaServico& servico,
     if (!resposta)
         return {};
     using Situacao = VersaoConsultada::Situacao;
-    const Situacao situacao = AtualizacaoExigida(resposta->Codigo)     ? Situacao::Exigida
-                              : AtualizacaoOferecida(resposta->Codigo) ? Situacao::Oferecida
+    const Situacao situacao = atualizacaoExigida(resposta->Codigo)     ? Situacao::Exigida
+                              : atualizacaoOferecida(resposta->Codigo) ? Situacao::Oferecida
                                                                        : Situacao::Atual;
     return {situacao, *resposta};
 }
 
 InstaladorNaMesa BaixarInstalador(const std::string& linkDownload, const BaixarArquivo& baixar) {
     using Situacao = InstaladorNaMesa::Situacao;
-    const std::optional<std::string> nome = NomeArquivoInstalador(linkDownload);
+    const std::optional<std::string> nome = nomeArquivoInstalador(linkDownload);
     if (!nome)
         return {};
     const QString nomeExibido = QString::fromStdString(*nome);

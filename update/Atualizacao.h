@@ -17,7 +17,7 @@ struct VersaoConsultada {
 
 // Asks the service whether the installed version is current. A failed call, a fault or no record
 // is SemResposta (and logged).
-VersaoConsultada ConsultarVersao(const FabricaServico& servico, const std::string& versaoInstalada);
+VersaoConsultada consultarVersao(const FabricaServico& servico, const std::string& versaoInstalada);
 
 // What became of an offered installer.
 struct InstaladorNaMesa {

@@ -1,9 +1,9 @@
 #include "update/DecisaoVersao.h"
 
-bool AtualizacaoOferecida(const std::string& codigo) {
+bool atualizacaoOferecida(const std::string& codigo) {
     return codigo != "0";
 }
 
-bool AtualizacaoExigida(const std::string& codigo) {
+bool atualizacaoExigida(const std::string& codigo) {
     return codigo == "2";
 }

@@ -23,7 +23,7 @@ std::string arquivoLogo() {
 
 } // namespace
 
-QImage ObterLogo(const BaixarArquivo& baixar, const std::string& endereco) {
+QImage obterLogo(const BaixarArquivo& baixar, const std::string& endereco) {
     QImage logo;
     try {
         const std::string arquivo = arquivoLogo();

@@ -162,7 +162,7 @@ void PaginaAcesso::criarCredenciais() {
                                            "Digite a UF (estado) de sua OAB");
 }
 
-QString PaginaAcesso::TipoEscolhido() const {
+QString PaginaAcesso::tipoEscolhido() const {
     if (rdbIndividual_->isChecked())
         return "0";
     if (rdbEmGrupo_->isChecked())
@@ -170,18 +170,18 @@ QString PaginaAcesso::TipoEscolhido() const {
     return "2";
 }
 
-void PaginaAcesso::SelecionarTipo(const QString& tipo) {
+void PaginaAcesso::selecionarTipo(const QString& tipo) {
     QRadioButton* escolhido = tipo == "0"   ? rdbIndividual_
                               : tipo == "1" ? rdbEmGrupo_
                                             : rdbContrato_;
     escolhido->setChecked(true);
 }
 
-void PaginaAcesso::OcultarGrupoContrato() {
+void PaginaAcesso::ocultarGrupoContrato() {
     mostrarGrupoContrato(false);
 }
 
-void PaginaAcesso::ExibirGrupoContrato() {
+void PaginaAcesso::exibirGrupoContrato() {
     mostrarGrupoContrato(true);
 }
 
@@ -204,15 +204,15 @@ void PaginaAcesso::lblContratoClick() {
 }
 
 void PaginaAcesso::carregar(const configuracoes::Acesso& valores) {
-    SelecionarTipo(valores.tipo);
+    selecionarTipo(valores.tipo);
     // The field's validator shows and keeps the login in capitals.
     edtUsuario_->setText(valores.login);
     edtSenha_->setText(valores.senha);
-    EscolherEntradaPorTexto(*cbxUF_, valores.uf);
+    escolherEntradaPorTexto(*cbxUF_, valores.uf);
 }
 
 configuracoes::Acesso PaginaAcesso::valores() const {
-    return {TipoEscolhido(), edtUsuario_->text(), edtSenha_->text(), cbxUF_->currentText()};
+    return {tipoEscolhido(), edtUsuario_->text(), edtSenha_->text(), cbxUF_->currentText()};
 }
 
 void PaginaAcesso::focarUsuario() {

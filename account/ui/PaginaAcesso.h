@@ -17,18 +17,18 @@ class PaginaAcesso : public QWidget {
 public:
     explicit PaginaAcesso(QWidget* parent = nullptr);
 
-    // The type as SelecionarTipo chooses it, the login, the password and the UF found by its text
+    // The type as selecionarTipo chooses it, the login, the password and the UF found by its text
     // regardless of letter case (none found: no UF chosen).
     void carregar(const configuracoes::Acesso& valores);
-    // The type as TipoEscolhido gives it, the fields' texts and the chosen UF.
+    // The type as tipoEscolhido gives it, the fields' texts and the chosen UF.
     configuracoes::Acesso valores() const;
 
     // "0" individual, "1" group, "2" contract (also when nothing is chosen).
-    QString TipoEscolhido() const;
+    QString tipoEscolhido() const;
     // Chooses the radio button of a stored [Acesso] Tipo: "0", "1", anything else the contract.
-    void SelecionarTipo(const QString& tipo);
-    void OcultarGrupoContrato();
-    void ExibirGrupoContrato();
+    void selecionarTipo(const QString& tipo);
+    void ocultarGrupoContrato();
+    void exibirGrupoContrato();
 
     // Puts the focus in the user field, when it can take it.
     void focarUsuario();

@@ -52,7 +52,7 @@ void JanelaPrincipal::montarBandeja() {
     esperaBandeja_ = new QTimer(this);
     esperaBandeja_->setObjectName("esperaBandeja");
     esperaBandeja_->setInterval(5000);
-    connect(esperaBandeja_, &QTimer::timeout, this, protegido([this] { EsperaBandejaTimer(); }));
+    connect(esperaBandeja_, &QTimer::timeout, this, protegido([this] { esperaBandejaTimer(); }));
 }
 
 void JanelaPrincipal::recolherNaPartida(bool mostrar) {
@@ -117,7 +117,7 @@ void JanelaPrincipal::avisarFaltaDeBandeja() {
     esperaBandeja_->start();
 }
 
-void JanelaPrincipal::EsperaBandejaTimer() {
+void JanelaPrincipal::esperaBandejaTimer() {
     if (!bandejaDisponivel_())
         return;
     esperaBandeja_->stop();

@@ -150,7 +150,7 @@ void JanelaPrincipal::avancarComEnter(QObject* destino, const QKeyEvent& tecla) 
         focusNextChild();
 }
 
-bool JanelaPrincipal::NaFaixaDeArrasto(const QPoint& posicaoNaJanela, int larguraJanela) {
+bool JanelaPrincipal::naFaixaDeArrasto(const QPoint& posicaoNaJanela, int larguraJanela) {
     return posicaoNaJanela.y() < 42 && posicaoNaJanela.x() > 42 &&
            posicaoNaJanela.x() < larguraJanela - 80;
 }
@@ -170,7 +170,7 @@ void JanelaPrincipal::changeEvent(QEvent* event) {
 void JanelaPrincipal::mousePressEvent(QMouseEvent* event) {
     executarProtegido([&] {
         if (event->button() == Qt::LeftButton &&
-            NaFaixaDeArrasto(event->position().toPoint(), width()) && windowHandle())
+            naFaixaDeArrasto(event->position().toPoint(), width()) && windowHandle())
             windowHandle()->startSystemMove();
     });
 }

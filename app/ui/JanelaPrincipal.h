@@ -66,7 +66,7 @@ public:
     int indiceIconeBandeja() const { return indiceIconeBandeja_; }
 
     // The caption band: a press here drags the borderless window.
-    static bool NaFaixaDeArrasto(const QPoint& posicaoNaJanela, int larguraJanela);
+    static bool naFaixaDeArrasto(const QPoint& posicaoNaJanela, int larguraJanela);
     static const QString avisoSemBandeja;
 
     void setVisible(bool visivel) override;
@@ -106,7 +106,7 @@ private:
     void definirIconeBandeja(int indice);
     void recolherNaBandeja();
     void avisarFaltaDeBandeja();
-    void EsperaBandejaTimer();
+    void esperaBandejaTimer();
 
     std::function<bool()> bandejaDisponivel_;
     PictureBox* imgFundo_;

@@ -83,12 +83,12 @@ PaginaNotificacoes::PaginaNotificacoes(QWidget* parent)
     aoSelecionar(rdbAbrirPubNavegador_, [this] { rdbAbrirPubNavegadorClick(); });
 }
 
-QString PaginaNotificacoes::ModoEscolhido() const {
+QString PaginaNotificacoes::modoEscolhido() const {
     return rdbAvisoCantoInferior_->isChecked() ? "Alerta" : "Navegador";
 }
 
 configuracoes::Notificacoes PaginaNotificacoes::valores() const {
-    return {ModoEscolhido(), cbxAvisoVisivelDurante_->currentText(),
+    return {modoEscolhido(), cbxAvisoVisivelDurante_->currentText(),
             chkAvisoSemPublicacao_->isChecked() ? "1" : "0"};
 }
 
@@ -99,7 +99,7 @@ PreferenciasAviso PaginaNotificacoes::preferencias() const {
 
 void PaginaNotificacoes::carregar(const configuracoes::Notificacoes& valores) {
     (valores.modo == "Alerta" ? rdbAvisoCantoInferior_ : rdbAbrirPubNavegador_)->setChecked(true);
-    EscolherEntradaPorTexto(*cbxAvisoVisivelDurante_, valores.duracao);
+    escolherEntradaPorTexto(*cbxAvisoVisivelDurante_, valores.duracao);
     chkAvisoSemPublicacao_->setChecked(valores.semPub == "1");
 }
 

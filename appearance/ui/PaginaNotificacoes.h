@@ -20,11 +20,11 @@ public:
     // reaction; the display time is found by its text regardless of letter case, with no reaction;
     // SemPub exactly "1" ticks the box.
     void carregar(const configuracoes::Notificacoes& valores);
-    // ModoEscolhido, the display time's text (empty with none chosen), "1" or "0".
+    // modoEscolhido, the display time's text (empty with none chosen), "1" or "0".
     configuracoes::Notificacoes valores() const;
 
     // "Alerta" with the alert box chosen, otherwise "Navegador".
-    QString ModoEscolhido() const;
+    QString modoEscolhido() const;
     // What a check's result is shown with, as the page shows it now.
     PreferenciasAviso preferencias() const;
 

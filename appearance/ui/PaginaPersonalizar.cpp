@@ -111,40 +111,40 @@ PaginaPersonalizar::PaginaPersonalizar(QWidget* parent) : QWidget(parent) {
     ligar(btnTestar, &FlatImageButton::clicked, this, [this] { btnTestarClick(); });
 }
 
-QString PaginaPersonalizar::CorEscolhida() const {
+QString PaginaPersonalizar::corEscolhida() const {
     const auto indice = indiceEscolhido(botoesCor_);
     return indice ? tabelasAlerta::texto(tabelasAlerta::cores[*indice]) : QString();
 }
 
-std::uint32_t PaginaPersonalizar::EfeitoEscolhido() const {
+std::uint32_t PaginaPersonalizar::efeitoEscolhido() const {
     const auto indice = indiceEscolhido(botoesEfeito_);
     return (indice ? tabelasAlerta::efeitos[*indice] : tabelasAlerta::efeitoPadrao).flags;
 }
 
-QString PaginaPersonalizar::NomeEfeitoEscolhido() const {
+QString PaginaPersonalizar::nomeEfeitoEscolhido() const {
     const auto indice = indiceEscolhido(botoesEfeito_);
     return indice ? tabelasAlerta::texto(tabelasAlerta::efeitos[*indice].nome) : QString();
 }
 
-void PaginaPersonalizar::SelecionarCor(const QString& nome) {
+void PaginaPersonalizar::selecionarCor(const QString& nome) {
     if (const auto indice = tabelasAlerta::indiceCor(nome.toStdString()))
         botoesCor_[*indice]->setChecked(true);
 }
 
-void PaginaPersonalizar::SelecionarEfeito(const QString& nome) {
+void PaginaPersonalizar::selecionarEfeito(const QString& nome) {
     if (const auto indice = tabelasAlerta::indiceEfeito(nome.toStdString()))
         botoesEfeito_[*indice]->setChecked(true);
 }
 
 configuracoes::Personalizacao PaginaPersonalizar::valores() const {
-    return {CorEscolhida(), NomeEfeitoEscolhido()};
+    return {corEscolhida(), nomeEfeitoEscolhido()};
 }
 
 void PaginaPersonalizar::carregar(const configuracoes::Personalizacao& valores) {
-    SelecionarCor(valores.cor);
-    SelecionarEfeito(valores.efeito);
+    selecionarCor(valores.cor);
+    selecionarEfeito(valores.efeito);
 }
 
 void PaginaPersonalizar::btnTestarClick() {
-    Q_EMIT exemploPedido(CorEscolhida(), EfeitoEscolhido());
+    Q_EMIT exemploPedido(corEscolhida(), efeitoEscolhido());
 }

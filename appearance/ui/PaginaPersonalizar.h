@@ -24,17 +24,17 @@ public:
 
     // Flags of the chosen effect; with none chosen, those of the default effect (Baixo), so the
     // alert always gets one of the six animations.
-    std::uint32_t EfeitoEscolhido() const;
+    std::uint32_t efeitoEscolhido() const;
 
 Q_SIGNALS:
     // The user asked to see an alert with the chosen colour and effect.
     void exemploPedido(const QString& cor, std::uint32_t efeito);
 
 private:
-    QString CorEscolhida() const;
-    QString NomeEfeitoEscolhido() const;
-    void SelecionarCor(const QString& nome);
-    void SelecionarEfeito(const QString& nome);
+    QString corEscolhida() const;
+    QString nomeEfeitoEscolhido() const;
+    void selecionarCor(const QString& nome);
+    void selecionarEfeito(const QString& nome);
     void btnTestarClick();
 
     // In the order of the colour and effect tables.

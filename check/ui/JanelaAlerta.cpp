@@ -98,7 +98,7 @@ void JanelaAlerta::Criar(const PedidoAlerta& pedido) {
     alerta->exibir(pedido);
 }
 
-void JanelaAlerta::MostrarExemplo(const QString& cor, std::uint32_t efeito) {
+void JanelaAlerta::mostrarExemplo(const QString& cor, std::uint32_t efeito) {
     Criar({"Este é um exemplo de como você verá seus avisos.", cor, 4000, efeito, false, nullptr});
 }
 
@@ -109,11 +109,11 @@ void JanelaAlerta::exibir(const PedidoAlerta& pedido) {
     } else {
         temporizador_->start(pedido.duracaoMs);
         lblMensagem_->setText(pedido.mensagem);
-        AplicarCor(pedido.cor);
+        aplicarCor(pedido.cor);
         lblLink_->setVisible(pedido.mostrarLink);
         if (const QScreen* tela = QGuiApplication::primaryScreen())
             move(PosicaoAlerta(tela->geometry(), tela->availableGeometry()));
-        showAnimated(*this, pedido.efeito, DuracaoAnimacao(pedido.efeito));
+        showAnimated(*this, pedido.efeito, duracaoAnimacao(pedido.efeito));
         repaint();
     }
 }
@@ -128,7 +128,7 @@ bool JanelaAlerta::exibirNaAreaDeTrabalho(const PedidoAlerta& pedido) const {
                                    pedido.duracaoMs, std::move(aoClicar));
 }
 
-void JanelaAlerta::AplicarCor(const QString& cor) {
+void JanelaAlerta::aplicarCor(const QString& cor) {
     for (PictureBox* fundo : fundos_)
         fundo->hide();
     if (const auto indice = tabelasAlerta::indiceCor(cor.toStdString())) {

@@ -18,10 +18,10 @@ public:
     // Shows a new alert, or under Wayland the desktop's own notification in its place.
     static void Criar(const PedidoAlerta& pedido);
     // A sample of an alert in this colour and effect: no link, no pending publications.
-    static void MostrarExemplo(const QString& cor, std::uint32_t efeito);
+    static void mostrarExemplo(const QString& cor, std::uint32_t efeito);
 
     // Shows the background of the named colour; a name that matches none leaves the window white.
-    void AplicarCor(const QString& cor);
+    void aplicarCor(const QString& cor);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
-void EscolherEntradaPorTexto(QComboBox& lista, const QString& texto) {
+void escolherEntradaPorTexto(QComboBox& lista, const QString& texto) {
     const QSignalBlocker semReacoes(lista);
     lista.setCurrentIndex(texto.isEmpty() ? -1 : lista.findText(texto, Qt::MatchFixedString));
 }

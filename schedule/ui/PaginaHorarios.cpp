@@ -116,7 +116,7 @@ PaginaHorarios::~PaginaHorarios() {
     disconnect(lbxHorarios_->model(), nullptr, this, nullptr);
 }
 
-QString PaginaHorarios::ValorHorario() const {
+QString PaginaHorarios::valorHorario() const {
     return edtHorario_->displayText().replace(marcaVazia, ' ');
 }
 
@@ -129,7 +129,7 @@ std::vector<std::string> PaginaHorarios::Entradas() const {
 
 bool PaginaHorarios::btnAdicionarClick() {
     const auto resultado =
-        regrasHorarios::avaliarInclusao(ValorHorario().toStdString(), Entradas());
+        regrasHorarios::avaliarInclusao(valorHorario().toStdString(), Entradas());
     switch (resultado.inclusao) {
     case Inclusao::Ignorada:
         return true;
@@ -163,7 +163,7 @@ void PaginaHorarios::btnLimparClick() {
     focarCampo();
 }
 
-void PaginaHorarios::FrameEnter() {
+void PaginaHorarios::frameEnter() {
     cbxIntervaloChange();
 }
 
@@ -176,7 +176,7 @@ void PaginaHorarios::cbxIntervaloChange() {
 }
 
 void PaginaHorarios::carregar(const configuracoes::Horarios& valores) {
-    EscolherEntradaPorTexto(*cbxIntervalo_, valores.intervalo);
+    escolherEntradaPorTexto(*cbxIntervalo_, valores.intervalo);
     lbxHorarios_->clear();
     lbxHorarios_->addItems(valores.horarios);
     atualizarContagem();
@@ -209,7 +209,7 @@ void PaginaHorarios::focoMudou(QWidget* agora) {
         return;
     const bool naPagina = isAncestorOf(agora);
     if (naPagina && !focoNaPagina_)
-        FrameEnter();
+        frameEnter();
     focoNaPagina_ = naPagina;
 }
 

@@ -33,7 +33,7 @@ public:
 
     // The time field's value: always five characters, the colon included, unfilled positions as
     // blanks ("  :  " when empty).
-    QString ValorHorario() const;
+    QString valorHorario() const;
 
 Q_SIGNALS:
     // The user chose an interval, or the input focus came into the page from elsewhere in its
@@ -55,7 +55,7 @@ private:
     bool btnAdicionarClick();
     void btnRemoverClick();
     void btnLimparClick();
-    void FrameEnter();
+    void frameEnter();
     void cbxIntervaloChange();
     std::vector<std::string> Entradas() const;
     void focoMudou(QWidget* agora);

@@ -39,7 +39,7 @@ TEST_F(LinkPrincipalTest, ThePanelLinkUsesTheAccessPageFieldsAndDisablesVisualiz
     Q_EMIT controle<ClickableLabel>(janela, "lblAbrirSiteQuarix")->clicked();
 
     ASSERT_EQ(openedUrls.size(), 1);
-    const std::string credentials = CodificarCredenciais("", "OUTRO", "RJ", "digitada");
+    const std::string credentials = codificarCredenciais("", "OUTRO", "RJ", "digitada");
     const std::string link = openedUrls[0].toString().toStdString();
     EXPECT_EQ(link.substr(link.size() - credentials.size()), credentials);
     EXPECT_FALSE(controle<QAction>(janela, "Visualizar")->isEnabled());

@@ -304,7 +304,7 @@ TEST_F(MensagemReadTest, AClickOnTheAlertOpensTheSiteForTheStoredAccount) {
 
         if (legivel) {
             ASSERT_EQ(openedUrls.size(), 1);
-            const std::string credenciais = CodificarCredenciais("", "123456", "SP", "segredo");
+            const std::string credenciais = codificarCredenciais("", "123456", "SP", "segredo");
             EXPECT_TRUE(openedUrls[0].toString().toStdString().ends_with(credenciais));
             EXPECT_EQ(tela().iconeBandeja, 0);
             EXPECT_EQ(caixas.seen().size(), vistas);
@@ -325,7 +325,7 @@ TEST_F(MensagemReadTest, ACheckStartedWhileAnotherCheckShowsItsMessageGetsItsOwn
     int caixasAbertasAoMesmoTempo = 0;
     caixas.onNextBox([this](QWidget*) {
         QTimer::singleShot(0, janela,
-                           [this] { cliente->findChild<Agendador*>()->IntervaloTimer(); });
+                           [this] { cliente->findChild<Agendador*>()->intervaloTimer(); });
     });
     caixas.onNextBox([&](QWidget* interna) {
         for (QWidget* janelaAberta : QApplication::topLevelWidgets())

@@ -40,14 +40,14 @@ protected:
 };
 
 TEST_F(RedeTest, AServiceCallPastItsDeadlineEndsAsALostConnection) {
-    const ContaConsultada conta = LerContaConsultada(ArquivoConfiguracoes(settingsFilePath()));
-    EXPECT_EQ(ConsultarPublicacoes(rede.servico(), conta).situacao,
+    const ContaConsultada conta = lerContaConsultada(ArquivoConfiguracoes(settingsFilePath()));
+    EXPECT_EQ(consultarPublicacoes(rede.servico(), conta).situacao,
               PublicacoesConsultadas::Situacao::SemConexao);
     EXPECT_LT(servidor.trickledBytes(), corpo.size());
 }
 
 TEST_F(RedeTest, ALogoPastItsDeadlineEndsAsALostConnection) {
-    EXPECT_TRUE(ObterLogo(rede.logo(), servidor.url("/logo.jpg")).isNull());
+    EXPECT_TRUE(obterLogo(rede.logo(), servidor.url("/logo.jpg")).isNull());
 
     EXPECT_LT(servidor.trickledBytes(), corpo.size());
 }

@@ -35,7 +35,7 @@ TEST_F(AbrirSiteTest, OpensTheTemplateWithTokenAndCredentials) {
 
     ASSERT_EQ(abertos.size(), 1);
     EXPECT_EQ(ultimoAberto().rfind("https://publicacoes.example/entrar?t=", 0), 0u);
-    EXPECT_TRUE(terminaCom(ultimoAberto(), CodificarCredenciais("&c=", "123456", "SP", "segredo")));
+    EXPECT_TRUE(terminaCom(ultimoAberto(), codificarCredenciais("&c=", "123456", "SP", "segredo")));
 }
 
 TEST_F(AbrirSiteTest, AnUnusableTemplateOrCredentialsTheFileCannotHoldOpenNothing) {
@@ -75,9 +75,9 @@ TEST_F(AbrirSiteTest, TheStoredAccountIsTheOneOpened) {
     ASSERT_EQ(abertos.size(), 2);
     EXPECT_EQ(abertos[0].host(), "primeiro.example");
     EXPECT_TRUE(terminaCom(abertos[0].toString().toStdString(),
-                           CodificarCredenciais("", "123456", "SP", "segredo")));
+                           codificarCredenciais("", "123456", "SP", "segredo")));
     EXPECT_EQ(abertos[1].host(), "segundo.example");
-    EXPECT_TRUE(terminaCom(ultimoAberto(), CodificarCredenciais("", "OUTRO", "SP", "segredo")));
+    EXPECT_TRUE(terminaCom(ultimoAberto(), codificarCredenciais("", "OUTRO", "SP", "segredo")));
 }
 
 TEST_F(AbrirSiteTest, APasswordTheKeyringCannotOpenIsNeverUsed) {

@@ -37,7 +37,7 @@ const Caso casos[] = {
 
 TEST(DecisaoExibicao, TheCodeAndTheNotificationsPageDecideWhatIsShown) {
     for (const Caso& caso : casos) {
-        const auto exibicao = DecidirExibicao({caso.codigo, kMensagem},
+        const auto exibicao = decidirExibicao({caso.codigo, kMensagem},
                                               {"10", caso.avisarSemPublicacao, caso.navegador});
         ASSERT_TRUE(exibicao) << caso.nome;
         const Exibicao esperada{caso.mostrarLink,
@@ -57,7 +57,7 @@ TEST(DecisaoExibicao, TheDisplayTimeSetsTheAlertsLifeAndAnUnusableOneShowsNothin
                   {"dez", std::nullopt},
                   {"-5", std::nullopt}};
     for (const auto& tempo : tempos) {
-        const auto exibicao = DecidirExibicao({"01", kMensagem}, {tempo.duracao, false, false});
+        const auto exibicao = decidirExibicao({"01", kMensagem}, {tempo.duracao, false, false});
         EXPECT_EQ(exibicao.has_value(), tempo.ms.has_value()) << tempo.duracao;
         if (exibicao && tempo.ms) {
             EXPECT_EQ(exibicao->duracaoMs, *tempo.ms) << tempo.duracao;
@@ -66,7 +66,7 @@ TEST(DecisaoExibicao, TheDisplayTimeSetsTheAlertsLifeAndAnUnusableOneShowsNothin
 }
 
 TEST(DecisaoExibicao, ThePanelGetsTheMessageSplitAtItsBar) {
-    const auto exibicao = DecidirExibicao({"01", "Sem barra"}, {"10", false, false});
+    const auto exibicao = decidirExibicao({"01", "Sem barra"}, {"10", false, false});
     ASSERT_TRUE(exibicao && exibicao->painel);
     EXPECT_EQ(*exibicao->painel, (MensagemDividida{"", "em barra"}));
 }

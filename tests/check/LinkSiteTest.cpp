@@ -57,25 +57,25 @@ TEST(Embaralhar, CutsTheResultAtTwoHundredFiftyFiveCharacters) {
     EXPECT_EQ(scrambled.back(), text[127]);
 }
 
-TEST(CodificarCredenciais, EmptyCredentialsLeaveOnlyTheTwoFullStops) {
-    EXPECT_EQ(CodificarCredenciais("https://site/x", "", "", ""), "https://site/x2E2E");
+TEST(codificarCredenciais, EmptyCredentialsLeaveOnlyTheTwoFullStops) {
+    EXPECT_EQ(codificarCredenciais("https://site/x", "", "", ""), "https://site/x2E2E");
 }
 
-TEST(CodificarCredenciais, JoinsStatePasswordAndLoginScrambledInUpperCaseHex) {
+TEST(codificarCredenciais, JoinsStatePasswordAndLoginScrambledInUpperCaseHex) {
     const std::string expected = hexOf(Embaralhar("SP")) + "2E" + hexOf(Embaralhar("s3nh")) + "2E" +
                                  hexOf(Embaralhar("123456"));
-    EXPECT_EQ(CodificarCredenciais("u=", "123456", "SP", "s3nh"), "u=" + expected);
+    EXPECT_EQ(codificarCredenciais("u=", "123456", "SP", "s3nh"), "u=" + expected);
     // A two-letter state gives eight digits before the first full stop.
     EXPECT_EQ(expected.substr(8, 2), "2E");
     EXPECT_EQ(expected.find_first_of("abcdef"), std::string::npos);
 }
 
-TEST(CodificarCredenciais, WritesAccentedLettersAsTheirWindows1252Byte) {
-    EXPECT_EQ(CodificarCredenciais("", "", "", "ã"), "2EE3" + hex(alphabet(1)) + "2E");
+TEST(codificarCredenciais, WritesAccentedLettersAsTheirWindows1252Byte) {
+    EXPECT_EQ(codificarCredenciais("", "", "", "ã"), "2EE3" + hex(alphabet(1)) + "2E");
 }
 
-TEST(CodificarCredenciais, RefusesCharactersWindows1252CannotHold) {
-    EXPECT_THROW(CodificarCredenciais("", "łukasz", "SP", "x"), EncodingError);
+TEST(codificarCredenciais, RefusesCharactersWindows1252CannotHold) {
+    EXPECT_THROW(codificarCredenciais("", "łukasz", "SP", "x"), EncodingError);
 }
 
 struct CasoModelo {
@@ -90,7 +90,7 @@ struct CasoModelo {
 class PreencherModeloTest : public ::testing::TestWithParam<CasoModelo> {};
 
 TEST_P(PreencherModeloTest, ReplacesTheOnePlaceholderWithTheToken) {
-    EXPECT_EQ(PreencherModelo(GetParam().modelo, "TOKEN"), GetParam().esperado);
+    EXPECT_EQ(preencherModelo(GetParam().modelo, "TOKEN"), GetParam().esperado);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
 class ModeloInvalidoTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ModeloInvalidoTest, AnyOtherPlaceholderFailsTheLink) {
-    EXPECT_THROW(PreencherModelo(GetParam(), "TOKEN"), ModeloUrlInvalido);
-    EXPECT_THROW(MontarUrlLogin(GetParam(), "1", "SP", "x"), ModeloUrlInvalido);
+    EXPECT_THROW(preencherModelo(GetParam(), "TOKEN"), ModeloUrlInvalido);
+    EXPECT_THROW(montarUrlLogin(GetParam(), "1", "SP", "x"), ModeloUrlInvalido);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modelos, ModeloInvalidoTest,
@@ -112,11 +112,11 @@ INSTANTIATE_TEST_SUITE_P(Modelos, ModeloInvalidoTest,
                                            "https://site/%s%", "https://site/%S",
                                            "https://site/%x%s", "https://site/%5s"));
 
-TEST(GerarToken, DrawsSevenToFourteenCharactersFromAllButTheLastAlphabetPosition) {
+TEST(gerarToken, DrawsSevenToFourteenCharactersFromAllButTheLastAlphabetPosition) {
     std::set<std::size_t> lengths;
     std::set<char> seen;
     for (int draw = 0; draw < 3000; ++draw) {
-        const std::string token = GerarToken();
+        const std::string token = gerarToken();
         ASSERT_GE(token.size(), 7u);
         ASSERT_LE(token.size(), 14u);
         lengths.insert(token.size());
@@ -130,10 +130,10 @@ TEST(GerarToken, DrawsSevenToFourteenCharactersFromAllButTheLastAlphabetPosition
     EXPECT_EQ(seen.size(), 63u);
 }
 
-TEST(MontarUrlLogin, PutsANewTokenInTheTemplateAndTheCredentialsAfterIt) {
-    const std::string credentials = CodificarCredenciais("", "123456", "SP", "segredo");
-    const std::string first = MontarUrlLogin("https://site/e?t=%s&c=", "123456", "SP", "segredo");
-    const std::string second = MontarUrlLogin("https://site/e?t=%s&c=", "123456", "SP", "segredo");
+TEST(montarUrlLogin, PutsANewTokenInTheTemplateAndTheCredentialsAfterIt) {
+    const std::string credentials = codificarCredenciais("", "123456", "SP", "segredo");
+    const std::string first = montarUrlLogin("https://site/e?t=%s&c=", "123456", "SP", "segredo");
+    const std::string second = montarUrlLogin("https://site/e?t=%s&c=", "123456", "SP", "segredo");
 
     for (const std::string& link : {first, second}) {
         ASSERT_EQ(link.rfind("https://site/e?t=", 0), 0u) << link;

@@ -38,17 +38,17 @@ TEST(Taskbar, IsWhatTheWorkAreaLacksOfTheScreenHeight) {
     EXPECT_EQ(taskbarHeight(nullptr), 0);
 }
 
-TEST(AlertaExibido, OnlyNothingNewWithoutTheWishToHearItHidesTheAlert) {
-    EXPECT_TRUE(AlertaExibido(false, false));
-    EXPECT_TRUE(AlertaExibido(false, true));
-    EXPECT_TRUE(AlertaExibido(true, true));
-    EXPECT_FALSE(AlertaExibido(true, false));
+TEST(alertaExibido, OnlyNothingNewWithoutTheWishToHearItHidesTheAlert) {
+    EXPECT_TRUE(alertaExibido(false, false));
+    EXPECT_TRUE(alertaExibido(false, true));
+    EXPECT_TRUE(alertaExibido(true, true));
+    EXPECT_FALSE(alertaExibido(true, false));
 }
 
-TEST(DuracaoAnimacao, FadeTakesTwoSecondsEveryOtherEffectOne) {
-    EXPECT_EQ(DuracaoAnimacao(0x80000), 2000);
+TEST(duracaoAnimacao, FadeTakesTwoSecondsEveryOtherEffectOne) {
+    EXPECT_EQ(duracaoAnimacao(0x80000), 2000);
     for (const std::uint32_t efeito : {0x10u, 0x1u, 0x2u, 0x4u, 0x8u, 0x80010u, 0x0u})
-        EXPECT_EQ(DuracaoAnimacao(efeito), 1000) << std::hex << efeito;
+        EXPECT_EQ(duracaoAnimacao(efeito), 1000) << std::hex << efeito;
 }
 
 struct CasoRevelado {

@@ -63,7 +63,7 @@ protected:
     PublicacoesConsultadas verificar() const {
         ArquivoConfiguracoes arquivo(caminhoConfiguracoes());
         arquivo.carregar();
-        return ConsultarPublicacoes(servico(), LerContaConsultada(arquivo));
+        return consultarPublicacoes(servico(), lerContaConsultada(arquivo));
     }
     bool verificacaoEnviaASenha() const {
         verificar();

@@ -15,7 +15,7 @@ protected:
     QTimer* timer(const char* nome) const { return agendador.findChild<QTimer*>(nome); }
     void tique(const QTime& hora) {
         agora = hora;
-        agendador.HorariosTimer();
+        agendador.horariosTimer();
     }
     int verificacoes() const { return int(devidas.size()); }
 
@@ -61,7 +61,7 @@ TEST_F(AgendadorTest, EveryArmingRestartsTheIntervalButACheckNowOrAListChangeDoe
         [&] { return timer("Intervalo")->remainingTime() < restanteAoArmar - 2100; }, 10000));
     const int restanteAntes = timer("Intervalo")->remainingTime();
 
-    agendador.IniciarEspera();
+    agendador.iniciarEspera();
     agendador.reprogramarHorarios();
     EXPECT_LE(timer("Intervalo")->remainingTime(), restanteAntes);
     EXPECT_FALSE(timer("Horarios")->isActive());
@@ -72,8 +72,8 @@ TEST_F(AgendadorTest, EveryArmingRestartsTheIntervalButACheckNowOrAListChangeDoe
 
 TEST_F(AgendadorTest, TheIntervalTimerCallsForACheckEachTime) {
     agendador.programarTimers(2);
-    agendador.IntervaloTimer();
-    agendador.IntervaloTimer();
+    agendador.intervaloTimer();
+    agendador.intervaloTimer();
     EXPECT_EQ(verificacoes(), 2);
     EXPECT_TRUE(timer("Intervalo")->isActive());
 }
@@ -249,13 +249,13 @@ TEST_F(AgendadorTest, TheRunningClockTimerWakesOnceForTheListedTime) {
 }
 
 TEST_F(AgendadorTest, CheckNowIsUnavailableUntilItsFifteenMinutesEnd) {
-    agendador.IniciarEspera();
+    agendador.iniciarEspera();
     EXPECT_TRUE(timer("BotaoVerificar")->isActive());
     EXPECT_EQ(timer("BotaoVerificar")->interval(), 900000);
     ASSERT_EQ(manual.size(), 1);
     EXPECT_EQ(manual[0][0], false);
 
-    agendador.BotaoVerificarTimer();
+    agendador.botaoVerificarTimer();
     EXPECT_FALSE(timer("BotaoVerificar")->isActive());
     ASSERT_EQ(manual.size(), 2);
     EXPECT_EQ(manual[1][0], true);

@@ -78,7 +78,7 @@ TEST(RequisicaoSoap, TextsArriveUnchangedEscapedAndInUtf8) {
     const std::string corpo = servidor.lastRequest().body;
     EXPECT_NE(corpo.find("a&amp;b&lt;c"), std::string::npos);
     EXPECT_NE(corpo.find("çãé€"), std::string::npos) << "accents travel as UTF-8 bytes";
-    const auto operacao = LerCorpoSoap(corpo);
+    const auto operacao = lerCorpoSoap(corpo);
     ASSERT_TRUE(operacao);
     ASSERT_EQ(operacao->filhos.size(), 3u);
     EXPECT_EQ(operacao->filhos[0].texto, usuario);

@@ -83,35 +83,35 @@ const Caso kCasos[] = {
     {"404 with an envelope", 404, Resposta(Retorno("return", "01", "ok")),
      FalhaServico::StatusHttp},
     {"redirect", 302, "", FalhaServico::StatusHttp},
-    {"html page", 200, "<html><body>Manutenção</body></html>", FalhaServico::NaoEnvelope},
-    {"not XML", 200, "Codigo=01", FalhaServico::NaoEnvelope},
-    {"nothing", 200, "", FalhaServico::NaoEnvelope},
+    {"html page", 200, "<html><body>Manutenção</body></html>", FalhaServico::naoEnvelope},
+    {"not XML", 200, "Codigo=01", FalhaServico::naoEnvelope},
+    {"nothing", 200, "", FalhaServico::naoEnvelope},
     {"SOAP 1.2 namespace", 200,
      "<e:Envelope xmlns:e=\"http://www.w3.org/2003/05/soap-envelope\"><e:Body><r><return>"
      "<Codigo>01</Codigo></return></r></e:Body></e:Envelope>",
-     FalhaServico::NaoEnvelope},
+     FalhaServico::naoEnvelope},
     {"Envelope without namespace", 200,
      "<Envelope><Body><r><return><Codigo>01</Codigo></return></r></Body></Envelope>",
-     FalhaServico::NaoEnvelope},
+     FalhaServico::naoEnvelope},
     {"empty envelope", 200, "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"" + kSoap + "\"/>",
-     FalhaServico::NaoEnvelope},
+     FalhaServico::naoEnvelope},
     {"second Body", 200,
      "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"" + kSoap +
          "\"><SOAP-ENV:Body><r><return><Codigo>01"
          "</Codigo></return></r></SOAP-ENV:Body><SOAP-ENV:Body/></SOAP-ENV:Envelope>",
-     FalhaServico::NaoEnvelope},
+     FalhaServico::naoEnvelope},
     {"truncated XML", 200, Resposta(Retorno("return", "01", "ok")).substr(0, 120),
-     FalhaServico::NaoEnvelope},
+     FalhaServico::naoEnvelope},
     {"internal entity", 200,
      "<?xml version=\"1.0\"?><!DOCTYPE e [<!ENTITY c \"01\">]>" +
          Resposta("<return><Codigo>&c;</Codigo></return>"),
-     FalhaServico::NaoEnvelope},
+     FalhaServico::naoEnvelope},
     {"external entity", 200,
      "<?xml version=\"1.0\"?><!DOCTYPE e [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>" +
          Resposta("<return><Codigo>01</Codigo><Mensagem>&x;</Mensagem></return>"),
-     FalhaServico::NaoEnvelope},
+     FalhaServico::naoEnvelope},
     {"undeclared entity", 200, Resposta("<return><Codigo>&x;</Codigo></return>"),
-     FalhaServico::NaoEnvelope},
+     FalhaServico::naoEnvelope},
     {"over the size cap", 200, Resposta(Retorno("return", "01", std::string(5000, 'x'))),
      FalhaServico::RespostaGrande},
 };
@@ -179,7 +179,7 @@ TEST(RespostaSoap, AnEntityBombFailsWithoutExpanding) {
                               Resposta("<return><Codigo>&a9;</Codigo></return>"));
     std::string mensagem;
     ServicoQuarixSoap servico(servidor.url());
-    ConfereCaso("billion laughs", Obtido(servico, mensagem), FalhaServico::NaoEnvelope);
+    ConfereCaso("billion laughs", Obtido(servico, mensagem), FalhaServico::naoEnvelope);
 }
 
 std::string Atributos(size_t quantos) {
@@ -229,13 +229,13 @@ TEST(RespostaSoap, StartTagsWithTooManyAttributesAreRefusedUpToTheSizeCap) {
         {"one more", 200,
          Resposta("<return" + Atributos(kMaximoAtributos + 1) +
                   "><Codigo>01</Codigo><Mensagem>ok</Mensagem></return>"),
-         FalhaServico::NaoEnvelope},
+         FalhaServico::naoEnvelope},
         {"the cap filled with the fullest tags taken", 200, Resposta(cheia + "</return>"),
          Registro{"01", "ok"}},
-        {"the worst answer within the cap", 200, ElementoCheio(limite), FalhaServico::NaoEnvelope},
+        {"the worst answer within the cap", 200, ElementoCheio(limite), FalhaServico::naoEnvelope},
         {"the same in UTF-16", 200, EmUtf16(ElementoCheio(limite / 2 - 1)),
-         FalhaServico::NaoEnvelope},
-        {"the same in UTF-7", 200, EmUtf7(ElementoCheio(limite - 100)), FalhaServico::NaoEnvelope},
+         FalhaServico::naoEnvelope},
+        {"the same in UTF-7", 200, EmUtf7(ElementoCheio(limite - 100)), FalhaServico::naoEnvelope},
         {"a byte over the cap", 200, ElementoCheio(limite + 1), FalhaServico::RespostaGrande},
     };
     RecordingServer servidor;

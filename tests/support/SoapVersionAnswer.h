@@ -9,10 +9,10 @@
 // The publisher's SOAP answer to getVersao carrying this record.
 inline std::string soapVersionAnswer(const RetornoGetVersao& answer) {
     EscritorSoap writer;
-    writer.AbrirElemento("ns1:getVersaoResponse");
+    writer.abrirElemento("ns1:getVersaoResponse");
     writer.Atributo("xmlns:ns1", kNamespaceServico);
-    writer.AbrirElemento("return");
+    writer.abrirElemento("return");
     for (const auto& field : CamposRegistro<RetornoGetVersao>::lista)
-        writer.ElementoTexto(field.nome, answer.*field.membro);
-    return writer.Terminar();
+        writer.elementoTexto(field.nome, answer.*field.membro);
+    return writer.terminar();
 }

@@ -78,19 +78,19 @@ TEST(ComandoDiag, ContaTakesOnlyASettingsFile) {
 
 TEST(ComandoDiag, TextsBecomeValidJsonStrings) {
     EXPECT_EQ(TextoJson("a\"b\\c\nd\re\tf\x01g ção"), "\"a\\\"b\\\\c\\nd\\re\\tf\\u0001g ção\"");
-    EXPECT_EQ(JsonDoRegistro(RetornoGetQuantidadePublicacao{"01", "x|y"}),
+    EXPECT_EQ(jsonDoRegistro(RetornoGetQuantidadePublicacao{"01", "x|y"}),
               "{\n  \"Codigo\": \"01\",\n  \"Mensagem\": \"x|y\"\n}");
 }
 
 TEST(ComandoDiag, ThePasswordIsTheFirstLineOfItsInputAndIsNeverShown) {
     RecordingServer servidor;
-    servidor.respond(200, EnvelopeResposta(RetornoValidaLogin{"02", "Acesso negado", "Senha errada",
+    servidor.respond(200, envelopeResposta(RetornoValidaLogin{"02", "Acesso negado", "Senha errada",
                                                               "", "", "", ""}));
     ComandoDiag comando{servidor.url(), Operacao::ValidaLogin, {"12345", "SP"}};
     std::istringstream senha("s3gr&do\r\nresto\n");
     std::ostringstream saida, erros;
 
-    EXPECT_EQ(ExecutarDiag(comando, senha, saida, erros), kDiagRegistro);
+    EXPECT_EQ(executarDiag(comando, senha, saida, erros), kDiagRegistro);
     EXPECT_NE(servidor.lastRequest().body.find(">s3gr&amp;do<"), std::string::npos);
     EXPECT_NE(saida.str().find("\"Codigo\": \"02\""), std::string::npos);
     EXPECT_EQ(saida.str().find("s3gr"), std::string::npos);

@@ -15,7 +15,7 @@ namespace {
 
 class ServidorDemoTest : public ::testing::Test {
 protected:
-    ServidorDemoTest() { demo.AtenderEmSegundoPlano(); }
+    ServidorDemoTest() { demo.atenderEmSegundoPlano(); }
 
     std::unique_ptr<quarixAlerta_getQuantidadePublicacaoPortType> servico() const {
         return ObterServico(demo.EnderecoServico());
@@ -97,7 +97,7 @@ TEST_F(ServidorDemoTest, ServesTheLogoAsARealJpeg) {
 
 TEST(RespostasDemo, TheOperationComesFromTheActionOrElseTheElement) {
     const CenarioDemo cenario = CenarioPadrao();
-    const std::string versao = MontarRequisicao(Operacao::getVersao, {{"Versao", "1.0"}});
+    const std::string versao = montarRequisicao(Operacao::getVersao, {{"Versao", "1.0"}});
 
     EXPECT_NE(ResponderSoap(cenario, "", "", versao).corpo.find("getVersaoResponse"),
               std::string::npos);
@@ -119,7 +119,7 @@ TEST(RespostasDemo, NeverLogsThePassword) {
     const CenarioDemo cenario = CenarioPadrao();
     for (Operacao operacao : {Operacao::ValidaLogin, Operacao::getQuantidadePublicacao}) {
         const std::string pedido =
-            MontarRequisicao(operacao, {{"Usuario", "12345"}, {"Senha", "demo"}, {"Uf", "SP"}});
+            montarRequisicao(operacao, {{"Usuario", "12345"}, {"Senha", "demo"}, {"Uf", "SP"}});
         EXPECT_EQ(ResponderSoap(cenario, "", "", pedido).resumo.find("demo"), std::string::npos);
     }
 }

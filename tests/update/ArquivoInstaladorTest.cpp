@@ -22,7 +22,7 @@ void PrintTo(const CasoNome& caso, std::ostream* saida) {
 class NomeArquivoInstaladorTest : public ::testing::TestWithParam<CasoNome> {};
 
 TEST_P(NomeArquivoInstaladorTest, TakesThePartAfterTheLastSlashWhenItIsAPlainName) {
-    EXPECT_EQ(NomeArquivoInstalador(GetParam().link), GetParam().nome) << GetParam().link;
+    EXPECT_EQ(nomeArquivoInstalador(GetParam().link), GetParam().nome) << GetParam().link;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,13 +41,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoNome{std::string("http://host/a\0b.exe", 19), std::nullopt}));
 
 TEST(DecisaoVersao, ComparesTheCodeAsAnExactText) {
-    EXPECT_FALSE(AtualizacaoOferecida("0"));
-    EXPECT_FALSE(AtualizacaoExigida("0"));
+    EXPECT_FALSE(atualizacaoOferecida("0"));
+    EXPECT_FALSE(atualizacaoExigida("0"));
     for (const std::string codigo : {"1", "2", "00", " 0", "", "abc"})
-        EXPECT_TRUE(AtualizacaoOferecida(codigo)) << codigo;
-    EXPECT_TRUE(AtualizacaoExigida("2"));
+        EXPECT_TRUE(atualizacaoOferecida(codigo)) << codigo;
+    EXPECT_TRUE(atualizacaoExigida("2"));
     for (const std::string codigo : {"1", "02", "2 ", ""})
-        EXPECT_FALSE(AtualizacaoExigida(codigo)) << codigo;
+        EXPECT_FALSE(atualizacaoExigida(codigo)) << codigo;
 }
 
 } // namespace

@@ -31,7 +31,7 @@ Cor PixelDoLogo(int x, int y, int largura, int altura) {
 
 } // namespace
 
-std::string GerarLogoJpeg(int largura, int altura) {
+std::string gerarLogoJpeg(int largura, int altura) {
     if (largura <= 0 || altura < 10)
         throw std::invalid_argument("logo size out of range");
     std::vector<unsigned char> pixels(static_cast<size_t>(largura) * altura * 3);

@@ -5,7 +5,7 @@
 
 namespace {
 
-std::optional<std::string> BytesDeHexadecimal(std::string_view digitos) {
+std::optional<std::string> bytesDeHexadecimal(std::string_view digitos) {
     if (digitos.size() % 2 != 0)
         return std::nullopt;
     const auto valor = [](char c) -> int {
@@ -29,7 +29,7 @@ std::optional<std::string> BytesDeHexadecimal(std::string_view digitos) {
 
 // A scrambled text: each byte followed by the alphabet's character at its position, the whole
 // cut at 255 bytes.
-bool Embaralhado(std::string_view parte) {
+bool embaralhado(std::string_view parte) {
     if (parte.size() % 2 != 0 && parte.size() != 255)
         return false;
     for (size_t i = 1; i < parte.size(); i += 2)
@@ -38,7 +38,7 @@ bool Embaralhado(std::string_view parte) {
     return true;
 }
 
-std::string Desembaralhar(std::string_view parte) {
+std::string desembaralhar(std::string_view parte) {
     std::string texto;
     for (size_t i = 0; i < parte.size(); i += 2)
         texto.push_back(parte[i]);
@@ -70,29 +70,29 @@ std::string EscaparHtml(std::string_view texto) {
 
 } // namespace
 
-std::optional<CredenciaisDoLink> LerCredenciaisDoLink(std::string_view hexadecimal) {
-    const auto bytes = BytesDeHexadecimal(hexadecimal);
+std::optional<CredenciaisDoLink> lerCredenciaisDoLink(std::string_view hexadecimal) {
+    const auto bytes = bytesDeHexadecimal(hexadecimal);
     if (!bytes)
         return std::nullopt;
     const std::string_view texto = *bytes;
     for (size_t primeiro = texto.find('.'); primeiro != std::string_view::npos;
          primeiro = texto.find('.', primeiro + 1)) {
         const std::string_view uf = texto.substr(0, primeiro);
-        if (!Embaralhado(uf))
+        if (!embaralhado(uf))
             continue;
         for (size_t segundo = texto.find('.', primeiro + 1); segundo != std::string_view::npos;
              segundo = texto.find('.', segundo + 1)) {
             const std::string_view senha = texto.substr(primeiro + 1, segundo - primeiro - 1);
             const std::string_view login = texto.substr(segundo + 1);
-            if (Embaralhado(senha) && Embaralhado(login))
-                return CredenciaisDoLink{Desembaralhar(uf), Desembaralhar(login)};
+            if (embaralhado(senha) && embaralhado(login))
+                return CredenciaisDoLink{desembaralhar(uf), desembaralhar(login)};
         }
     }
     return std::nullopt;
 }
 
-std::string PaginaDeEntrada(std::string_view token, std::string_view hexadecimal) {
-    const auto credenciais = LerCredenciaisDoLink(hexadecimal);
+std::string paginaDeEntrada(std::string_view token, std::string_view hexadecimal) {
+    const auto credenciais = lerCredenciaisDoLink(hexadecimal);
     std::string conteudo;
     if (credenciais)
         conteudo = "<h1>Publicações de " + EscaparHtml(credenciais->login) + " (" +

@@ -13,7 +13,7 @@ struct CredenciaisDoLink {
 
 // Nothing when the digits are not "uf.senha.login", each scrambled with the program's alphabet.
 // A '.' inside a credential is told from a separator by the alphabet characters around it.
-std::optional<CredenciaisDoLink> LerCredenciaisDoLink(std::string_view hexadecimal);
+std::optional<CredenciaisDoLink> lerCredenciaisDoLink(std::string_view hexadecimal);
 
 // The demo site's page for a link with this token and these digits.
-std::string PaginaDeEntrada(std::string_view token, std::string_view hexadecimal);
+std::string paginaDeEntrada(std::string_view token, std::string_view hexadecimal);

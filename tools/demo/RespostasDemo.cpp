@@ -14,17 +14,17 @@ template <class Registro> std::string Envelope(const Registro& registro) {
     using Campos = CamposRegistro<Registro>;
     EscritorSoap escritor;
     const std::string operacao = std::string(NomeOperacao(Campos::operacao)) + "Response";
-    escritor.AbrirElemento("ns1:" + operacao);
+    escritor.abrirElemento("ns1:" + operacao);
     escritor.Atributo("xmlns:ns1", kNamespaceServico);
-    escritor.AbrirElemento("return");
+    escritor.abrirElemento("return");
     escritor.Atributo("xmlns:tns", kNamespaceRegistros);
     escritor.Atributo("xsi:type", "tns:" + std::string(Campos::tipoXml));
     for (const auto& campo : Campos::lista)
-        escritor.ElementoTexto(campo.nome, registro.*campo.membro);
-    return escritor.Terminar();
+        escritor.elementoTexto(campo.nome, registro.*campo.membro);
+    return escritor.terminar();
 }
 
-std::string ComBase(std::string texto, const std::string& base) {
+std::string comBase(std::string texto, const std::string& base) {
     static constexpr std::string_view kMarca = "{base}";
     for (size_t posicao = texto.find(kMarca); posicao != std::string::npos;
          posicao = texto.find(kMarca, posicao + base.size()))
@@ -46,7 +46,7 @@ const ContaDemo* ContaDe(const CenarioDemo& cenario, const ElementoSoap& operaca
     return nullptr;
 }
 
-std::optional<Operacao> OperacaoPedida(std::string_view acaoSoap, const ElementoSoap& elemento) {
+std::optional<Operacao> operacaoPedida(std::string_view acaoSoap, const ElementoSoap& elemento) {
     if (acaoSoap.size() >= 2 && acaoSoap.front() == '"' && acaoSoap.back() == '"')
         acaoSoap = acaoSoap.substr(1, acaoSoap.size() - 2);
     for (Operacao operacao : kOperacoes)
@@ -59,7 +59,7 @@ std::optional<Operacao> OperacaoPedida(std::string_view acaoSoap, const Elemento
 }
 
 RespostaDemo Falha(std::string_view codigo, const std::string& descricao) {
-    return {500, EnvelopeFalha(codigo, descricao), "falha: " + descricao};
+    return {500, envelopeFalha(codigo, descricao), "falha: " + descricao};
 }
 
 RespostaDemo ValidarLogin(const CenarioDemo& cenario, const std::string& base,
@@ -69,17 +69,17 @@ RespostaDemo ValidarLogin(const CenarioDemo& cenario, const std::string& base,
     const ContaDemo* conta = ContaDe(cenario, operacao);
     if (!conta)
         return {200,
-                EnvelopeResposta(RetornoValidaLogin{
+                envelopeResposta(RetornoValidaLogin{
                     "02", "Acesso negado",
                     "OAB, usuário, senha ou UF incorretos. Confira os dados e tente novamente.", "",
                     "", "", ""}),
                 quem + " -> 02 recusado"};
     return {200,
-            EnvelopeResposta(RetornoValidaLogin{
+            envelopeResposta(RetornoValidaLogin{
                 "01", "Acesso liberado",
                 "Bem-vindo ao Sentinax! Você será avisado sempre que houver novas publicações.",
-                conta->plano, conta->tipoAcesso, ComBase(conta->urlLogin, base),
-                ComBase(conta->urlImagem, base)}),
+                conta->plano, conta->tipoAcesso, comBase(conta->urlLogin, base),
+                comBase(conta->urlImagem, base)}),
             quem + " -> 01 aceito"};
 }
 
@@ -88,10 +88,10 @@ RespostaDemo ContarPublicacoes(const CenarioDemo& cenario, const ElementoSoap& o
                              Parametro(operacao, "Uf");
     if (!ContaDe(cenario, operacao))
         return {200,
-                EnvelopeResposta(RetornoGetQuantidadePublicacao{
+                envelopeResposta(RetornoGetQuantidadePublicacao{
                     "03", "Não foi possível identificar sua conta.| Refaça o acesso."}),
                 quem + " -> 03 conta desconhecida"};
-    return {200, EnvelopeResposta(cenario.publicacoes), quem + " -> " + cenario.publicacoes.Codigo};
+    return {200, envelopeResposta(cenario.publicacoes), quem + " -> " + cenario.publicacoes.Codigo};
 }
 
 RespostaDemo InformarVersao(const CenarioDemo& cenario, const std::string& base,
@@ -101,46 +101,46 @@ RespostaDemo InformarVersao(const CenarioDemo& cenario, const std::string& base,
     RetornoGetVersao registro{"0", "", "", "", versao.ultima};
     if (cliente != versao.ultima)
         registro = {versao.codigo, versao.titulo, versao.mensagem,
-                    ComBase(versao.linkDownload, base), versao.ultima};
-    return {200, EnvelopeResposta(registro), "getVersao " + cliente + " -> " + registro.Codigo};
+                    comBase(versao.linkDownload, base), versao.ultima};
+    return {200, envelopeResposta(registro), "getVersao " + cliente + " -> " + registro.Codigo};
 }
 
 } // namespace
 
-std::string EnvelopeResposta(const RetornoValidaLogin& registro) {
+std::string envelopeResposta(const RetornoValidaLogin& registro) {
     return Envelope(registro);
 }
-std::string EnvelopeResposta(const RetornoGetQuantidadePublicacao& registro) {
+std::string envelopeResposta(const RetornoGetQuantidadePublicacao& registro) {
     return Envelope(registro);
 }
-std::string EnvelopeResposta(const RetornoGetVersao& registro) {
+std::string envelopeResposta(const RetornoGetVersao& registro) {
     return Envelope(registro);
 }
 
-std::string EnvelopeFalha(std::string_view codigo, std::string_view descricao) {
+std::string envelopeFalha(std::string_view codigo, std::string_view descricao) {
     EscritorSoap escritor;
-    escritor.AbrirElemento("SOAP-ENV:Fault");
-    escritor.AbrirElemento("faultcode");
+    escritor.abrirElemento("SOAP-ENV:Fault");
+    escritor.abrirElemento("faultcode");
     escritor.Texto(codigo);
-    escritor.FecharElemento();
-    escritor.AbrirElemento("faultstring");
+    escritor.fecharElemento();
+    escritor.abrirElemento("faultstring");
     escritor.Texto(descricao);
-    escritor.FecharElemento();
-    return escritor.Terminar();
+    escritor.fecharElemento();
+    return escritor.terminar();
 }
 
 RespostaDemo ResponderSoap(const CenarioDemo& cenario, const std::string& base,
                            std::string_view acaoSoap, std::string_view corpo) {
     std::optional<ElementoSoap> elemento;
     try {
-        elemento = LerCorpoSoap(corpo);
+        elemento = lerCorpoSoap(corpo);
     } catch (const ErroServico& erro) {
         return Falha("SOAP-ENV:Client", erro.what());
     }
     if (!elemento)
         return Falha("SOAP-ENV:Client", "a requisição não traz nenhuma operação");
 
-    const auto operacao = OperacaoPedida(acaoSoap, *elemento);
+    const auto operacao = operacaoPedida(acaoSoap, *elemento);
     if (operacao == Operacao::ValidaLogin)
         return ValidarLogin(cenario, base, *elemento);
     if (operacao == Operacao::getQuantidadePublicacao)

@@ -10,11 +10,11 @@
 //   <ns1:ValidaLoginResponse xmlns:ns1="urn:quarixAlerta.validaLogin">
 //     <return xsi:type="tns:RetornoValidaLogin" ...><Codigo xsi:type="xsd:string">01</Codigo>...
 // Tests that run a server of their own can answer with these.
-std::string EnvelopeResposta(const RetornoValidaLogin& registro);
-std::string EnvelopeResposta(const RetornoGetQuantidadePublicacao& registro);
-std::string EnvelopeResposta(const RetornoGetVersao& registro);
+std::string envelopeResposta(const RetornoValidaLogin& registro);
+std::string envelopeResposta(const RetornoGetQuantidadePublicacao& registro);
+std::string envelopeResposta(const RetornoGetVersao& registro);
 // A SOAP Fault; the publisher sends it with HTTP status 500.
-std::string EnvelopeFalha(std::string_view codigo, std::string_view descricao);
+std::string envelopeFalha(std::string_view codigo, std::string_view descricao);
 
 struct RespostaDemo {
     int status = 200;

@@ -21,12 +21,12 @@ std::string Instalador(const std::string& nome) {
 } // namespace
 
 ServidorDemo::ServidorDemo(CenarioDemo cenario, int porta)
-    : cenario_(std::move(cenario)), logo_(GerarLogoJpeg()) {
+    : cenario_(std::move(cenario)), logo_(gerarLogoJpeg()) {
     servidor_.Post("/ws/quarixAlerta.php", [this](const httplib::Request& pedido,
                                                   httplib::Response& resposta) {
         const RespostaDemo demo =
             ResponderSoap(cenario_, Base(), pedido.get_header_value("SOAPAction"), pedido.body);
-        Registrar(demo.resumo);
+        registrar(demo.resumo);
         resposta.status = demo.status;
         resposta.set_content(demo.corpo, "text/xml; charset=utf-8");
     });
@@ -35,12 +35,12 @@ ServidorDemo::ServidorDemo(CenarioDemo cenario, int porta)
     });
     servidor_.Get(R"(/download/([A-Za-z0-9._-]+))", [this](const httplib::Request& pedido,
                                                            httplib::Response& resposta) {
-        Registrar("download " + pedido.matches[1].str());
+        registrar("download " + pedido.matches[1].str());
         resposta.set_content(Instalador(pedido.matches[1].str()), "application/octet-stream");
     });
     servidor_.Get("/site/entrar", [](const httplib::Request& pedido, httplib::Response& resposta) {
         resposta.set_content(
-            PaginaDeEntrada(pedido.get_param_value("token"), pedido.get_param_value("c")),
+            paginaDeEntrada(pedido.get_param_value("token"), pedido.get_param_value("c")),
             "text/html; charset=utf-8");
     });
     // Headers and body go out as separate writes: without this, each answer waits for the
@@ -57,26 +57,26 @@ ServidorDemo::ServidorDemo(CenarioDemo cenario, int porta)
 }
 
 ServidorDemo::~ServidorDemo() {
-    Parar();
+    parar();
     if (segundoPlano_.joinable())
         segundoPlano_.join();
 }
 
-void ServidorDemo::Atender() {
+void ServidorDemo::atender() {
     atendendo_ = true;
     if (!paradaPedida_)
         servidor_.listen_after_bind();
     atendendo_ = false;
 }
 
-void ServidorDemo::AtenderEmSegundoPlano() {
+void ServidorDemo::atenderEmSegundoPlano() {
     atendendo_ = true;
-    segundoPlano_ = std::thread([this] { Atender(); });
+    segundoPlano_ = std::thread([this] { atender(); });
     while (atendendo_ && !servidor_.is_running())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-void ServidorDemo::Parar() {
+void ServidorDemo::parar() {
     paradaPedida_ = true;
     // The server ignores a stop that comes before its accept loop runs.
     while (atendendo_ && !servidor_.is_running())
@@ -92,7 +92,7 @@ std::string ServidorDemo::EnderecoServico() const {
     return Base() + "/ws/quarixAlerta.php";
 }
 
-void ServidorDemo::Registrar(const std::string& linha) const {
+void ServidorDemo::registrar(const std::string& linha) const {
     if (registro_)
         std::fprintf(registro_, "sentinax-demo-service: %s\n", linha.c_str());
 }

@@ -19,20 +19,20 @@ public:
     ServidorDemo(const ServidorDemo&) = delete;
     ServidorDemo& operator=(const ServidorDemo&) = delete;
 
-    // Serves on the calling thread until Parar().
-    void Atender();
-    // Serves on a thread of its own until Parar() or destruction; returns once it accepts.
-    void AtenderEmSegundoPlano();
-    void Parar();
+    // Serves on the calling thread until parar().
+    void atender();
+    // Serves on a thread of its own until parar() or destruction; returns once it accepts.
+    void atenderEmSegundoPlano();
+    void parar();
     // One line per request on this stream (nothing by default); never a password.
-    void RegistrarEm(std::FILE* destino) { registro_ = destino; }
+    void registrarEm(std::FILE* destino) { registro_ = destino; }
 
     int Porta() const { return porta_; }
     std::string Base() const;            // http://127.0.0.1:PORT
     std::string EnderecoServico() const; // Base() + "/ws/quarixAlerta.php"
 
 private:
-    void Registrar(const std::string& linha) const;
+    void registrar(const std::string& linha) const;
 
     CenarioDemo cenario_;
     std::string logo_;

@@ -34,7 +34,7 @@ const FormaOperacao kFormas[] = {
     {"publicacoes", Operacao::getQuantidadePublicacao, 5, 5},
 };
 
-std::string LerSenha(std::istream& entrada) {
+std::string lerSenha(std::istream& entrada) {
     std::string senha;
     std::getline(entrada, senha);
     if (!senha.empty() && senha.back() == '\r')
@@ -48,7 +48,7 @@ int Mostrar(const std::optional<Registro>& registro, std::ostream& saida) {
         saida << "null\n";
         return kDiagSemRegistro;
     }
-    saida << JsonDoRegistro(*registro) << "\n";
+    saida << jsonDoRegistro(*registro) << "\n";
     return kDiagRegistro;
 }
 
@@ -60,10 +60,10 @@ int Chamar(const ComandoDiag& comando, std::istream& entrada, std::ostream& said
     case Operacao::getVersao:
         return Mostrar(servico->getVersao(a.empty() ? std::string() : a[0]), saida);
     case Operacao::ValidaLogin:
-        return Mostrar(servico->ValidaLogin(a[0], LerSenha(entrada), a[1]), saida);
+        return Mostrar(servico->ValidaLogin(a[0], lerSenha(entrada), a[1]), saida);
     case Operacao::getQuantidadePublicacao:
         return Mostrar(
-            servico->getQuantidadePublicacao(a[0], a[1], LerSenha(entrada), a[2], a[3], a[4]),
+            servico->getQuantidadePublicacao(a[0], a[1], lerSenha(entrada), a[2], a[3], a[4]),
             saida);
     }
     return kDiagFalha;
@@ -108,7 +108,7 @@ InterpretarArgumentos(const std::vector<std::string>& args) {
     return "operação desconhecida: " + args[i];
 }
 
-int ExecutarDiag(const ComandoDiag& comando, std::istream& senha, std::ostream& saida,
+int executarDiag(const ComandoDiag& comando, std::istream& senha, std::ostream& saida,
                  std::ostream& erros) {
     try {
         return Chamar(comando, senha, saida);

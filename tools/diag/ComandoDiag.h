@@ -34,5 +34,5 @@ InterpretarArgumentos(const std::vector<std::string>& args);
 // Runs the command: the password, where the operation takes one, is the first line of senha.
 // Writes the record as JSON (or null) to saida and a failure as one line to erros; returns the
 // exit status.
-int ExecutarDiag(const ComandoDiag& comando, std::istream& senha, std::ostream& saida,
+int executarDiag(const ComandoDiag& comando, std::istream& senha, std::ostream& saida,
                  std::ostream& erros);

@@ -19,7 +19,7 @@
 
 namespace {
 
-QString NomeDaChave(ProtectionKey chave) {
+QString nomeDaChave(ProtectionKey chave) {
     switch (chave) {
     case ProtectionKey::File:
         return QStringLiteral("arquivo");
@@ -73,12 +73,12 @@ QStringList Faltam(const ContaConsultada& conta, const std::string& senhaArmazen
 template <class Registro> QJsonValue JsonDe(const std::optional<Registro>& registro) {
     if (!registro)
         return {};
-    return QJsonDocument::fromJson(QByteArray::fromStdString(JsonDoRegistro(*registro))).object();
+    return QJsonDocument::fromJson(QByteArray::fromStdString(jsonDoRegistro(*registro))).object();
 }
 
 } // namespace
 
-int ExecutarConta(const ComandoConta& comando, std::ostream& saida, std::ostream& erros) {
+int executarConta(const ComandoConta& comando, std::ostream& saida, std::ostream& erros) {
     QJsonObject relatorio;
     QJsonArray passos;
     const char* passo = "arquivo";
@@ -100,7 +100,7 @@ int ExecutarConta(const ComandoConta& comando, std::ostream& saida, std::ostream
         const std::string armazenada = arquivo.senhaArmazenada().toStdString();
         concluido("conta");
 
-        const ContaConsultada conta = LerContaConsultada(arquivo);
+        const ContaConsultada conta = lerContaConsultada(arquivo);
         relatorio["conta"] = JsonConta(conta);
         if (const QStringList faltam = Faltam(conta, armazenada); !faltam.isEmpty())
             throw std::runtime_error(faltam.size() == 5
@@ -109,12 +109,12 @@ int ExecutarConta(const ComandoConta& comando, std::ostream& saida, std::ostream
         concluido("senha");
 
         const ProtectionKey chave = protectionKeyOf(armazenada);
-        relatorio["chave"] = NomeDaChave(chave);
+        relatorio["chave"] = nomeDaChave(chave);
         // The keyring's key out of reach, or a damaged value (read back as it is stored).
         if (conta.acesso.senhaBloqueada ||
             (chave != ProtectionKey::None && conta.acesso.senha.toStdString() == armazenada))
             throw std::runtime_error("a senha guardada não abre com a chave " +
-                                     NomeDaChave(chave).toStdString());
+                                     nomeDaChave(chave).toStdString());
         concluido("proxy");
 
         servico.emplace(comando.endereco.empty() ? Rede::enderecoConfigurado() : comando.endereco,

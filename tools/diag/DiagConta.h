@@ -8,4 +8,4 @@
 // the sealed password, the proxy for the endpoint and the getQuantidadePublicacao call. Writes
 // every step, the timings and the record as one JSON object to saida, never the password, and the
 // failing step as one line to erros; returns the exit status.
-int ExecutarConta(const ComandoConta& comando, std::ostream& saida, std::ostream& erros);
+int executarConta(const ComandoConta& comando, std::ostream& saida, std::ostream& erros);

@@ -9,7 +9,7 @@
 std::string TextoJson(std::string_view texto);
 
 // The record as one JSON object whose keys are its field names, in declaration order.
-template <class Registro> std::string JsonDoRegistro(const Registro& registro) {
+template <class Registro> std::string jsonDoRegistro(const Registro& registro) {
     std::string json = "{";
     const char* separador = "\n";
     for (const auto& campo : CamposRegistro<Registro>::lista) {

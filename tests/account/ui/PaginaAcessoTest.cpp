@@ -83,7 +83,7 @@ TEST_F(PaginaAcessoTest, ShowsTheThreeAccessTypesWithNoneChosen) {
         EXPECT_EQ(descricao->pos(), QPoint(tipo.lugarRotulo.left(), 80));
         EXPECT_EQ(descricao->text(), QString::fromUtf8(tipo.textoDescricao));
     }
-    EXPECT_EQ(pagina->TipoEscolhido(), "2");
+    EXPECT_EQ(pagina->tipoEscolhido(), "2");
 }
 
 TEST_F(PaginaAcessoTest, CredentialFieldsComeInTabOrderAfterTheHeader) {
@@ -118,7 +118,7 @@ TEST_F(PaginaAcessoTest, ClickingACaptionChoosesItsType) {
     } casos[] = {{"lblEmGrupo", "1"}, {"lblIndividual", "0"}, {"lblContrato", "2"}};
     for (const auto& caso : casos) {
         QTest::mouseClick(pagina->findChild<QLabel*>(caso.rotulo), Qt::LeftButton);
-        EXPECT_EQ(pagina->TipoEscolhido(), caso.tipo) << caso.rotulo;
+        EXPECT_EQ(pagina->tipoEscolhido(), caso.tipo) << caso.rotulo;
         EXPECT_EQ(rdbIndividual()->isChecked() + rdbEmGrupo()->isChecked() +
                       rdbContrato()->isChecked(),
                   1);
@@ -131,21 +131,21 @@ TEST_F(PaginaAcessoTest, AStoredTypeChoosesItsRadioButton) {
         const char* escolhido;
     } casos[] = {{"0", "0"}, {"1", "1"}, {"2", "2"}, {"", "2"}, {"7", "2"}, {" 1", "2"}};
     for (const auto& caso : casos) {
-        pagina->SelecionarTipo(caso.tipo);
-        EXPECT_EQ(pagina->TipoEscolhido(), caso.escolhido) << caso.tipo;
+        pagina->selecionarTipo(caso.tipo);
+        EXPECT_EQ(pagina->tipoEscolhido(), caso.escolhido) << caso.tipo;
     }
 }
 
 TEST_F(PaginaAcessoTest, HidingGroupAndContractKeepsTheIndividualChoice) {
     const char* seis[] = {"rdbEmGrupo",  "rdbContrato",  "lblEmGrupo",
                           "lblContrato", "lblDescGrupo", "lblDescContrato"};
-    pagina->OcultarGrupoContrato();
+    pagina->ocultarGrupoContrato();
     for (const char* nome : seis)
         EXPECT_TRUE(pagina->findChild<QWidget*>(nome)->isHidden()) << nome;
     for (const char* nome : {"rdbIndividual", "lblIndividual", "lblDescIndividual"})
         EXPECT_TRUE(pagina->findChild<QWidget*>(nome)->isVisible()) << nome;
 
-    pagina->ExibirGrupoContrato();
+    pagina->exibirGrupoContrato();
     for (const char* nome : seis)
         EXPECT_TRUE(pagina->findChild<QWidget*>(nome)->isVisible()) << nome;
 }

@@ -18,7 +18,7 @@ struct CasoFaixa {
 class NaFaixaDeArrastoTest : public ::testing::TestWithParam<CasoFaixa> {};
 
 TEST_P(NaFaixaDeArrastoTest, OnlyTheHeaderBetweenTheCornersDragsTheWindow) {
-    EXPECT_EQ(JanelaPrincipal::NaFaixaDeArrasto(GetParam().ponto, 761), GetParam().arrasta);
+    EXPECT_EQ(JanelaPrincipal::naFaixaDeArrasto(GetParam().ponto, 761), GetParam().arrasta);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pontos, NaFaixaDeArrastoTest,

@@ -109,13 +109,13 @@ TEST_F(PaginaNotificacoesTest, ModeLabelsChooseTheModeAndTheDisplayTimeFollows) 
     EXPECT_TRUE(rdbAbrirPubNavegador()->isChecked());
     EXPECT_FALSE(rdbAvisoCantoInferior()->isChecked());
     EXPECT_FALSE(cbxAvisoVisivelDurante()->isEnabled());
-    EXPECT_EQ(pagina.ModoEscolhido(), "Navegador");
+    EXPECT_EQ(pagina.modoEscolhido(), "Navegador");
 
     clicar("lblAvisoCantoInferior");
     EXPECT_TRUE(rdbAvisoCantoInferior()->isChecked());
     EXPECT_FALSE(rdbAbrirPubNavegador()->isChecked());
     EXPECT_TRUE(cbxAvisoVisivelDurante()->isEnabled());
-    EXPECT_EQ(pagina.ModoEscolhido(), "Alerta");
+    EXPECT_EQ(pagina.modoEscolhido(), "Alerta");
 }
 
 TEST_F(PaginaNotificacoesTest, ClickingTheRadioButtonsThemselvesRunsTheirHandlers) {
@@ -189,7 +189,7 @@ TEST_F(PaginaNotificacoesTest, NaoKeepsTheFileAndThePage) {
     sairDaPagina();
     EXPECT_EQ(respostas.seen().size(), 1);
     EXPECT_EQ(conteudo(), antes);
-    EXPECT_EQ(pagina.ModoEscolhido(), "Navegador");
+    EXPECT_EQ(pagina.modoEscolhido(), "Navegador");
     EXPECT_TRUE(chkAvisoSemPublicacao()->isChecked());
 }
 

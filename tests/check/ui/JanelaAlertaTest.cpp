@@ -152,8 +152,8 @@ class AplicarCorTest : public ::testing::TestWithParam<CasoCor> {};
 
 TEST_P(AplicarCorTest, ShowsExactlyThePictureOfTheNamedColour) {
     JanelaAlerta alerta;
-    alerta.AplicarCor("Vermelho");
-    alerta.AplicarCor(GetParam().cor);
+    alerta.aplicarCor("Vermelho");
+    alerta.aplicarCor(GetParam().cor);
 
     for (const char* nome : {"imgFundoAzul", "imgFundoVermelho", "imgFundoAmarelo", "imgFundoVerde",
                              "imgFundoPreto", "imgFundoLilas"}) {
@@ -226,7 +226,7 @@ TEST_F(JanelaAlertaTest, APreviewWithoutLinkIgnoresClicks) {
 }
 
 TEST_F(JanelaAlertaTest, ASampleShowsTheChosenLookWithoutALinkNorPendingPublications) {
-    JanelaAlerta::MostrarExemplo("Verde", 0x80000);
+    JanelaAlerta::mostrarExemplo("Verde", 0x80000);
 
     const QList<JanelaAlerta*> alertas = visibleAlerts();
     ASSERT_EQ(alertas.size(), 1);

@@ -24,7 +24,7 @@ TEST_P(SelecaoListaTest, ChoosesTheWholeTextIgnoringCaseWithoutChangeSignals) {
     QSignalSpy textoMudou(&lista, &QComboBox::currentTextChanged);
     QSignalSpy ativada(&lista, &QComboBox::activated);
 
-    EscolherEntradaPorTexto(lista, GetParam().texto);
+    escolherEntradaPorTexto(lista, GetParam().texto);
 
     EXPECT_EQ(lista.currentIndex(), GetParam().indice);
     EXPECT_EQ(indiceMudou.count() + textoMudou.count() + ativada.count(), 0);

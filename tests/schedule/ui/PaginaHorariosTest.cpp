@@ -93,7 +93,7 @@ TEST_F(PaginaHorariosTest, StartsWithTheScheduleControlsDisabled) {
     EXPECT_EQ(lbxHorarios()->count(), 0);
     EXPECT_EQ(lbxHorarios()->selectionMode(), QAbstractItemView::SingleSelection);
     EXPECT_FALSE(lbxHorarios()->isSortingEnabled());
-    EXPECT_EQ(pagina.ValorHorario(), "  :  ");
+    EXPECT_EQ(pagina.valorHorario(), "  :  ");
     EXPECT_EQ(lblContagem()->text(), "0");
     EXPECT_NE(pagina.findChild<QWidget*>("imgFrameHorarios"), nullptr);
 }
@@ -166,14 +166,14 @@ TEST_F(PaginaHorariosTest, AddingAndRemovingByButtonTellTheListChangedButEnterDo
 TEST_F(PaginaHorariosTest, TheFieldValueKeepsBlanksInUnfilledPositions) {
     habilitar();
     digitar("0830");
-    EXPECT_EQ(pagina.ValorHorario(), "08:30");
+    EXPECT_EQ(pagina.valorHorario(), "08:30");
     edtHorario()->setCursorPosition(1);
     QTest::keyClick(edtHorario(), Qt::Key_Backspace);
-    EXPECT_EQ(pagina.ValorHorario(), " 8:30");
+    EXPECT_EQ(pagina.valorHorario(), " 8:30");
     digitar("1");
-    EXPECT_EQ(pagina.ValorHorario(), "1 :  ");
+    EXPECT_EQ(pagina.valorHorario(), "1 :  ");
     digitar("ab");
-    EXPECT_EQ(pagina.ValorHorario(), "  :  ");
+    EXPECT_EQ(pagina.valorHorario(), "  :  ");
 }
 
 TEST_F(PaginaHorariosTest, AddsByTheRules) {
@@ -206,14 +206,14 @@ TEST_F(PaginaHorariosTest, AddsByTheRules) {
     for (const Caso& caso : casos) {
         listar(caso.antes);
         digitar(caso.valor);
-        ASSERT_EQ(pagina.ValorHorario(), caso.valor) << caso.nome;
+        ASSERT_EQ(pagina.valorHorario(), caso.valor) << caso.nome;
         const qsizetype vistas = respostas.seen().size();
         btnAdicionar()->click();
         const QStringList titulos = respostas.titles().mid(vistas);
         EXPECT_EQ(titulos, caso.titulo.isEmpty() ? QStringList() : QStringList{caso.titulo})
             << caso.nome;
         EXPECT_EQ(listados(), caso.depois) << caso.nome;
-        EXPECT_EQ(pagina.ValorHorario(), caso.campoDepois) << caso.nome;
+        EXPECT_EQ(pagina.valorHorario(), caso.campoDepois) << caso.nome;
         if (caso.depois.size() > caso.antes.size()) {
             EXPECT_EQ(lblContagem()->text(), QString::number(caso.depois.size())) << caso.nome;
         }
@@ -295,7 +295,7 @@ TEST_F(PaginaHorariosTest, ClearEmptiesListCountAndField) {
     btnLimpar()->click();
     EXPECT_EQ(lbxHorarios()->count(), 0);
     EXPECT_EQ(lblContagem()->text(), "0");
-    EXPECT_EQ(pagina.ValorHorario(), "  :  ");
+    EXPECT_EQ(pagina.valorHorario(), "  :  ");
     EXPECT_TRUE(edtHorario()->hasFocus());
     EXPECT_TRUE(respostas.seen().isEmpty());
 }

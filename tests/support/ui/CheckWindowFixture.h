@@ -33,14 +33,14 @@
 // The publisher's answer to getQuantidadePublicacao carrying this record, or no record at all.
 inline std::string soapQuantityAnswer(const std::optional<RetornoGetQuantidadePublicacao>& answer) {
     EscritorSoap writer;
-    writer.AbrirElemento("ns1:getQuantidadePublicacaoResponse");
+    writer.abrirElemento("ns1:getQuantidadePublicacaoResponse");
     writer.Atributo("xmlns:ns1", kNamespaceServico);
     if (answer) {
-        writer.AbrirElemento("return");
+        writer.abrirElemento("return");
         for (const auto& field : CamposRegistro<RetornoGetQuantidadePublicacao>::lista)
-            writer.ElementoTexto(field.nome, (*answer).*field.membro);
+            writer.elementoTexto(field.nome, (*answer).*field.membro);
     }
-    return writer.Terminar();
+    return writer.terminar();
 }
 
 // The main window, created from a settings file with an account, over a publication service on
@@ -90,10 +90,10 @@ protected:
     void answerWithoutRecord() { setQuantityAnswer(200, soapQuantityAnswer(std::nullopt)); }
     void answerFault() {
         EscritorSoap writer;
-        writer.AbrirElemento("SOAP-ENV:Fault");
-        writer.ElementoTexto("faultcode", "SOAP-ENV:Server");
-        writer.ElementoTexto("faultstring", "Falha no servidor");
-        setQuantityAnswer(500, writer.Terminar());
+        writer.abrirElemento("SOAP-ENV:Fault");
+        writer.elementoTexto("faultcode", "SOAP-ENV:Server");
+        writer.elementoTexto("faultstring", "Falha no servidor");
+        setQuantityAnswer(500, writer.terminar());
     }
     void answerWithStatus(int status) { setQuantityAnswer(status, "Não encontrado"); }
     // ValidaLogin answers this record, with the logo of the other answers.
