@@ -2,9 +2,8 @@
 
 #include "settings/ArquivoConfiguracoes.h"
 
-bool PrimeiroAcessoNecessario(ArquivoConfiguracoes& arquivo) {
+bool PrimeiroAcessoNecessario(const ArquivoConfiguracoes& arquivo) {
     try {
-        arquivo.carregar();
         return arquivo.plano().isEmpty();
     } catch (const IniReadError&) {
         // Something that cannot be settings is there: the main window's load reports it and ends.

@@ -55,7 +55,7 @@ JanelaPrimeiroAcesso::JanelaPrimeiroAcesso() {
     connect(btnOk, &QAbstractButton::clicked, this,
             [this] { executarProtegido([this] { btnOkClick(); }); });
     connect(btnFechar, &QAbstractButton::clicked, this,
-            [this] { executarProtegido([this] { fecharPerguntando(); }); });
+            [this] { executarProtegido([this] { close(); }); });
 
     centrarNaTela(*this);
     edtLogin_->setFocus();
@@ -63,10 +63,6 @@ JanelaPrimeiroAcesso::JanelaPrimeiroAcesso() {
 
 void JanelaPrimeiroAcesso::btnOkClick() {
     Q_EMIT acessoPedido(edtLogin_->text(), edtSenha_->text(), cbxUF_->currentText());
-}
-
-void JanelaPrimeiroAcesso::fecharPerguntando() {
-    close();
 }
 
 bool JanelaPrimeiroAcesso::eventFilter(QObject* observado, QEvent* evento) {

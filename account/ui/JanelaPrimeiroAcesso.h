@@ -25,7 +25,6 @@ protected:
 
 private:
     void btnOkClick();
-    void fecharPerguntando();
 
     QLineEdit* edtLogin_;
     QLineEdit* edtSenha_;
