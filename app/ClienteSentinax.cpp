@@ -50,7 +50,6 @@ ClienteSentinax::~ClienteSentinax() {
 }
 
 void ClienteSentinax::iniciar() {
-    QWidget* primeira = nullptr;
     if (PrimeiroAcessoNecessario(arquivo_)) {
         primeiroAcesso_ = std::make_unique<JanelaPrimeiroAcesso>();
         connect(primeiroAcesso_.get(), &JanelaPrimeiroAcesso::acessoPedido, this,
@@ -59,13 +58,10 @@ void ClienteSentinax::iniciar() {
                 });
         connect(primeiroAcesso_.get(), &JanelaPrimeiroAcesso::fechada, this,
                 protegido([this] { encerrar(); }));
-        primeira = primeiroAcesso_.get();
-    } else {
-        criarJanelaPrincipal(false);
-        primeira = janela_.get();
+        primeiroAcesso_->show();
+    } else if (!criarJanelaPrincipal(false)) {
+        janela_->show();
     }
-    if (!(primeira->windowState() & Qt::WindowMinimized))
-        primeira->show();
 }
 
 // Once the service accepts the account and it is stored, the main window loads the settings just
@@ -90,7 +86,7 @@ void ClienteSentinax::confirmarPrimeiroAcesso(const QString& login, const QStrin
     janela_->activateWindow();
 }
 
-void ClienteSentinax::criarJanelaPrincipal(bool aposPrimeiroAcesso) {
+bool ClienteSentinax::criarJanelaPrincipal(bool aposPrimeiroAcesso) {
     // From now on a failure is only logged: the window must never be covered by error boxes.
     if (!janela_)
         relatorAntesDaJanela_ = substituirRelatorFalhas({});
@@ -98,13 +94,15 @@ void ClienteSentinax::criarJanelaPrincipal(bool aposPrimeiroAcesso) {
     janela_ = std::make_unique<JanelaPrincipal>(dependencias_.bandejaDisponivel);
     registrarJanelaPrincipal();
     ligarJanela();
+    bool recolhida = false;
     executarProtegido([&] {
         if (!carregarConfiguracoes())
             return;
         programarTimers();
         verificarVersao();
-        janela_->recolherNaPartida(aposPrimeiroAcesso);
+        recolhida = janela_->recolherNaPartida(aposPrimeiroAcesso);
     });
+    return recolhida;
 }
 
 void ClienteSentinax::encerrar() {

@@ -45,8 +45,8 @@ public:
     // the main window otherwise; either is shown unless it withdrew into the notification area.
     void iniciar();
     // Creates the main window and runs its creation: load, timers, version check, withdrawal.
-    // At the end of a first login it stays in sight.
-    void criarJanelaPrincipal(bool aposPrimeiroAcesso);
+    // True when it withdrew into the notification area; at the end of a first login it does not.
+    bool criarJanelaPrincipal(bool aposPrimeiroAcesso);
 
     JanelaPrincipal* janelaPrincipal() const { return janela_.get(); }
     JanelaPrimeiroAcesso* janelaPrimeiroAcesso() const { return primeiroAcesso_.get(); }

@@ -55,15 +55,14 @@ void JanelaPrincipal::montarBandeja() {
     connect(esperaBandeja_, &QTimer::timeout, this, protegido([this] { esperaBandejaTimer(); }));
 }
 
-void JanelaPrincipal::recolherNaPartida(bool mostrar) {
+bool JanelaPrincipal::recolherNaPartida(bool mostrar) {
     if (!bandejaDisponivel_()) {
         // Without a notification area a withdrawn window could never be reached again.
         avisarFaltaDeBandeja();
-        setWindowState(Qt::WindowNoState);
-        return;
+        return false;
     }
     hide();
-    setWindowState(mostrar ? Qt::WindowNoState : Qt::WindowMinimized);
+    return !mostrar;
 }
 
 void JanelaPrincipal::definirIconeBandeja(int indice) {

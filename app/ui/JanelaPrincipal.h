@@ -43,9 +43,12 @@ public:
     // Brings the page's tab strip to the front and shows the page.
     void mostrarPagina(Pagina pagina);
 
-    // The end of the window's creation: withdrawn into the notification area, minimised unless
-    // the user is to see it now; without a notification area it stays in sight and says why.
-    void recolherNaPartida(bool mostrar);
+    // The end of the window's creation: hidden, and withdrawn into the notification area unless
+    // the user is to see it now; without a notification area it says why and is not withdrawn.
+    // True when withdrawn: the start then shows no window. The window keeps its normal state
+    // while hidden: a window manager told it starts minimised may take the first restore as a
+    // minimised window, which the window would then withdraw again.
+    bool recolherNaPartida(bool mostrar);
 
     void mostrarVersao(const QString& versao);
     // The logo lies under the background until it arrives.

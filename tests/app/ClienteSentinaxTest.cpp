@@ -116,7 +116,8 @@ TEST_F(ClienteSentinaxTest, WithAnAccountTheMainWindowStartsWithdrawnIntoTheTray
     EXPECT_EQ(cliente.janelaPrimeiroAcesso(), nullptr);
     ASSERT_NE(cliente.janelaPrincipal(), nullptr);
     EXPECT_FALSE(cliente.janelaPrincipal()->isVisible());
-    EXPECT_TRUE(cliente.janelaPrincipal()->isMinimized());
+    // Hidden in the normal state: nothing tells the window manager it starts minimised.
+    EXPECT_FALSE(cliente.janelaPrincipal()->isMinimized());
 }
 
 } // namespace

@@ -20,7 +20,8 @@ from harness.session import Session, Skipped  # noqa: E402
 
 TOOLS = ("Xvfb", "openbox", "trayer", "xdotool", "xprop", "xwininfo", "import")
 SKIPPED = 77  # ctest's SKIP_RETURN_CODE
-# Below ctest's 120 s, so that a stuck run still leaves its screenshot and stops its processes.
+# Below ctest's timeout, so that a stuck run still leaves its screenshot and stops its processes.
+# A scenario that repeats its steps sets a longer limit of its own (a `seconds` attribute).
 RUN_SECONDS = 110
 
 
@@ -33,7 +34,7 @@ class RunTimeout(Exception):
 
 
 def on_alarm(signum, frame):
-    raise RunTimeout(f"the run took more than {RUN_SECONDS} s")
+    raise RunTimeout("the run took longer than its limit")
 
 
 def on_termination(signum, frame):
@@ -68,12 +69,13 @@ def main():
     signal.signal(signal.SIGTERM, on_termination)
     signal.signal(signal.SIGHUP, on_termination)
     if args.mode == "scenario":
+        scenario = getattr(scenarios, f"test_{args.name}")
         signal.signal(signal.SIGALRM, on_alarm)
-        signal.alarm(RUN_SECONDS)
+        signal.alarm(getattr(scenario, "seconds", RUN_SECONDS))
         try:
             with Session(args.name, args.client, args.demo_service, args.failures,
                          build=args.build) as session:
-                getattr(scenarios, f"test_{args.name}")(session)
+                scenario(session)
         except Skipped as reason:
             print(f"Skipped: {reason}")
             return SKIPPED

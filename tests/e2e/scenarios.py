@@ -184,6 +184,10 @@ def test_alert_opens_site(session):
 def restore_and_click_a_tab(session, client, tab):
     """Restaurar from the tray, then a click on a page tab the moment the window appears, as a
     quick user makes it: the window must come at the first Restaurar and take that click."""
+    # A window manager that reads that hint while the restore maps the window takes it in
+    # minimised, and the window withdraws again: the first Restaurar would show nothing.
+    assert not session.screen.asks_to_start_minimised(client.pid), \
+        "the withdrawn window tells the window manager it starts minimised"
     session.tray.choose(client.pid, RESTORE)
     main = session.screen.wait_window(client.pid, MAIN_TITLE)
     session.screen.click(main, *TABS[tab])
@@ -212,6 +216,10 @@ def test_restore_right_after_a_check(session):
         restore_and_click_a_tab(session, client, "notifications")
         session.tray.choose(client.pid, EXIT)
         expect_exit_code_zero(client)
+
+
+# Five starts, each with a check and two restores: on a loaded machine this takes minutes.
+test_restore_right_after_a_check.seconds = 330
 
 
 def test_second_start_refused(session):

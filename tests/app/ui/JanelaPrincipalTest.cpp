@@ -111,7 +111,7 @@ TEST_F(MainWindowTest, ThePasswordFieldWritesInTheWindowsFont) {
 
 TEST_F(MainWindowTest, StartsWithdrawnWithTheAccessPageAndNothingPending) {
     EXPECT_FALSE(janela->isVisible());
-    EXPECT_TRUE(janela->isMinimized());
+    EXPECT_FALSE(janela->isMinimized());
     EXPECT_EQ(controle<QStackedWidget>(janela, "Notebook1")->currentIndex(), 0);
     EXPECT_TRUE(controle<QWidget>(janela, "pnlDescricao")->isHidden());
     EXPECT_EQ(janela->indiceIconeBandeja(), 0);
@@ -133,8 +133,9 @@ TEST_F(MainWindowTest, StartsWithdrawnWithTheAccessPageAndNothingPending) {
     EXPECT_FALSE(controle<QTimer>(cliente.get(), "BotaoVerificar")->isActive());
 }
 
-TEST_F(MainWindowTest, StaysInTheNormalStateWhenCreatedAtTheEndOfAFirstLogin) {
-    cliente->criarJanelaPrincipal(true);
+TEST_F(MainWindowTest, IsNotWithdrawnWhenCreatedAtTheEndOfAFirstLogin) {
+    EXPECT_TRUE(cliente->criarJanelaPrincipal(false));
+    EXPECT_FALSE(cliente->criarJanelaPrincipal(true));
 
     EXPECT_FALSE(cliente->janelaPrincipal()->isMinimized());
 }

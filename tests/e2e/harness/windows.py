@@ -83,6 +83,14 @@ class Screen:
         kind = self._desktop.run(["xprop", "-id", window.id, "_NET_WM_WINDOW_TYPE"]).stdout
         return "Override Redirect State: yes" in info and b"TOOLTIP" not in kind
 
+    def asks_to_start_minimised(self, pid):
+        """Whether a window of the process, shown or not, tells the window manager to take it in
+        minimised when it is next mapped (the ICCCM initial state Iconic)."""
+        found = self._xdotool("search", "--pid", str(pid)).stdout.decode().split()
+        return any(b"Initial state is Iconic" in
+                   self._desktop.run(["xprop", "-id", window, "WM_HINTS"]).stdout
+                   for window in found)
+
     def find(self, pid, title=None, size=None):
         for window in self.windows(pid):
             if (title is None or window.title == title) and (size is None or window.size == size):
