@@ -2,7 +2,7 @@
 
 #include "settings/ArquivoConfiguracoes.h"
 
-bool PrimeiroAcessoNecessario(const ArquivoConfiguracoes& arquivo) {
+bool primeiroAcessoNecessario(const ArquivoConfiguracoes& arquivo) {
     try {
         return arquivo.plano().isEmpty();
     } catch (const IniReadError&) {

@@ -35,7 +35,7 @@ bool gravar(ArquivoConfiguracoes& arquivo, const AcessoAceito& acesso) {
 
 } // namespace
 
-AcessoValidado ValidarAcesso(const QString& login, const QString& senha, const QString& uf,
+AcessoValidado validarAcesso(const QString& login, const QString& senha, const QString& uf,
                              const FabricaServico& servico, ArquivoConfiguracoes& arquivo) {
     using Situacao = AcessoValidado::Situacao;
     const std::string usuario = login.toStdString();

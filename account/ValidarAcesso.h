@@ -22,5 +22,5 @@ struct AcessoValidado {
 
 // Asks the service whether the credentials are valid and, when they are, writes the account (the
 // whole initial settings file on a first run).
-AcessoValidado ValidarAcesso(const QString& login, const QString& senha, const QString& uf,
+AcessoValidado validarAcesso(const QString& login, const QString& senha, const QString& uf,
                              const FabricaServico& servico, ArquivoConfiguracoes& arquivo);

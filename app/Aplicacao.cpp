@@ -24,7 +24,7 @@ void preferirX11() {
 int recusarSegundaInstancia(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(tituloAplicacao);
-    CaixaMensagem::MostrarMensagem(
+    CaixaMensagem::mostrarCaixaMensagem(
         "Sentinax já esta em execução!",
         "Outra instância do Sentinax já está sendo executado neste computador.");
     return 0;

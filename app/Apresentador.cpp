@@ -4,46 +4,47 @@
 #include "settings/TextoFirewall.h"
 
 void Apresentador::mostrarFalhaConexao() const {
-    MostrarMensagem("Problema na conexão", "Erro ao conectar com o servidor");
+    mostrarCaixaMensagem("Problema na conexão", "Erro ao conectar com o servidor");
 }
 
 void Apresentador::mostrarChaveiroBloqueado() const {
-    MostrarMensagem("Chaveiro bloqueado",
-                    "O chaveiro da área de trabalho está bloqueado ou indisponível, por isso não "
-                    "foi possível ler a senha salva. Desbloqueie o chaveiro ou digite a senha "
-                    "novamente na página Acesso.");
+    mostrarCaixaMensagem(
+        "Chaveiro bloqueado",
+        "O chaveiro da área de trabalho está bloqueado ou indisponível, por isso não "
+        "foi possível ler a senha salva. Desbloqueie o chaveiro ou digite a senha "
+        "novamente na página Acesso.");
 }
 
 void Apresentador::mostrarFalhaConfiguracoes(const QString& titulo) const {
-    MostrarMensagem(titulo, kTextoFirewall);
+    mostrarCaixaMensagem(titulo, kTextoFirewall);
 }
 
 bool Apresentador::aceitaGravarAoFechar() const {
-    return MostrarConfirmacao(
+    return mostrarCaixaConfirmacao(
         "Você alterou as configurações do programa.",
         "Deseja gravar essas alterações agora? Se clicar em \"Não\", as mudanças serão "
         "descartadas e voltarão ao estado anterior.");
 }
 
 bool Apresentador::aceitaGravarAlteracoes() const {
-    return MostrarConfirmacao(
+    return mostrarCaixaConfirmacao(
         "Deseja salvar suas configurações?",
         "Você alterou dados nesta tela. Se sair sem salvá-las, eles serão perdidos");
 }
 
 void Apresentador::mostrarAcessoIncompleto() const {
-    MostrarMensagem("Informações imcomplentas os inexistentes!",
-                    "Você não preencheu alguns campos necessários à execução do Sentinax. Por "
-                    "favor, verifique se forneceu corretamente todos os dados. ");
+    mostrarCaixaMensagem("Informações imcomplentas os inexistentes!",
+                         "Você não preencheu alguns campos necessários à execução do Sentinax. Por "
+                         "favor, verifique se forneceu corretamente todos os dados. ");
 }
 
 void Apresentador::mostrarFalhaVerificacaoVersao() const {
-    MostrarMensagem("Erro ao tentar verificar a atualização do Sentinax!", kTextoFirewall);
+    mostrarCaixaMensagem("Erro ao tentar verificar a atualização do Sentinax!", kTextoFirewall);
 }
 
 bool Apresentador::aceitaAtualizacao(const RetornoGetVersao& oferta) const {
-    return MostrarConfirmacao(QString::fromStdString(oferta.Titulo),
-                              QString::fromStdString(oferta.Mensagem));
+    return mostrarCaixaConfirmacao(QString::fromStdString(oferta.Titulo),
+                                   QString::fromStdString(oferta.Mensagem));
 }
 
 void Apresentador::mostrar(const InstaladorNaMesa& instalador) const {
@@ -53,16 +54,16 @@ void Apresentador::mostrar(const InstaladorNaMesa& instalador) const {
         // A failed download is not told: the offer comes again at the next start.
         break;
     case InstaladorNaMesa::Situacao::JaBaixado:
-        MostrarMensagem(
+        mostrarCaixaMensagem(
             "Você já fez o download da atualização!",
             "Para substituir a versão atual pela mais recente, é necessário executar o arquivo " +
                 instalador.nome + ", que foi posto em sua área de trabalho.");
         break;
     case InstaladorNaMesa::Situacao::Baixado:
-        MostrarMensagem("Download concluído!",
-                        "O arquivo atualizado foi posto em sua área de trabalho. "
-                        "Para instalar a nova versão, execute \"" +
-                            instalador.nome + "\"");
+        mostrarCaixaMensagem("Download concluído!",
+                             "O arquivo atualizado foi posto em sua área de trabalho. "
+                             "Para instalar a nova versão, execute \"" +
+                                 instalador.nome + "\"");
         break;
     }
 }
@@ -91,8 +92,8 @@ void Apresentador::mostrar(const AcessoValidado& validado) const {
         break;
     case AcessoValidado::Situacao::Recusado:
     case AcessoValidado::Situacao::Aceito:
-        MostrarMensagem(QString::fromStdString(validado.retorno.Titulo),
-                        QString::fromStdString(validado.retorno.Mensagem));
+        mostrarCaixaMensagem(QString::fromStdString(validado.retorno.Titulo),
+                             QString::fromStdString(validado.retorno.Mensagem));
         break;
     }
 }
@@ -101,23 +102,24 @@ void Apresentador::mostrarRecusa(regrasHorarios::Inclusao motivo) const {
     using regrasHorarios::Inclusao;
     switch (motivo) {
     case Inclusao::FormatoInvalido:
-        MostrarMensagem("Você informou um formato inválido de hora!",
-                        "Por favor, verifique se digitou corretamente o horário que deseja "
-                        "adicionar à lista.");
+        mostrarCaixaMensagem("Você informou um formato inválido de hora!",
+                             "Por favor, verifique se digitou corretamente o horário que deseja "
+                             "adicionar à lista.");
         break;
     case Inclusao::Repetida:
-        MostrarMensagem("O horário informado já existe na lista!",
-                        "Você terá de digitar um horário diferente.");
+        mostrarCaixaMensagem("O horário informado já existe na lista!",
+                             "Você terá de digitar um horário diferente.");
         break;
     case Inclusao::IntervaloCurto:
-        MostrarMensagem(
+        mostrarCaixaMensagem(
             "O intervalo de horário informado é inválido!",
             "Você terá de digitar um horário com um intervalo de no mínimo 15 minutos.");
         break;
     case Inclusao::ListaCheia:
-        MostrarMensagem("Não é possível adicionar outros horários à lista!",
-                        "Você pode cadastrar no máximo 12 itens. Se quiser adicionar um horário "
-                        "diferente, terá de excluir algum outro.");
+        mostrarCaixaMensagem(
+            "Não é possível adicionar outros horários à lista!",
+            "Você pode cadastrar no máximo 12 itens. Se quiser adicionar um horário "
+            "diferente, terá de excluir algum outro.");
         break;
     case Inclusao::Ignorada:
     case Inclusao::EntradaIlegivel:

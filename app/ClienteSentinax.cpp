@@ -50,7 +50,7 @@ ClienteSentinax::~ClienteSentinax() {
 }
 
 void ClienteSentinax::iniciar() {
-    if (PrimeiroAcessoNecessario(arquivo_)) {
+    if (primeiroAcessoNecessario(arquivo_)) {
         primeiroAcesso_ = std::make_unique<JanelaPrimeiroAcesso>();
         connect(primeiroAcesso_.get(), &JanelaPrimeiroAcesso::acessoPedido, this,
                 [this](const QString& login, const QString& senha, const QString& uf) {

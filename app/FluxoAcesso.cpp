@@ -8,7 +8,7 @@ AcessoValidado::Situacao confirmarAcesso(const QString& login, const QString& se
                                          const QString& uf, const FabricaServico& servico,
                                          ArquivoConfiguracoes& arquivo,
                                          const Apresentador& apresentador) {
-    const AcessoValidado validado = ValidarAcesso(login, senha, uf, servico, arquivo);
+    const AcessoValidado validado = validarAcesso(login, senha, uf, servico, arquivo);
     apresentador.mostrar(validado);
     return validado.situacao;
 }

@@ -38,7 +38,7 @@ bool verificarAtualizacao(const FabricaServico& servico, const BaixarArquivo& ba
     case Situacao::Oferecida:
     case Situacao::Exigida:
         if (apresentador.aceitaAtualizacao(consulta.resposta))
-            apresentador.mostrar(BaixarInstalador(consulta.resposta.LinkDownload, baixar));
+            apresentador.mostrar(baixarInstalador(consulta.resposta.LinkDownload, baixar));
         return consulta.situacao == Situacao::Exigida;
     }
     return false;

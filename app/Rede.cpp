@@ -35,7 +35,7 @@ Rede::Rede(Limites limites, std::string enderecoServico)
 
 FabricaServico Rede::servico() const {
     return [limites = limites_.servico, endereco = enderecoServico_] {
-        return ObterServico(endereco, limites);
+        return obterServico(endereco, limites);
     };
 }
 

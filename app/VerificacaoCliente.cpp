@@ -34,7 +34,7 @@ void ClienteSentinax::verificarPublicacoes(const std::function<void()>& antesDeE
     case Exibicao::Acao::Nenhuma:
         break;
     case Exibicao::Acao::Alerta:
-        JanelaAlerta::Criar({exibicao->painel->contagem, paginas.personalizar->valores().cor,
+        JanelaAlerta::abrir({exibicao->painel->contagem, paginas.personalizar->valores().cor,
                              exibicao->duracaoMs, paginas.personalizar->efeitoEscolhido(),
                              exibicao->mostrarLink, [cliente = QPointer<ClienteSentinax>(this)] {
                                  if (cliente)
@@ -53,9 +53,9 @@ void ClienteSentinax::verificarPublicacoes(const std::function<void()>& antesDeE
 // The site opened from an alert, or straight after a check, is the stored account's; opening it
 // ends the pending publications.
 void ClienteSentinax::abrirSiteDaConta() {
-    switch (AbrirSiteDaConta(arquivo_)) {
+    switch (abrirSiteDaContaArmazenada(arquivo_)) {
     case SiteDaConta::Aberto:
-        pendencia_.Encerrar();
+        pendencia_.encerrar();
         break;
     case SiteDaConta::SenhaIlegivel:
         apresentador_.mostrarChaveiroBloqueado();
@@ -68,8 +68,8 @@ void ClienteSentinax::abrirSiteDaConta() {
 // The panel's link and the tray's Visualizar open the site for the account the page shows.
 void ClienteSentinax::abrirSiteDoPainel() {
     const configuracoes::Acesso acesso = paginas().acesso->valores();
-    if (AbrirSite(arquivo_.urlLogin(), acesso.login, acesso.uf, acesso.senha)) {
-        pendencia_.Encerrar();
+    if (abrirSiteComAcesso(arquivo_.urlLogin(), acesso.login, acesso.uf, acesso.senha)) {
+        pendencia_.encerrar();
         janela_->desabilitarVisualizar();
     }
 }

@@ -16,29 +16,29 @@
 
 namespace {
 
-ServidorDemo& Demo() {
+ServidorDemo& servidorDemo() {
     static ServidorDemo demo;
     return demo;
 }
 
 void BM_SentinaxGetQuantidadePublicacao(benchmark::State& state) {
-    const std::string endereco = Demo().EnderecoServico();
+    const std::string endereco = servidorDemo().enderecoDoServico();
     for (auto _ : state) {
         const auto registro =
-            ObterServico(endereco)->getQuantidadePublicacao("2", "12345", "demo", "SP", "0", "0");
+            obterServico(endereco)->getQuantidadePublicacao("2", "12345", "demo", "SP", "0", "0");
         if (!registro || registro->Codigo != "01")
             state.SkipWithError("unexpected answer");
         benchmark::DoNotOptimize(registro);
     }
 }
 
-size_t Append(char* data, size_t size, size_t count, void* body) {
+size_t anexarAoCorpo(char* data, size_t size, size_t count, void* body) {
     static_cast<std::string*>(body)->append(data, size * count);
     return size * count;
 }
 
 void BM_CurlSamePost(benchmark::State& state) {
-    const std::string endereco = Demo().EnderecoServico();
+    const std::string endereco = servidorDemo().enderecoDoServico();
     const std::string corpo =
         montarRequisicao(Operacao::getQuantidadePublicacao, {{"Plano", "2"},
                                                              {"Usuario", "12345"},
@@ -46,7 +46,8 @@ void BM_CurlSamePost(benchmark::State& state) {
                                                              {"Uf", "SP"},
                                                              {"TipoLogin", "0"},
                                                              {"mostrarNenhuma", "0"}});
-    const std::string acao = "SOAPAction: \"" + AcaoSoap(Operacao::getQuantidadePublicacao) + "\"";
+    const std::string acao =
+        "SOAPAction: \"" + acaoSoapDe(Operacao::getQuantidadePublicacao) + "\"";
     curl_slist* cabecalhos = nullptr;
     for (const char* linha : {acao.c_str(), "Content-Type: text/xml", "Cache-Control: no-cache",
                               "Pragma: no-cache", "Expect:"})
@@ -58,7 +59,7 @@ void BM_CurlSamePost(benchmark::State& state) {
     curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, cabecalhos);
     curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, corpo.c_str());
     curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDSIZE, static_cast<long>(corpo.size()));
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, Append);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, anexarAoCorpo);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &resposta);
     for (auto _ : state) {
         resposta.clear();
@@ -112,7 +113,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, arguments.data());
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 1;
-    Demo().atenderEmSegundoPlano();
+    servidorDemo().atenderEmSegundoPlano();
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

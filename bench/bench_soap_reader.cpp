@@ -16,7 +16,7 @@ namespace {
 
 const size_t kLimite = kServiceCallLimits.maxBodyBytes;
 
-std::string Envelope(const std::string& corpo) {
+std::string envelopeCom(const std::string& corpo) {
     return "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\">"
            "<SOAP-ENV:Body><ns1:getQuantidadePublicacaoResponse "
            "xmlns:ns1=\"urn:quarixAlerta.validaLogin\">" +
@@ -27,18 +27,18 @@ const std::string kRetorno = "<return><Codigo>01</Codigo><Mensagem>Você possui 
                              "visualizadas|Última publicação em 02/05/2024</Mensagem></return>";
 
 // Repeats `peca` inside the return element as often as the cap allows.
-std::string Repetida(const std::string& antes, const std::string& peca, const std::string& depois,
+std::string repetida(const std::string& antes, const std::string& peca, const std::string& depois,
                      size_t limite = kLimite) {
-    const size_t fixo = Envelope(antes + depois).size();
+    const size_t fixo = envelopeCom(antes + depois).size();
     std::string meio;
     while (fixo + meio.size() + peca.size() <= limite)
         meio += peca;
-    return Envelope(antes + meio + depois);
+    return envelopeCom(antes + meio + depois);
 }
 
 // One start tag holding every attribute that fits.
-std::string TagCheia(size_t limite = kLimite) {
-    const size_t fixo = Envelope("<r/>").size();
+std::string tagCheia(size_t limite = kLimite) {
+    const size_t fixo = envelopeCom("<r/>").size();
     std::string atributos;
     for (size_t i = 0;; ++i) {
         const std::string atributo = " a" + std::to_string(i) + "=''";
@@ -46,7 +46,7 @@ std::string TagCheia(size_t limite = kLimite) {
             break;
         atributos += atributo;
     }
-    return Envelope("<r" + atributos + "/>");
+    return envelopeCom("<r" + atributos + "/>");
 }
 
 std::string EmUtf16(const std::string& ascii) {
@@ -56,7 +56,7 @@ std::string EmUtf16(const std::string& ascii) {
     return texto;
 }
 
-std::string EmUtf7(const std::string& declaracao, const std::string& ascii) {
+std::string emUtf7(const std::string& declaracao, const std::string& ascii) {
     std::string texto = declaracao;
     for (char c : ascii)
         texto += c == '<' ? std::string("+ADw-") : std::string(1, c);
@@ -74,7 +74,7 @@ std::string NamespacesEmEscopo(const std::string& uso) {
         abertura += ">";
         fechamento = "</n" + std::to_string(nivel) + ">" + fechamento;
     }
-    return Repetida(abertura, uso, fechamento);
+    return repetida(abertura, uso, fechamento);
 }
 
 // A start tag of attributes in the namespace declared first.
@@ -91,10 +91,10 @@ std::string Aninhada(int niveis) {
         abertura += "<e>";
         fechamento += "</e>";
     }
-    return Repetida(kRetorno + abertura, "texto ", fechamento);
+    return repetida(kRetorno + abertura, "texto ", fechamento);
 }
 
-void Ler(benchmark::State& state, const std::string& resposta) {
+void lerDocumento(benchmark::State& state, const std::string& resposta) {
     int recusadas = 0;
     for (auto _ : state) {
         try {
@@ -109,34 +109,34 @@ void Ler(benchmark::State& state, const std::string& resposta) {
 
 void registrar(const char* nome, std::function<std::string()> montar) {
     benchmark::RegisterBenchmark(nome, [montar](benchmark::State& state) {
-        Ler(state, montar());
+        lerDocumento(state, montar());
     })->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    registrar("PlainAnswer", [] { return Envelope(kRetorno); });
-    registrar("OneTagFullOfAttributes", [] { return TagCheia(); });
-    registrar("OneTagFullOfAttributes_Utf16", [] { return EmUtf16(TagCheia(kLimite / 2 - 1)); });
+    registrar("PlainAnswer", [] { return envelopeCom(kRetorno); });
+    registrar("OneTagFullOfAttributes", [] { return tagCheia(); });
+    registrar("OneTagFullOfAttributes_Utf16", [] { return EmUtf16(tagCheia(kLimite / 2 - 1)); });
     registrar("OneTagFullOfAttributes_Utf7", [] {
-        return EmUtf7("<?xml version=\"1.0\" encoding=\"UTF-7\"?>", TagCheia(kLimite - 100));
+        return emUtf7("<?xml version=\"1.0\" encoding=\"UTF-7\"?>", tagCheia(kLimite - 100));
     });
     registrar("OneTagFullOfAttributes_BrokenDeclaration", [] {
-        return EmUtf7("<?xml version=\"1.0\" encoding=\"UTF-7\" x?>", TagCheia(kLimite - 100));
+        return emUtf7("<?xml version=\"1.0\" encoding=\"UTF-7\" x?>", tagCheia(kLimite - 100));
     });
     registrar("FullestTagsTaken", [] {
         std::string atributos;
         for (size_t i = 0; i < kMaximoAtributos; ++i)
             atributos += " a" + std::to_string(i) + "=''";
-        return Repetida(kRetorno, "<x" + atributos + "/>", "");
+        return repetida(kRetorno, "<x" + atributos + "/>", "");
     });
     registrar("NamespacesInScope_PrefixedAttributes",
               [] { return NamespacesEmEscopo(AtributosPrefixados()); });
     // The default namespace is looked up for every element without a prefix.
     registrar("NamespacesInScope_PlainElements", [] { return NamespacesEmEscopo("<a/>"); });
     registrar("DeepNesting", [] { return Aninhada(250); });
-    registrar("ManySmallElements", [] { return Repetida(kRetorno, "<a/>", ""); });
+    registrar("ManySmallElements", [] { return repetida(kRetorno, "<a/>", ""); });
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -14,8 +14,8 @@ Q_LOGGING_CATEGORY(lcSite, "sentinax.check")
 
 } // namespace
 
-bool AbrirSite(const QString& modelo, const QString& login, const QString& uf,
-               const QString& senha) {
+bool abrirSiteComAcesso(const QString& modelo, const QString& login, const QString& uf,
+                        const QString& senha) {
     std::string link;
     try {
         link = montarUrlLogin(modelo.toStdString(), login.toStdString(), uf.toStdString(),
@@ -30,11 +30,11 @@ bool AbrirSite(const QString& modelo, const QString& login, const QString& uf,
     return openWebUrl(QUrl(QString::fromStdString(link), QUrl::TolerantMode));
 }
 
-SiteDaConta AbrirSiteDaConta(const ArquivoConfiguracoes& arquivo) {
+SiteDaConta abrirSiteDaContaArmazenada(const ArquivoConfiguracoes& arquivo) {
     const configuracoes::Acesso conta = arquivo.acesso();
     if (conta.senhaBloqueada)
         return SiteDaConta::SenhaIlegivel;
-    return AbrirSite(arquivo.urlLogin(), conta.login, conta.uf, conta.senha)
+    return abrirSiteComAcesso(arquivo.urlLogin(), conta.login, conta.uf, conta.senha)
                ? SiteDaConta::Aberto
                : SiteDaConta::NaoAberto;
 }

@@ -7,8 +7,8 @@ class ArquivoConfiguracoes;
 // Opens the publisher's site for the account through the account's login address (a pattern
 // filled with the credentials). False, with nothing opened, when the pattern and the credentials
 // give no web link, or when the browser was not handed it.
-bool AbrirSite(const QString& modelo, const QString& login, const QString& uf,
-               const QString& senha);
+bool abrirSiteComAcesso(const QString& modelo, const QString& login, const QString& uf,
+                        const QString& senha);
 
 // What became of opening the site for the stored account.
 enum class SiteDaConta {
@@ -18,4 +18,4 @@ enum class SiteDaConta {
 };
 
 // The same for the account as the settings store it.
-SiteDaConta AbrirSiteDaConta(const ArquivoConfiguracoes& arquivo);
+SiteDaConta abrirSiteDaContaArmazenada(const ArquivoConfiguracoes& arquivo);

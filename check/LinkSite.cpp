@@ -64,7 +64,7 @@ std::string preencherModelo(const std::string& modelo, const std::string& token)
     return resultado;
 }
 
-std::string Embaralhar(const std::string& texto) {
+std::string embaralhar(const std::string& texto) {
     std::string resultado;
     for (std::size_t i = 0; i < texto.size() && resultado.size() < tamanhoMaximoEmbaralhado; ++i) {
         resultado += texto[i];
@@ -76,9 +76,9 @@ std::string Embaralhar(const std::string& texto) {
 
 std::string codificarCredenciais(const std::string& url, const std::string& login,
                                  const std::string& uf, const std::string& senha) {
-    const std::string juntos = Embaralhar(utf8ToWindows1252(uf)) + "." +
-                               Embaralhar(utf8ToWindows1252(senha)) + "." +
-                               Embaralhar(utf8ToWindows1252(login));
+    const std::string juntos = embaralhar(utf8ToWindows1252(uf)) + "." +
+                               embaralhar(utf8ToWindows1252(senha)) + "." +
+                               embaralhar(utf8ToWindows1252(login));
     return url + hexadecimal(juntos);
 }
 

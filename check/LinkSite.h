@@ -32,4 +32,4 @@ std::string codificarCredenciais(const std::string& url, const std::string& logi
 
 // Each byte followed by the alphabet's character at the same position (from the first again
 // after the 64th), cut at 255 bytes.
-std::string Embaralhar(const std::string& texto);
+std::string embaralhar(const std::string& texto);

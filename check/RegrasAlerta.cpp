@@ -7,7 +7,7 @@ bool alertaExibido(bool semPublicacao, bool avisarSemPublicacao) {
     return !semPublicacao || avisarSemPublicacao;
 }
 
-QPoint PosicaoAlerta(const QRect& geometriaTela, const QRect& areaDisponivel) {
+QPoint posicaoAlerta(const QRect& geometriaTela, const QRect& areaDisponivel) {
     // Counted from the screen's own corner, so that a primary screen that does not start at the
     // desktop's origin still gets the alert.
     return geometriaTela.topLeft() + QPoint(geometriaTela.width() - larguraAlerta,

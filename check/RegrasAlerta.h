@@ -15,7 +15,7 @@ bool alertaExibido(bool semPublicacao, bool avisarSemPublicacao);
 
 // The top-left corner at the bottom right of the screen, just above the taskbar, whose height is
 // what the work area lacks of the screen's height.
-QPoint PosicaoAlerta(const QRect& geometriaTela, const QRect& areaDisponivel);
+QPoint posicaoAlerta(const QRect& geometriaTela, const QRect& areaDisponivel);
 
 // 2000 ms for a fade alone, 1000 ms for every other effect.
 int duracaoAnimacao(std::uint32_t efeito);

@@ -11,7 +11,7 @@ public:
     using QObject::QObject;
 
     void marcar() { Q_EMIT marcada(); }
-    void Encerrar() { Q_EMIT encerrada(); }
+    void encerrar() { Q_EMIT encerrada(); }
 
 Q_SIGNALS:
     void marcada();

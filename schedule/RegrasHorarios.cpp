@@ -44,7 +44,7 @@ std::optional<Horario> lerHorario(std::string_view texto) {
     return Horario{*horas, *minutos};
 }
 
-std::int64_t NewMinutesBetween(double a, double b) {
+std::int64_t newMinutesBetween(double a, double b) {
     const double minutos = std::fabs(a - b) * 24 * 60;
     const double inteiros = std::trunc(minutos);
     if (minutos - inteiros > 0.9999)
@@ -66,7 +66,7 @@ ResultadoInclusao avaliarInclusao(std::string_view valor,
         const auto horario = lerHorario(listada);
         if (!horario)
             return {Inclusao::EntradaIlegivel, {}};
-        if (NewMinutesBetween(novo->fracaoDoDia(), horario->fracaoDoDia()) < intervaloMinimo)
+        if (newMinutesBetween(novo->fracaoDoDia(), horario->fracaoDoDia()) < intervaloMinimo)
             return {Inclusao::IntervaloCurto, {}};
     }
     if (entradas.size() >= maximoHorarios)

@@ -31,7 +31,7 @@ std::optional<Horario> lerHorario(std::string_view texto);
 
 // Whole minutes between two times of the same day (no wrap at midnight). A difference that falls
 // just short of a whole minute through floating-point error counts as that minute.
-std::int64_t NewMinutesBetween(double a, double b);
+std::int64_t newMinutesBetween(double a, double b);
 
 enum class Inclusao {
     Ignorada,        // the field is empty

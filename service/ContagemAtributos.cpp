@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-std::size_t MaiorContagemAtributos(std::string_view texto) {
+std::size_t maiorContagemAtributos(std::string_view texto) {
     std::size_t maior = 0;
     std::size_t i = 0;
     while ((i = texto.find('<', i)) != std::string_view::npos) {

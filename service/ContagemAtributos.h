@@ -8,4 +8,4 @@
 // never occurs inside a start tag, no comment, CDATA section or attribute value can hide a tag
 // from the count; at worst it counts too many. The text is UTF-8 (or any encoding that keeps
 // ASCII bytes for ASCII characters only).
-std::size_t MaiorContagemAtributos(std::string_view texto);
+std::size_t maiorContagemAtributos(std::string_view texto);

@@ -22,7 +22,7 @@ std::vector<std::string> dividirAcoes(std::string_view lista) {
 
 } // namespace
 
-std::string_view NomeOperacao(Operacao operacao) {
+std::string_view nomeOperacao(Operacao operacao) {
     switch (operacao) {
     case Operacao::ValidaLogin:
         return "ValidaLogin";
@@ -34,7 +34,7 @@ std::string_view NomeOperacao(Operacao operacao) {
     return {};
 }
 
-std::string AcaoSoap(Operacao operacao) {
+std::string acaoSoapDe(Operacao operacao) {
     static const std::vector<std::string> acoes = dividirAcoes(kAcoesRegistradas);
     const auto indice = static_cast<size_t>(operacao);
     return indice < acoes.size() ? acoes[indice] : std::string();

@@ -24,7 +24,7 @@ inline constexpr Operacao kOperacoes[] = {Operacao::ValidaLogin, Operacao::getQu
                                           Operacao::getVersao};
 
 // The operation's element name, as declared (ValidaLogin with a capital V).
-std::string_view NomeOperacao(Operacao operacao);
+std::string_view nomeOperacao(Operacao operacao);
 
 // The operation's entry in the registered action list, split at the list's first character.
-std::string AcaoSoap(Operacao operacao);
+std::string acaoSoapDe(Operacao operacao);

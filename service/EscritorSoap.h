@@ -18,8 +18,8 @@ public:
     EscritorSoap& operator=(const EscritorSoap&) = delete;
 
     void abrirElemento(std::string_view nomeQualificado);
-    void Atributo(std::string_view nomeQualificado, std::string_view valor);
-    void Texto(std::string_view texto);
+    void atributo(std::string_view nomeQualificado, std::string_view valor);
+    void escreverTexto(std::string_view texto);
     // Always written as a start and an end tag, also when empty.
     void fecharElemento();
 
@@ -30,7 +30,7 @@ public:
     std::string terminar();
 
 private:
-    void Verificar(int resultado);
+    void verificar(int resultado);
 
     std::unique_ptr<_xmlBuffer, void (*)(_xmlBuffer*)> buffer_;
     std::unique_ptr<_xmlTextWriter, void (*)(_xmlTextWriter*)> escritor_;

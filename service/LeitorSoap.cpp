@@ -80,7 +80,7 @@ void conferirAtributos(void* contexto) {
         codificacao ? emUtf8(xml, codificacao->name) : std::nullopt;
     if (codificacao && !decodificado)
         recusar(analisador, "codificação " + std::string(codificacao->name) + " ilegível");
-    else if (MaiorContagemAtributos(decodificado ? *decodificado : xml) > kMaximoAtributos)
+    else if (maiorContagemAtributos(decodificado ? *decodificado : xml) > kMaximoAtributos)
         recusar(analisador,
                 "um elemento com mais de " + std::to_string(kMaximoAtributos) + " atributos");
 }
@@ -89,7 +89,7 @@ void conferirAtributos(void* contexto) {
     throw ErroServico(FalhaServico::naoEnvelope, "a resposta não é um envelope SOAP: " + motivo);
 }
 
-std::string_view NomeLocal(const xmlNode* no) {
+std::string_view nomeLocal(const xmlNode* no) {
     return reinterpret_cast<const char*>(no->name);
 }
 
@@ -105,16 +105,16 @@ std::vector<const xmlNode*> filhosElemento(const xmlNode* no) {
     return filhos;
 }
 
-std::string Texto(const xmlNode* no) {
+std::string textoDe(const xmlNode* no) {
     std::unique_ptr<xmlChar, void (*)(void*)> conteudo(xmlNodeGetContent(no), xmlFree);
     return conteudo ? std::string(reinterpret_cast<const char*>(conteudo.get())) : std::string();
 }
 
-ElementoSoap Converter(const xmlNode* no, int niveis) {
-    ElementoSoap elemento{std::string(NomeLocal(no)), Texto(no), {}};
+ElementoSoap converter(const xmlNode* no, int niveis) {
+    ElementoSoap elemento{std::string(nomeLocal(no)), textoDe(no), {}};
     if (niveis > 1)
         for (const xmlNode* filho : filhosElemento(no))
-            elemento.filhos.push_back(Converter(filho, niveis - 1));
+            elemento.filhos.push_back(converter(filho, niveis - 1));
     return elemento;
 }
 
@@ -149,7 +149,7 @@ Documento Analisar(std::string_view xml) {
 
 } // namespace
 
-const ElementoSoap* ElementoSoap::Filho(std::string_view nomeLocal) const {
+const ElementoSoap* ElementoSoap::filhoNomeado(std::string_view nomeLocal) const {
     for (const ElementoSoap& filho : filhos)
         if (filho.nome == nomeLocal)
             return &filho;
@@ -159,7 +159,7 @@ const ElementoSoap* ElementoSoap::Filho(std::string_view nomeLocal) const {
 std::optional<ElementoSoap> lerCorpoSoap(std::string_view xml) {
     const Documento documento = Analisar(xml);
     const xmlNode* envelope = xmlDocGetRootElement(documento.get());
-    if (!envelope || NomeLocal(envelope) != "Envelope" ||
+    if (!envelope || nomeLocal(envelope) != "Envelope" ||
         !noNamespace(envelope, kNamespaceEnvelope))
         naoEnvelope("o elemento raiz não é Envelope no namespace " +
                     std::string(kNamespaceEnvelope));
@@ -169,7 +169,7 @@ std::optional<ElementoSoap> lerCorpoSoap(std::string_view xml) {
 
     const xmlNode* corpo = nullptr;
     for (const xmlNode* filho : filhos) {
-        if (NomeLocal(filho) != "Body" || !noNamespace(filho, kNamespaceEnvelope))
+        if (nomeLocal(filho) != "Body" || !noNamespace(filho, kNamespaceEnvelope))
             continue;
         if (corpo)
             naoEnvelope("mais de um Body");
@@ -180,5 +180,5 @@ std::optional<ElementoSoap> lerCorpoSoap(std::string_view xml) {
     const auto conteudo = filhosElemento(corpo);
     if (conteudo.empty())
         return std::nullopt;
-    return Converter(conteudo.front(), 3);
+    return converter(conteudo.front(), 3);
 }

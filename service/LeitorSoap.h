@@ -14,7 +14,7 @@ struct ElementoSoap {
     std::vector<ElementoSoap> filhos;
 
     // The first child with exactly this local name.
-    const ElementoSoap* Filho(std::string_view nomeLocal) const;
+    const ElementoSoap* filhoNomeado(std::string_view nomeLocal) const;
 };
 
 // More attributes than any answer of the service holds in one start tag, and few enough that the

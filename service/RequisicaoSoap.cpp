@@ -4,8 +4,8 @@
 
 std::string montarRequisicao(Operacao operacao, const std::vector<ParametroSoap>& parametros) {
     EscritorSoap escritor;
-    escritor.abrirElemento("NS1:" + std::string(NomeOperacao(operacao)));
-    escritor.Atributo("xmlns:NS1", kNamespaceServico);
+    escritor.abrirElemento("NS1:" + std::string(nomeOperacao(operacao)));
+    escritor.atributo("xmlns:NS1", kNamespaceServico);
     for (const auto& [nome, texto] : parametros)
         escritor.elementoTexto(nome, texto);
     return escritor.terminar();

@@ -17,7 +17,7 @@ std::optional<ElementoSoap> lerElementoRetorno(std::string_view xml) {
     if (!resposta)
         return std::nullopt;
     if (resposta->nome == "Fault") {
-        const ElementoSoap* descricao = resposta->Filho("faultstring");
+        const ElementoSoap* descricao = resposta->filhoNomeado("faultstring");
         throw ErroServico(FalhaServico::Fault,
                           "o serviço respondeu com uma falha SOAP: " +
                               (descricao ? descricao->texto : std::string("(sem faultstring)")));

@@ -13,10 +13,10 @@
 std::optional<ElementoSoap> lerElementoRetorno(std::string_view xml);
 
 // Each field takes the text of the return element's child named like it; absent ones stay empty.
-template <class Registro> Registro PreencherRegistro(const ElementoSoap& retorno) {
+template <class Registro> Registro preencherRegistro(const ElementoSoap& retorno) {
     Registro registro;
     for (const auto& campo : CamposRegistro<Registro>::lista)
-        if (const ElementoSoap* filho = retorno.Filho(campo.nome))
+        if (const ElementoSoap* filho = retorno.filhoNomeado(campo.nome))
             registro.*campo.membro = filho->texto;
     return registro;
 }
@@ -25,5 +25,5 @@ template <class Registro> std::optional<Registro> lerRespostaSoap(std::string_vi
     const auto retorno = lerElementoRetorno(xml);
     if (!retorno)
         return std::nullopt;
-    return PreencherRegistro<Registro>(*retorno);
+    return preencherRegistro<Registro>(*retorno);
 }

@@ -3,7 +3,7 @@
 #include "service/ServicoQuarixSoap.h"
 
 std::unique_ptr<quarixAlerta_getQuantidadePublicacaoPortType>
-ObterServico(const std::string& endereco, const HttpLimits& limites) {
+obterServico(const std::string& endereco, const HttpLimits& limites) {
     return std::make_unique<ServicoQuarixSoap>(
         endereco.empty() ? SENTINAX_DEFAULT_ENDPOINT : endereco, limites);
 }

@@ -38,4 +38,4 @@ public:
 
 // A fresh proxy for one call, bound by these limits. An empty address means the build's endpoint.
 std::unique_ptr<quarixAlerta_getQuantidadePublicacaoPortType>
-ObterServico(const std::string& endereco = {}, const HttpLimits& limites = kServiceCallLimits);
+obterServico(const std::string& endereco = {}, const HttpLimits& limites = kServiceCallLimits);

@@ -6,7 +6,7 @@
 
 namespace {
 
-FalhaServico FalhaDe(HttpFailure falha) {
+FalhaServico falhaDe(HttpFailure falha) {
     switch (falha) {
     case HttpFailure::Timeout:
         return FalhaServico::TempoEsgotado;
@@ -44,13 +44,13 @@ std::string ServicoQuarixSoap::trocar(Operacao operacao,
                                       const std::vector<ParametroSoap>& parametros) {
     const HttpPostRequest requisicao{
         endereco_,
-        {"SOAPAction: \"" + AcaoSoap(operacao) + "\"", "Content-Type: text/xml"},
+        {"SOAPAction: \"" + acaoSoapDe(operacao) + "\"", "Content-Type: text/xml"},
         montarRequisicao(operacao, parametros)};
     HttpResponse resposta;
     try {
         resposta = httpPost(requisicao, limites_, corpoInteressa);
     } catch (const HttpError& erro) {
-        throw ErroServico(FalhaDe(erro.failure()), descricaoDe(erro.failure(), erro.what()));
+        throw ErroServico(falhaDe(erro.failure()), descricaoDe(erro.failure(), erro.what()));
     }
     tempos_ = resposta.timings;
     if (!corpoInteressa(resposta.status))

@@ -21,7 +21,7 @@ const char* const kUsage =
     "  Imprime o endereço do serviço numa linha quando está pronto; termina com SIGINT ou "
     "SIGTERM.\n";
 
-int UsageError(const std::string& problema) {
+int erroDeUso(const std::string& problema) {
     std::cerr << "sentinax-demo-service: " << problema << "\n" << kUsage;
     return kUsageError;
 }
@@ -48,14 +48,14 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (i + 1 >= argc)
-            return UsageError("falta o valor de " + argument);
+            return erroDeUso("falta o valor de " + argument);
         if (argument == "--port") {
             if (!readPort(argv[++i], port))
-                return UsageError(std::string("porta inválida: ") + argv[i]);
+                return erroDeUso(std::string("porta inválida: ") + argv[i]);
         } else if (argument == "--scenario") {
             scenarioPath = argv[++i];
         } else {
-            return UsageError("argumento desconhecido: " + argument);
+            return erroDeUso("argumento desconhecido: " + argument);
         }
     }
 
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
 
     try {
-        ServidorDemo server(scenarioPath.empty() ? CenarioPadrao() : LerCenario(scenarioPath),
+        ServidorDemo server(scenarioPath.empty() ? cenarioPadrao() : lerCenario(scenarioPath),
                             port);
         server.registrarEm(stderr);
         std::thread stopper([&server, &endSignals] {
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
             sigwait(&endSignals, &received);
             server.parar();
         });
-        std::cout << server.EnderecoServico() << std::endl;
+        std::cout << server.enderecoDoServico() << std::endl;
         server.atender();
         // Also when serving ended by itself: release the stopper before the server goes.
         pthread_kill(stopper.native_handle(), SIGTERM);

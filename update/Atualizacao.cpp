@@ -39,7 +39,7 @@ VersaoConsultada consultarVersao(const FabricaServico& servico,
     return {situacao, *resposta};
 }
 
-InstaladorNaMesa BaixarInstalador(const std::string& linkDownload, const BaixarArquivo& baixar) {
+InstaladorNaMesa baixarInstalador(const std::string& linkDownload, const BaixarArquivo& baixar) {
     using Situacao = InstaladorNaMesa::Situacao;
     const std::optional<std::string> nome = nomeArquivoInstalador(linkDownload);
     if (!nome)

@@ -32,4 +32,4 @@ struct InstaladorNaMesa {
 };
 
 // Puts the offered installer on the Desktop for the user to run; the client never runs it.
-InstaladorNaMesa BaixarInstalador(const std::string& linkDownload, const BaixarArquivo& baixar);
+InstaladorNaMesa baixarInstalador(const std::string& linkDownload, const BaixarArquivo& baixar);

@@ -15,14 +15,14 @@ Caixas* instalarCaixas(Caixas* caixas) {
     return std::exchange(instaladas, caixas);
 }
 
-void MostrarMensagem(const QString& titulo, const QString& mensagem) {
+void mostrarCaixaMensagem(const QString& titulo, const QString& mensagem) {
     if (instaladas)
         instaladas->mostrarMensagem(titulo, mensagem);
     else
         qCWarning(lcCaixas) << "no boxes to show" << titulo << mensagem;
 }
 
-bool MostrarConfirmacao(const QString& titulo, const QString& mensagem) {
+bool mostrarCaixaConfirmacao(const QString& titulo, const QString& mensagem) {
     if (instaladas)
         return instaladas->mostrarConfirmacao(titulo, mensagem);
     qCWarning(lcCaixas) << "no boxes to ask" << titulo << mensagem;

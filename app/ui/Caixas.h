@@ -17,5 +17,5 @@ Caixas* instalarCaixas(Caixas* caixas);
 
 // Through the boxes in use. With none installed the message is only logged and the question is
 // answered no.
-void MostrarMensagem(const QString& titulo, const QString& mensagem);
-bool MostrarConfirmacao(const QString& titulo, const QString& mensagem);
+void mostrarCaixaMensagem(const QString& titulo, const QString& mensagem);
+bool mostrarCaixaConfirmacao(const QString& titulo, const QString& mensagem);

@@ -4,9 +4,9 @@
 #include "app/ui/CaixaMensagem.h"
 
 void CaixasDoPrograma::mostrarMensagem(const QString& titulo, const QString& mensagem) {
-    CaixaMensagem::MostrarMensagem(titulo, mensagem);
+    CaixaMensagem::mostrarCaixaMensagem(titulo, mensagem);
 }
 
 bool CaixasDoPrograma::mostrarConfirmacao(const QString& titulo, const QString& mensagem) {
-    return CaixaConfirmacao::MostrarConfirmacao(titulo, mensagem);
+    return CaixaConfirmacao::mostrarCaixaConfirmacao(titulo, mensagem);
 }

@@ -92,14 +92,14 @@ JanelaAlerta::JanelaAlerta() {
     connect(temporizador_, &QTimer::timeout, this, [this] { close(); });
 }
 
-void JanelaAlerta::Criar(const PedidoAlerta& pedido) {
+void JanelaAlerta::abrir(const PedidoAlerta& pedido) {
     auto* alerta = new JanelaAlerta();
     alerta->setAttribute(Qt::WA_DeleteOnClose);
     alerta->exibir(pedido);
 }
 
 void JanelaAlerta::mostrarExemplo(const QString& cor, std::uint32_t efeito) {
-    Criar({"Este é um exemplo de como você verá seus avisos.", cor, 4000, efeito, false, nullptr});
+    abrir({"Este é um exemplo de como você verá seus avisos.", cor, 4000, efeito, false, nullptr});
 }
 
 void JanelaAlerta::exibir(const PedidoAlerta& pedido) {
@@ -112,7 +112,7 @@ void JanelaAlerta::exibir(const PedidoAlerta& pedido) {
         aplicarCor(pedido.cor);
         lblLink_->setVisible(pedido.mostrarLink);
         if (const QScreen* tela = QGuiApplication::primaryScreen())
-            move(PosicaoAlerta(tela->geometry(), tela->availableGeometry()));
+            move(posicaoAlerta(tela->geometry(), tela->availableGeometry()));
         showAnimated(*this, pedido.efeito, duracaoAnimacao(pedido.efeito));
         repaint();
     }

@@ -16,7 +16,7 @@ public:
     JanelaAlerta();
 
     // Shows a new alert, or under Wayland the desktop's own notification in its place.
-    static void Criar(const PedidoAlerta& pedido);
+    static void abrir(const PedidoAlerta& pedido);
     // A sample of an alert in this colour and effect: no link, no pending publications.
     static void mostrarExemplo(const QString& cor, std::uint32_t efeito);
 

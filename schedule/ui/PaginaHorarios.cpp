@@ -120,7 +120,7 @@ QString PaginaHorarios::valorHorario() const {
     return edtHorario_->displayText().replace(marcaVazia, ' ');
 }
 
-std::vector<std::string> PaginaHorarios::Entradas() const {
+std::vector<std::string> PaginaHorarios::entradasListadas() const {
     std::vector<std::string> entradas;
     for (const QString& horario : valores().horarios)
         entradas.push_back(horario.toStdString());
@@ -129,7 +129,7 @@ std::vector<std::string> PaginaHorarios::Entradas() const {
 
 bool PaginaHorarios::btnAdicionarClick() {
     const auto resultado =
-        regrasHorarios::avaliarInclusao(valorHorario().toStdString(), Entradas());
+        regrasHorarios::avaliarInclusao(valorHorario().toStdString(), entradasListadas());
     switch (resultado.inclusao) {
     case Inclusao::Ignorada:
         return true;

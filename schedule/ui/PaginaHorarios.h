@@ -57,7 +57,7 @@ private:
     void btnLimparClick();
     void frameEnter();
     void cbxIntervaloChange();
-    std::vector<std::string> Entradas() const;
+    std::vector<std::string> entradasListadas() const;
     void focoMudou(QWidget* agora);
     void atualizarContagem();
     void focarCampo();

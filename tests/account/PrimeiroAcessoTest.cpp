@@ -10,9 +10,9 @@
 
 namespace {
 
-bool primeiroAcessoNecessario() {
+bool primeiroAcessoNoArquivo() {
     ArquivoConfiguracoes arquivo(settingsFilePath());
-    return PrimeiroAcessoNecessario(arquivo);
+    return primeiroAcessoNecessario(arquivo);
 }
 
 TEST(Inicio, ThePlanDecidesBetweenFirstAccessAndTheMainWindow) {
@@ -33,7 +33,7 @@ TEST(Inicio, ThePlanDecidesBetweenFirstAccessAndTheMainWindow) {
         std::filesystem::remove(settingsFilePath());
         if (c.file)
             std::ofstream(settingsFilePath(), std::ios::binary) << c.file;
-        EXPECT_EQ(primeiroAcessoNecessario(), c.firstAccess) << (c.file ? c.file : "no file");
+        EXPECT_EQ(primeiroAcessoNoArquivo(), c.firstAccess) << (c.file ? c.file : "no file");
     }
 }
 
@@ -50,14 +50,14 @@ TEST(Inicio, WhatCannotBeASettingsFileIsLeftToTheMainWindowsLoad) {
     for (const auto& [name, make] : cases) {
         std::filesystem::remove(settingsFilePath());
         make();
-        EXPECT_FALSE(primeiroAcessoNecessario()) << name;
+        EXPECT_FALSE(primeiroAcessoNoArquivo()) << name;
     }
     std::filesystem::remove(settingsFilePath());
 }
 
 TEST(Inicio, DecidingCreatesNoSettingsFile) {
     std::filesystem::remove(settingsFilePath());
-    primeiroAcessoNecessario();
+    primeiroAcessoNoArquivo();
     EXPECT_FALSE(std::filesystem::exists(settingsFilePath()));
 }
 

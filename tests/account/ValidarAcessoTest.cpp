@@ -34,7 +34,7 @@ TEST_F(ValidarAcessoTest, AFirstLoginWritesTheWholeInitialFile) {
     retorno.UrlImagem = "http://127.0.0.1:9/logo.jpg";
     responder(retorno);
 
-    const AcessoValidado validado = ValidarAcesso("João", "s3Cr!t", "SP", servico(), carregado());
+    const AcessoValidado validado = validarAcesso("João", "s3Cr!t", "SP", servico(), carregado());
     EXPECT_EQ(validado.situacao, Situacao::Aceito);
 
     const auto [arquivo, senha] = arquivoComSenhaOculta();
@@ -53,7 +53,7 @@ TEST_F(ValidarAcessoTest, AFirstLoginWritesTheWholeInitialFile) {
 TEST_F(ValidarAcessoTest, SendsTheCredentialsAsTyped) {
     responder(loginAceito());
 
-    ValidarAcesso("oab 123 & <x>", "s3Cr!t", "", servico(), carregado());
+    validarAcesso("oab 123 & <x>", "s3Cr!t", "", servico(), carregado());
 
     ASSERT_EQ(pedidosDeLogin(), 1);
     const std::string corpo = servidor.lastRequest().body;
@@ -68,7 +68,7 @@ TEST_F(ValidarAcessoTest, AnExistingFileGetsOnlyTheSevenAccountKeys) {
                           "[Horario]\r\nIntervalo=01 Hora\r\nHorario0=08:00\r\n");
     responder(loginAceito());
 
-    EXPECT_EQ(ValidarAcesso("abc", "s3Cr!t", "rj", servico(), carregado()).situacao,
+    EXPECT_EQ(validarAcesso("abc", "s3Cr!t", "rj", servico(), carregado()).situacao,
               Situacao::Aceito);
 
     const auto [arquivo, senha] = arquivoComSenhaOculta();
@@ -90,7 +90,7 @@ TEST_F(ValidarAcessoTest, AnyCodeButExactly01IsARejectionThatWritesNothing) {
         responder(retorno);
 
         const AcessoValidado validado =
-            ValidarAcesso("abc", "s3Cr!t", "SP", servico(), carregado());
+            validarAcesso("abc", "s3Cr!t", "SP", servico(), carregado());
 
         EXPECT_EQ(validado.situacao, Situacao::Recusado) << codigo;
         EXPECT_EQ(configuracoes(), anterior) << codigo;
@@ -118,7 +118,7 @@ TEST_F(ValidarAcessoTest, AFailedCallOrAMissingRecordIsNoConnectionAndWritesNoth
     for (const Caso& caso : casos) {
         servidor.respond(caso.status, caso.corpo);
 
-        EXPECT_EQ(ValidarAcesso("abc", "s3Cr!t", "SP", servico(), carregado()).situacao,
+        EXPECT_EQ(validarAcesso("abc", "s3Cr!t", "SP", servico(), carregado()).situacao,
                   Situacao::SemConexao)
             << caso.nome;
 
@@ -129,7 +129,7 @@ TEST_F(ValidarAcessoTest, AFailedCallOrAMissingRecordIsNoConnectionAndWritesNoth
 TEST_F(ValidarAcessoTest, NoServiceListeningIsAConnectionProblem) {
     ambiente.set("SENTINAX_SERVICE_URL", "http://127.0.0.1:9/ws/quarixAlerta.php");
 
-    EXPECT_EQ(ValidarAcesso("abc", "s3Cr!t", "SP", servico(), carregado()).situacao,
+    EXPECT_EQ(validarAcesso("abc", "s3Cr!t", "SP", servico(), carregado()).situacao,
               Situacao::SemConexao);
 }
 
@@ -137,7 +137,7 @@ TEST_F(ValidarAcessoTest, AnAccountThatCannotBeStoredIsSaidSo) {
     responder(loginAceito());
     ASSERT_EQ(::chmod(pasta.path().toUtf8().constData(), 0555), 0);
 
-    const AcessoValidado validado = ValidarAcesso("abc", "s3Cr!t", "SP", servico(), carregado());
+    const AcessoValidado validado = validarAcesso("abc", "s3Cr!t", "SP", servico(), carregado());
 
     ::chmod(pasta.path().toUtf8().constData(), 0755);
     EXPECT_EQ(validado.situacao, Situacao::NaoGravado);

@@ -102,7 +102,7 @@ protected:
     static bool verificarAtualizacao() {
         ArquivoConfiguracoes arquivo(settingsFilePath());
         arquivo.carregar();
-        return ::verificarAtualizacao([] { return ObterServico(Rede::enderecoConfigurado()); },
+        return ::verificarAtualizacao([] { return obterServico(Rede::enderecoConfigurado()); },
                                       [](const std::string& endereco, const std::string& destino) {
                                           downloadToFile(endereco, destino, kDownloadLimits);
                                       },

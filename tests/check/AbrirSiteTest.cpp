@@ -31,7 +31,8 @@ protected:
 };
 
 TEST_F(AbrirSiteTest, OpensTheTemplateWithTokenAndCredentials) {
-    EXPECT_TRUE(AbrirSite("https://publicacoes.example/entrar?t=%s&c=", "123456", "SP", "segredo"));
+    EXPECT_TRUE(abrirSiteComAcesso("https://publicacoes.example/entrar?t=%s&c=", "123456", "SP",
+                                   "segredo"));
 
     ASSERT_EQ(abertos.size(), 1);
     EXPECT_EQ(ultimoAberto().rfind("https://publicacoes.example/entrar?t=", 0), 0u);
@@ -53,7 +54,7 @@ TEST_F(AbrirSiteTest, AnUnusableTemplateOrCredentialsTheFileCannotHoldOpenNothin
         {"https://publicacoes.example/%s/", "łukasz"},
     };
     for (const auto& caso : casos) {
-        EXPECT_FALSE(AbrirSite(caso.modelo, caso.login, "SP", "segredo")) << caso.modelo;
+        EXPECT_FALSE(abrirSiteComAcesso(caso.modelo, caso.login, "SP", "segredo")) << caso.modelo;
     }
     EXPECT_TRUE(abertos.isEmpty());
 }
@@ -68,9 +69,9 @@ TEST_F(AbrirSiteTest, TheStoredAccountIsTheOneOpened) {
     ArquivoConfiguracoes arquivo(settingsFilePath());
     arquivo.carregar();
 
-    EXPECT_EQ(AbrirSiteDaConta(arquivo), SiteDaConta::Aberto);
+    EXPECT_EQ(abrirSiteDaContaArmazenada(arquivo), SiteDaConta::Aberto);
     arquivo.gravarConta({"0", "2", "OUTRO", "segredo", "SP", "https://segundo.example/%s/", ""});
-    EXPECT_EQ(AbrirSiteDaConta(arquivo), SiteDaConta::Aberto);
+    EXPECT_EQ(abrirSiteDaContaArmazenada(arquivo), SiteDaConta::Aberto);
 
     ASSERT_EQ(abertos.size(), 2);
     EXPECT_EQ(abertos[0].host(), "primeiro.example");
@@ -89,7 +90,7 @@ TEST_F(AbrirSiteTest, APasswordTheKeyringCannotOpenIsNeverUsed) {
     ArquivoConfiguracoes arquivo(settingsFilePath());
     arquivo.carregar();
 
-    EXPECT_EQ(AbrirSiteDaConta(arquivo), SiteDaConta::SenhaIlegivel);
+    EXPECT_EQ(abrirSiteDaContaArmazenada(arquivo), SiteDaConta::SenhaIlegivel);
 
     EXPECT_TRUE(abertos.isEmpty());
 }

@@ -32,26 +32,26 @@ TEST(AlfabetoEmbaralhamento, HoldsSixtyFourDifferentCharactersThatCannotBreakThe
     }
 }
 
-TEST(Embaralhar, InterleavesTheTextWithTheAlphabetFromItsFirstPosition) {
-    EXPECT_EQ(Embaralhar(""), "");
+TEST(embaralhar, InterleavesTheTextWithTheAlphabetFromItsFirstPosition) {
+    EXPECT_EQ(embaralhar(""), "");
     const std::string expected{'S', alphabet(1), 'P', alphabet(2)};
-    EXPECT_EQ(Embaralhar("SP"), expected);
+    EXPECT_EQ(embaralhar("SP"), expected);
 }
 
-TEST(Embaralhar, StartsTheAlphabetAgainAfterItsSixtyFourthPosition) {
+TEST(embaralhar, StartsTheAlphabetAgainAfterItsSixtyFourthPosition) {
     const std::string text(70, 'x');
-    const std::string scrambled = Embaralhar(text);
+    const std::string scrambled = embaralhar(text);
     ASSERT_EQ(scrambled.size(), 140u);
     EXPECT_EQ(scrambled[2 * 63 + 1], alphabet(64));
     EXPECT_EQ(scrambled[2 * 64 + 1], alphabet(1));
     EXPECT_EQ(scrambled[2 * 69 + 1], alphabet(6));
 }
 
-TEST(Embaralhar, CutsTheResultAtTwoHundredFiftyFiveCharacters) {
+TEST(embaralhar, CutsTheResultAtTwoHundredFiftyFiveCharacters) {
     std::string text;
     for (int i = 0; i < 200; ++i)
         text += char('a' + i % 26);
-    const std::string scrambled = Embaralhar(text);
+    const std::string scrambled = embaralhar(text);
     ASSERT_EQ(scrambled.size(), 255u);
     // The last kept character is the text's 128th, without its alphabet partner.
     EXPECT_EQ(scrambled.back(), text[127]);
@@ -62,8 +62,8 @@ TEST(codificarCredenciais, EmptyCredentialsLeaveOnlyTheTwoFullStops) {
 }
 
 TEST(codificarCredenciais, JoinsStatePasswordAndLoginScrambledInUpperCaseHex) {
-    const std::string expected = hexOf(Embaralhar("SP")) + "2E" + hexOf(Embaralhar("s3nh")) + "2E" +
-                                 hexOf(Embaralhar("123456"));
+    const std::string expected = hexOf(embaralhar("SP")) + "2E" + hexOf(embaralhar("s3nh")) + "2E" +
+                                 hexOf(embaralhar("123456"));
     EXPECT_EQ(codificarCredenciais("u=", "123456", "SP", "s3nh"), "u=" + expected);
     // A two-letter state gives eight digits before the first full stop.
     EXPECT_EQ(expected.substr(8, 2), "2E");

@@ -17,7 +17,7 @@ class PosicaoAlertaTest : public ::testing::TestWithParam<CasoPosicao> {};
 
 TEST_P(PosicaoAlertaTest, SitsAtTheBottomRightJustAboveTheTaskbar) {
     const CasoPosicao& caso = GetParam();
-    EXPECT_EQ(PosicaoAlerta(caso.tela, caso.areaDisponivel), caso.esperado);
+    EXPECT_EQ(posicaoAlerta(caso.tela, caso.areaDisponivel), caso.esperado);
 }
 
 INSTANTIATE_TEST_SUITE_P(

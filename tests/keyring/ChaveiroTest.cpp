@@ -80,7 +80,7 @@ protected:
         EXPECT_EQ(verificar().situacao, PublicacoesConsultadas::Situacao::SenhaIlegivel);
         ArquivoConfiguracoes configuracoesLidas(caminhoConfiguracoes());
         configuracoesLidas.carregar();
-        EXPECT_EQ(AbrirSiteDaConta(configuracoesLidas), SiteDaConta::SenhaIlegivel);
+        EXPECT_EQ(abrirSiteDaContaArmazenada(configuracoesLidas), SiteDaConta::SenhaIlegivel);
         const configuracoes::Acesso lido =
             configuracoes::lerAcesso(IniFile(caminhoConfiguracoes()));
         EXPECT_TRUE(lido.senhaBloqueada);

@@ -53,17 +53,17 @@ TEST(RegrasHorarios, CountsWholeMinutesEvenWhenTheDifferenceFallsJustShort) {
     };
     for (const Caso& caso : curtos) {
         ASSERT_LT(std::fabs(caso.a - caso.b) * 24 * 60, static_cast<double>(caso.minutos));
-        EXPECT_EQ(NewMinutesBetween(caso.a, caso.b), caso.minutos);
+        EXPECT_EQ(newMinutesBetween(caso.a, caso.b), caso.minutos);
     }
 }
 
 TEST(RegrasHorarios, MinutesBetweenTruncatesOtherFractionsAndDoesNotWrapAtMidnight) {
-    EXPECT_EQ(NewMinutesBetween(horario(8, 15), horario(8, 0)), 15);
-    EXPECT_EQ(NewMinutesBetween(horario(23, 55), horario(0, 5)), 1430);
-    EXPECT_EQ(NewMinutesBetween(horario(12, 0), horario(12, 0)), 0);
-    EXPECT_EQ(NewMinutesBetween(0, 14.9998 / 1440), 14);
-    EXPECT_EQ(NewMinutesBetween(0, 14.99995 / 1440), 15);
-    EXPECT_EQ(NewMinutesBetween(0, 14.5 / 1440), 14);
+    EXPECT_EQ(newMinutesBetween(horario(8, 15), horario(8, 0)), 15);
+    EXPECT_EQ(newMinutesBetween(horario(23, 55), horario(0, 5)), 1430);
+    EXPECT_EQ(newMinutesBetween(horario(12, 0), horario(12, 0)), 0);
+    EXPECT_EQ(newMinutesBetween(0, 14.9998 / 1440), 14);
+    EXPECT_EQ(newMinutesBetween(0, 14.99995 / 1440), 15);
+    EXPECT_EQ(newMinutesBetween(0, 14.5 / 1440), 14);
 }
 
 // Whole hours from 00:00, one an hour.

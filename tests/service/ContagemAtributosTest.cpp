@@ -25,7 +25,7 @@ TEST(ContagemAtributos, CountsTheAttributesOfTheFullestStartTag) {
         {"<!-- <a b='1' c='2' d='3'> -->", 3},
     };
     for (const auto& caso : casos)
-        EXPECT_EQ(MaiorContagemAtributos(caso.texto), caso.maior) << caso.texto;
+        EXPECT_EQ(maiorContagemAtributos(caso.texto), caso.maior) << caso.texto;
 }
 
 } // namespace

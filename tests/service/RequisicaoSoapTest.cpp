@@ -7,7 +7,7 @@
 
 namespace {
 
-std::string Envelope(const std::string& operacao) {
+std::string envelopeCom(const std::string& operacao) {
     return "<?xml version=\"1.0\"?>\n"
            "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
            "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
@@ -31,32 +31,32 @@ struct CasoRequisicao {
 const CasoRequisicao kCasos[] = {
     {"ValidaLogin", [](auto& s) { s.ValidaLogin("12345", "demo", "SP"); },
      "\"urn:quarixAlerta.validaLogin#validaLogin\"",
-     Envelope("<NS1:ValidaLogin xmlns:NS1=\"urn:quarixAlerta.validaLogin\">" +
-              Parametro("Usuario", "12345") + Parametro("Senha", "demo") + Parametro("Uf", "SP") +
-              "</NS1:ValidaLogin>")},
+     envelopeCom("<NS1:ValidaLogin xmlns:NS1=\"urn:quarixAlerta.validaLogin\">" +
+                 Parametro("Usuario", "12345") + Parametro("Senha", "demo") +
+                 Parametro("Uf", "SP") + "</NS1:ValidaLogin>")},
     {"getQuantidadePublicacao",
      [](auto& s) { s.getQuantidadePublicacao("2", "12345", "demo", "SP", "0", ""); },
      "\"urn:quarixAlerta.getQuantidadePublicacao#getQuantidadePublicacao\"",
-     Envelope("<NS1:getQuantidadePublicacao xmlns:NS1=\"urn:quarixAlerta.validaLogin\">" +
-              Parametro("Plano", "2") + Parametro("Usuario", "12345") + Parametro("Senha", "demo") +
-              Parametro("Uf", "SP") + Parametro("TipoLogin", "0") +
-              Parametro("mostrarNenhuma", "") + "</NS1:getQuantidadePublicacao>")},
+     envelopeCom("<NS1:getQuantidadePublicacao xmlns:NS1=\"urn:quarixAlerta.validaLogin\">" +
+                 Parametro("Plano", "2") + Parametro("Usuario", "12345") +
+                 Parametro("Senha", "demo") + Parametro("Uf", "SP") + Parametro("TipoLogin", "0") +
+                 Parametro("mostrarNenhuma", "") + "</NS1:getQuantidadePublicacao>")},
     {"getVersao", [](auto& s) { s.getVersao("2.00"); }, "\"urn:quarixAlerta.getVersao#getVersao\"",
-     Envelope("<NS1:getVersao xmlns:NS1=\"urn:quarixAlerta.validaLogin\">" +
-              Parametro("Versao", "2.00") + "</NS1:getVersao>")},
+     envelopeCom("<NS1:getVersao xmlns:NS1=\"urn:quarixAlerta.validaLogin\">" +
+                 Parametro("Versao", "2.00") + "</NS1:getVersao>")},
 };
 
 // A valid answer without a record, so that every call returns.
-void ResponderVazio(RecordingServer& servidor) {
+void responderVazio(RecordingServer& servidor) {
     servidor.respond(200, "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/"
                           "envelope/\"><SOAP-ENV:Body/></SOAP-ENV:Envelope>");
 }
 
 TEST(RequisicaoSoap, EachOperationSendsExactlyItsRequest) {
     RecordingServer servidor;
-    ResponderVazio(servidor);
+    responderVazio(servidor);
     for (const CasoRequisicao& caso : kCasos) {
-        caso.chamar(*ObterServico(servidor.url()));
+        caso.chamar(*obterServico(servidor.url()));
 
         const RecordedRequest recebida = servidor.lastRequest();
         EXPECT_EQ(recebida.method, "POST") << caso.nome;
@@ -69,11 +69,11 @@ TEST(RequisicaoSoap, EachOperationSendsExactlyItsRequest) {
 
 TEST(RequisicaoSoap, TextsArriveUnchangedEscapedAndInUtf8) {
     RecordingServer servidor;
-    ResponderVazio(servidor);
+    responderVazio(servidor);
     const std::string usuario = "a&b<c>d\"e'f";
     const std::string senha = "çãé€ ]]> &amp;";
     const std::string uf = " \r\n\t";
-    ObterServico(servidor.url())->ValidaLogin(usuario, senha, uf);
+    obterServico(servidor.url())->ValidaLogin(usuario, senha, uf);
 
     const std::string corpo = servidor.lastRequest().body;
     EXPECT_NE(corpo.find("a&amp;b&lt;c"), std::string::npos);

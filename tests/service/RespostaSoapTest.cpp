@@ -10,14 +10,14 @@ namespace {
 
 const std::string kSoap = "http://schemas.xmlsoap.org/soap/envelope/";
 
-std::string Envelope(const std::string& corpo, const std::string& declaracao = "") {
+std::string envelopeCom(const std::string& corpo, const std::string& declaracao = "") {
     return declaracao + "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"" + kSoap +
            "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><SOAP-ENV:Body>" + corpo +
            "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
 }
 
 std::string Resposta(const std::string& filhos) {
-    return Envelope(
+    return envelopeCom(
         "<ns1:getQuantidadePublicacaoResponse xmlns:ns1=\"urn:quarixAlerta.validaLogin\">" +
         filhos + "</ns1:getQuantidadePublicacaoResponse>");
 }
@@ -59,7 +59,7 @@ const Caso kCasos[] = {
     {"several, none a result", 200, Resposta(Retorno("a", "01", "x") + Retorno("b", "01", "y")),
      SemRegistro{}},
     {"response element without children", 200, Resposta(""), SemRegistro{}},
-    {"empty body", 200, Envelope(""), SemRegistro{}},
+    {"empty body", 200, envelopeCom(""), SemRegistro{}},
     {"no body at all", 200,
      "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"" + kSoap + "\"><SOAP-ENV:Header/></SOAP-ENV:Envelope>",
      SemRegistro{}},
@@ -71,14 +71,14 @@ const Caso kCasos[] = {
               "<Mensagem>a &amp; <![CDATA[<b>]]></Mensagem></return>"),
      Registro{"01", "a & <b>"}},
     {"ISO-8859-1 answer", 200,
-     Envelope("<r><return><Codigo>01</Codigo><Mensagem>Voc\xEA possui publica\xE7\xF5"
-              "es</Mensagem></return></r>",
-              "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"),
+     envelopeCom("<r><return><Codigo>01</Codigo><Mensagem>Voc\xEA possui publica\xE7\xF5"
+                 "es</Mensagem></return></r>",
+                 "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"),
      Registro{"01", "Você possui publicações"}},
     {"500 with a valid envelope", 500, Resposta(Retorno("return", "01", "ok")),
      Registro{"01", "ok"}},
-    {"500 with a fault", 500, Envelope(kFault), FalhaServico::Fault},
-    {"200 with a fault", 200, Envelope(kFault), FalhaServico::Fault},
+    {"500 with a fault", 500, envelopeCom(kFault), FalhaServico::Fault},
+    {"200 with a fault", 200, envelopeCom(kFault), FalhaServico::Fault},
     {"404 is not read", 404, std::string(5000, 'x'), FalhaServico::StatusHttp},
     {"404 with an envelope", 404, Resposta(Retorno("return", "01", "ok")),
      FalhaServico::StatusHttp},
@@ -130,7 +130,7 @@ Esperado Obtido(quarixAlerta_getQuantidadePublicacaoPortType& servico, std::stri
     }
 }
 
-void ConfereCaso(const char* nome, const Esperado& obtido, const Esperado& esperado) {
+void confereCaso(const char* nome, const Esperado& obtido, const Esperado& esperado) {
     SCOPED_TRACE(nome);
     ASSERT_EQ(obtido.index(), esperado.index());
     if (const auto* registro = std::get_if<Registro>(&esperado)) {
@@ -147,7 +147,7 @@ TEST(RespostaSoap, TheResponseRulesDecideRecordNoRecordOrFailure) {
     for (const Caso& caso : kCasos) {
         servidor.respond(caso.status, caso.corpo);
         std::string mensagemErro;
-        ConfereCaso(caso.nome, Obtido(servico, mensagemErro), caso.esperado);
+        confereCaso(caso.nome, Obtido(servico, mensagemErro), caso.esperado);
     }
 }
 
@@ -156,7 +156,7 @@ TEST(RespostaSoap, FailuresSayWhatWentWrong) {
     ServicoQuarixSoap servico(servidor.url(), kLimitesPequenos);
     std::string mensagem;
 
-    servidor.respond(500, Envelope(kFault));
+    servidor.respond(500, envelopeCom(kFault));
     Obtido(servico, mensagem);
     EXPECT_NE(mensagem.find("Banco indisponível"), std::string::npos) << mensagem;
 
@@ -179,7 +179,7 @@ TEST(RespostaSoap, AnEntityBombFailsWithoutExpanding) {
                               Resposta("<return><Codigo>&a9;</Codigo></return>"));
     std::string mensagem;
     ServicoQuarixSoap servico(servidor.url());
-    ConfereCaso("billion laughs", Obtido(servico, mensagem), FalhaServico::naoEnvelope);
+    confereCaso("billion laughs", Obtido(servico, mensagem), FalhaServico::naoEnvelope);
 }
 
 std::string Atributos(size_t quantos) {
@@ -192,12 +192,12 @@ std::string Atributos(size_t quantos) {
 // The answer of `tamanho` bytes whose one start tag holds every attribute that fits.
 std::string ElementoCheio(size_t tamanho) {
     const std::string inicio = "<r", resto = "/>";
-    const std::string vazio = Envelope(inicio + resto);
+    const std::string vazio = envelopeCom(inicio + resto);
     std::string atributos;
     for (size_t i = 0; vazio.size() + atributos.size() + 16 < tamanho; ++i)
         atributos += " a" + std::to_string(i) + "=''";
     atributos.resize(tamanho - vazio.size(), ' ');
-    return Envelope(inicio + atributos + resto);
+    return envelopeCom(inicio + atributos + resto);
 }
 
 std::string EmUtf16(const std::string& ascii) {
@@ -208,7 +208,7 @@ std::string EmUtf16(const std::string& ascii) {
 }
 
 // Every '<' spelt in base64, where a byte-wise look cannot see it.
-std::string EmUtf7(const std::string& ascii) {
+std::string emUtf7(const std::string& ascii) {
     std::string texto = "<?xml version=\"1.0\" encoding=\"UTF-7\"?>";
     for (char c : ascii)
         texto += c == '<' ? std::string("+ADw-") : std::string(1, c);
@@ -235,16 +235,16 @@ TEST(RespostaSoap, StartTagsWithTooManyAttributesAreRefusedUpToTheSizeCap) {
         {"the worst answer within the cap", 200, ElementoCheio(limite), FalhaServico::naoEnvelope},
         {"the same in UTF-16", 200, EmUtf16(ElementoCheio(limite / 2 - 1)),
          FalhaServico::naoEnvelope},
-        {"the same in UTF-7", 200, EmUtf7(ElementoCheio(limite - 100)), FalhaServico::naoEnvelope},
+        {"the same in UTF-7", 200, emUtf7(ElementoCheio(limite - 100)), FalhaServico::naoEnvelope},
         {"a byte over the cap", 200, ElementoCheio(limite + 1), FalhaServico::RespostaGrande},
     };
     RecordingServer servidor;
-    const auto servico = ObterServico(servidor.url());
+    const auto servico = obterServico(servidor.url());
     for (const Caso& caso : casos) {
         ASSERT_LE(caso.corpo.size(), limite + 1) << caso.nome;
         servidor.respond(caso.status, caso.corpo);
         std::string mensagemErro;
-        ConfereCaso(caso.nome, Obtido(*servico, mensagemErro), caso.esperado);
+        confereCaso(caso.nome, Obtido(*servico, mensagemErro), caso.esperado);
     }
 }
 
@@ -254,7 +254,7 @@ TEST(RespostaSoap, TransportFailuresKeepTheirKind) {
         RecordingServer parado;
         parado.respondThenStall(200, "", 1000);
         ServicoQuarixSoap servico(parado.url(), kLimitesPequenos);
-        ConfereCaso("stalled", Obtido(servico, mensagem), FalhaServico::TempoEsgotado);
+        confereCaso("stalled", Obtido(servico, mensagem), FalhaServico::TempoEsgotado);
     }
     {
         RecordingServer gotejando;
@@ -262,7 +262,7 @@ TEST(RespostaSoap, TransportFailuresKeepTheirKind) {
                                    std::chrono::milliseconds(200));
         ServicoQuarixSoap servico(gotejando.url(), {.stallTimeout = std::chrono::hours(1),
                                                     .deadline = std::chrono::seconds(1)});
-        ConfereCaso("trickling past the deadline", Obtido(servico, mensagem),
+        confereCaso("trickling past the deadline", Obtido(servico, mensagem),
                     FalhaServico::TempoEsgotado);
     }
     std::string fechado;
@@ -271,9 +271,9 @@ TEST(RespostaSoap, TransportFailuresKeepTheirKind) {
         fechado = servidor.url();
     }
     ServicoQuarixSoap servico(fechado);
-    ConfereCaso("refused", Obtido(servico, mensagem), FalhaServico::Conexao);
+    confereCaso("refused", Obtido(servico, mensagem), FalhaServico::Conexao);
     ServicoQuarixSoap outroEsquema("ftp://127.0.0.1/ws/quarixAlerta.php");
-    ConfereCaso("other scheme", Obtido(outroEsquema, mensagem), FalhaServico::Conexao);
+    confereCaso("other scheme", Obtido(outroEsquema, mensagem), FalhaServico::Conexao);
 }
 
 } // namespace

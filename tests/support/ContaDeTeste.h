@@ -47,7 +47,7 @@ protected:
     // test points it elsewhere).
     static FabricaServico servico() {
         return
-            [] { return ObterServico(qEnvironmentVariable("SENTINAX_SERVICE_URL").toStdString()); };
+            [] { return obterServico(qEnvironmentVariable("SENTINAX_SERVICE_URL").toStdString()); };
     }
 
     RecordingServer servidor;

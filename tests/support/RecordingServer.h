@@ -28,7 +28,7 @@ struct RecordedRequest {
 //
 //     RecordingServer server;
 //     server.respond(200, "<SOAP-ENV:Envelope .../>");
-//     auto result = ObterServico(server.url())->getVersao("2.00");
+//     auto result = obterServico(server.url())->getVersao("2.00");
 //     EXPECT_EQ(server.lastRequest().header("SOAPAction"), "\"urn:...\"");
 //
 // Handlers run on the server's threads; everything here may be called from the test meanwhile.

@@ -10,7 +10,7 @@
 inline std::string soapVersionAnswer(const RetornoGetVersao& answer) {
     EscritorSoap writer;
     writer.abrirElemento("ns1:getVersaoResponse");
-    writer.Atributo("xmlns:ns1", kNamespaceServico);
+    writer.atributo("xmlns:ns1", kNamespaceServico);
     writer.abrirElemento("return");
     for (const auto& field : CamposRegistro<RetornoGetVersao>::lista)
         writer.elementoTexto(field.nome, answer.*field.membro);

@@ -18,7 +18,7 @@ protected:
 };
 
 TEST_F(CenarioDemoTest, TheDefaultHasTheDemoAccount) {
-    const CenarioDemo cenario = CenarioPadrao();
+    const CenarioDemo cenario = cenarioPadrao();
     ASSERT_EQ(cenario.contas.size(), 1u);
     EXPECT_EQ(cenario.contas[0].login, "12345");
     EXPECT_EQ(cenario.contas[0].senha, "demo");
@@ -29,7 +29,7 @@ TEST_F(CenarioDemoTest, TheDefaultHasTheDemoAccount) {
 }
 
 TEST_F(CenarioDemoTest, AFileReplacesWhatItNamesAndKeepsTheRest) {
-    const CenarioDemo cenario = LerCenario(arquivo(R"({
+    const CenarioDemo cenario = lerCenario(arquivo(R"({
         "contas": [ {"login": "ana.souza", "senha": "s", "uf": "RJ", "plano": "1",
                      "tipoAcesso": "2", "urlImagem": ""},
                     {"login": "b", "senha": "t", "uf": "AC"} ],
@@ -49,7 +49,7 @@ TEST_F(CenarioDemoTest, AFileReplacesWhatItNamesAndKeepsTheRest) {
 }
 
 TEST_F(CenarioDemoTest, TheShippedExampleLoads) {
-    const CenarioDemo cenario = LerCenario(SENTINAX_DEMO_SCENARIO_EXAMPLE);
+    const CenarioDemo cenario = lerCenario(SENTINAX_DEMO_SCENARIO_EXAMPLE);
     ASSERT_EQ(cenario.contas.size(), 2u);
     EXPECT_EQ(cenario.contas[1].login, "escritorio.silva");
     EXPECT_EQ(cenario.versao.ultima, "2.01");
@@ -58,8 +58,8 @@ TEST_F(CenarioDemoTest, TheShippedExampleLoads) {
 TEST_F(CenarioDemoTest, BadFilesAreRefusedWithTheReason) {
     for (const char* json : {"{", "[]", R"({"contas": {}})", R"({"contas": [1]})",
                              R"({"publicacoes": {"codigo": 1}})", R"({"versao": "2"})"})
-        EXPECT_THROW(LerCenario(arquivo(json)), CenarioInvalido) << json;
-    EXPECT_THROW(LerCenario(pasta.filePath("ausente.json").toStdString()), CenarioInvalido);
+        EXPECT_THROW(lerCenario(arquivo(json)), CenarioInvalido) << json;
+    EXPECT_THROW(lerCenario(pasta.filePath("ausente.json").toStdString()), CenarioInvalido);
 }
 
 } // namespace

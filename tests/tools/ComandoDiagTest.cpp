@@ -77,7 +77,7 @@ TEST(ComandoDiag, ContaTakesOnlyASettingsFile) {
 }
 
 TEST(ComandoDiag, TextsBecomeValidJsonStrings) {
-    EXPECT_EQ(TextoJson("a\"b\\c\nd\re\tf\x01g ção"), "\"a\\\"b\\\\c\\nd\\re\\tf\\u0001g ção\"");
+    EXPECT_EQ(textoJson("a\"b\\c\nd\re\tf\x01g ção"), "\"a\\\"b\\\\c\\nd\\re\\tf\\u0001g ção\"");
     EXPECT_EQ(jsonDoRegistro(RetornoGetQuantidadePublicacao{"01", "x|y"}),
               "{\n  \"Codigo\": \"01\",\n  \"Mensagem\": \"x|y\"\n}");
 }

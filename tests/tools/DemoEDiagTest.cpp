@@ -197,18 +197,18 @@ protected:
     }
 
     // The account as an accepted login stores it: its password sealed with the key file.
-    static void ContaSelada(IniFile& arquivo) {
+    static void contaSelada(IniFile& arquivo) {
         configuracoes::gravarArquivoInicial(arquivo, kContaSalva);
     }
     // The same account with another stored password text.
     static void ContaComSenha(IniFile& arquivo, const std::string& armazenada) {
-        ContaSelada(arquivo);
+        contaSelada(arquivo);
         arquivo.write("Acesso", "Senha", armazenada);
     }
 
     // Runs `sentinax-diag conta` against the endpoint in force; checks that neither the
     // password nor its stored text is ever shown.
-    Resultado Conta(const QString& endpoint, const QStringList& argumentos = {}) {
+    Resultado rodarConta(const QString& endpoint, const QStringList& argumentos = {}) {
         ScopedEnvironment ambiente;
         ambiente.set("SENTINAX_SERVICE_URL", endpoint.toStdString());
         const Resultado r = Diag(QStringList{"conta"} + argumentos);
@@ -237,7 +237,7 @@ TEST_F(DiagConta, ChecksTheSavedAccountAgainstTheDemo) {
         const char* chave;
     };
     const Caso casos[] = {
-        {"sealed with the key file", ContaSelada, "v1:", "arquivo"},
+        {"sealed with the key file", contaSelada, "v1:", "arquivo"},
         {"plain text of an older version",
          [](IniFile& arquivo) { ContaComSenha(arquivo, kSenhaConta); }, "Segr3do", "nenhuma"},
     };
@@ -247,7 +247,7 @@ TEST_F(DiagConta, ChecksTheSavedAccountAgainstTheDemo) {
         caso.gravar(arquivo);
         ASSERT_TRUE(configuracoes::lerSenhaArmazenada(arquivo).startsWith(caso.prefixo));
 
-        const Resultado r = Conta(demo.endereco());
+        const Resultado r = rodarConta(demo.endereco());
         EXPECT_EQ(r.status, 0) << caso.nome << ": " << r.saida << r.erros;
         EXPECT_EQ(r.erros, "") << caso.nome;
         const QJsonObject json = Json(r.saida);
@@ -308,9 +308,9 @@ TEST_F(DiagConta, NamesTheStepThatFails) {
         {"sealed with a keyring key that is not there",
          [](IniFile& arquivo) { ContaComSenha(arquivo, "v2:AAAA"); }, demo.endereco(), 2, "senha",
          "chaveiro"},
-        {"unreachable endpoint", ContaSelada, QString::fromStdString(fechado), 2, "chamada",
+        {"unreachable endpoint", contaSelada, QString::fromStdString(fechado), 2, "chamada",
          "conexão"},
-        {"no record", ContaSelada, QString::fromStdString(semRegistro.url("/ws")), 3, "", ""},
+        {"no record", contaSelada, QString::fromStdString(semRegistro.url("/ws")), 3, "", ""},
     };
     for (const Caso& caso : casos) {
         std::filesystem::remove(caminho());
@@ -318,7 +318,8 @@ TEST_F(DiagConta, NamesTheStepThatFails) {
             IniFile arquivo(caminho());
             caso.gravar(arquivo);
         }
-        const Resultado r = Conta(caso.endpoint, {"--settings", QString::fromStdString(caminho())});
+        const Resultado r =
+            rodarConta(caso.endpoint, {"--settings", QString::fromStdString(caminho())});
         EXPECT_EQ(r.status, caso.status) << caso.nome << ": " << r.saida << r.erros;
         const QJsonObject json = Json(r.saida);
         EXPECT_EQ(json["passo"].toString(), caso.passo) << caso.nome;
@@ -354,10 +355,10 @@ TEST_F(DiagConta, ReportsTheProxyTheCallGoesThrough) {
     for (const char* nome : {"no_proxy", "NO_PROXY", "all_proxy", "ALL_PROXY"})
         ambiente.unset(nome);
     IniFile arquivo(caminho());
-    ContaSelada(arquivo);
+    contaSelada(arquivo);
 
-    const Resultado r = Conta("http://publicacoes.sentinax.example/ws/quarixAlerta.php",
-                              {"--settings", QString::fromStdString(caminho())});
+    const Resultado r = rodarConta("http://publicacoes.sentinax.example/ws/quarixAlerta.php",
+                                   {"--settings", QString::fromStdString(caminho())});
     EXPECT_EQ(r.status, 2) << r.saida << r.erros;
     const QJsonObject json = Json(r.saida);
     EXPECT_EQ(json["proxy"].toString().toStdString(), proxy);

@@ -18,11 +18,11 @@ protected:
     ServidorDemoTest() { demo.atenderEmSegundoPlano(); }
 
     std::unique_ptr<quarixAlerta_getQuantidadePublicacaoPortType> servico() const {
-        return ObterServico(demo.EnderecoServico());
+        return obterServico(demo.enderecoDoServico());
     }
     std::string baixar(const std::string& caminho) const {
         const std::string destino = pasta.filePath("baixado").toStdString();
-        downloadToFile(demo.Base() + caminho, destino);
+        downloadToFile(demo.enderecoBase() + caminho, destino);
         return lerArquivo(destino);
     }
 
@@ -37,8 +37,8 @@ TEST_F(ServidorDemoTest, AcceptsTheDemoAccountWithItsLinks) {
     EXPECT_EQ(registro->Titulo, "Acesso liberado");
     EXPECT_EQ(registro->Plano, "2");
     EXPECT_EQ(registro->TipoAcesso, "0");
-    EXPECT_EQ(registro->UrlLogin, demo.Base() + "/site/entrar?token=%s&c=");
-    EXPECT_EQ(registro->UrlImagem, demo.Base() + "/logo.jpg");
+    EXPECT_EQ(registro->UrlLogin, demo.enderecoBase() + "/site/entrar?token=%s&c=");
+    EXPECT_EQ(registro->UrlImagem, demo.enderecoBase() + "/logo.jpg");
 }
 
 TEST_F(ServidorDemoTest, RefusesWrongCredentialsInPortuguese) {
@@ -78,7 +78,7 @@ TEST_F(ServidorDemoTest, OffersAnUpdateOnlyToOtherVersions) {
     ASSERT_TRUE(antiga);
     EXPECT_EQ(antiga->Codigo, "1");
     EXPECT_NE(antiga->Titulo, "");
-    EXPECT_EQ(antiga->LinkDownload, demo.Base() + "/download/sentinax-setup-2.01.deb");
+    EXPECT_EQ(antiga->LinkDownload, demo.enderecoBase() + "/download/sentinax-setup-2.01.deb");
     EXPECT_FALSE(baixar("/download/sentinax-setup-2.01.deb").empty());
 }
 
@@ -96,12 +96,12 @@ TEST_F(ServidorDemoTest, ServesTheLogoAsARealJpeg) {
 }
 
 TEST(RespostasDemo, TheOperationComesFromTheActionOrElseTheElement) {
-    const CenarioDemo cenario = CenarioPadrao();
+    const CenarioDemo cenario = cenarioPadrao();
     const std::string versao = montarRequisicao(Operacao::getVersao, {{"Versao", "1.0"}});
 
-    EXPECT_NE(ResponderSoap(cenario, "", "", versao).corpo.find("getVersaoResponse"),
+    EXPECT_NE(responderSoap(cenario, "", "", versao).corpo.find("getVersaoResponse"),
               std::string::npos);
-    EXPECT_NE(ResponderSoap(cenario, "", "\"urn:quarixAlerta.validaLogin#validaLogin\"", versao)
+    EXPECT_NE(responderSoap(cenario, "", "\"urn:quarixAlerta.validaLogin#validaLogin\"", versao)
                   .corpo.find("ValidaLoginResponse"),
               std::string::npos);
 
@@ -109,18 +109,18 @@ TEST(RespostasDemo, TheOperationComesFromTheActionOrElseTheElement) {
         "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><x/></e:Body>"
         "</e:Envelope>";
     for (const std::string& corpo : {desconhecida, std::string("lixo")}) {
-        const RespostaDemo resposta = ResponderSoap(cenario, "", "", corpo);
+        const RespostaDemo resposta = responderSoap(cenario, "", "", corpo);
         EXPECT_EQ(resposta.status, 500);
         EXPECT_NE(resposta.corpo.find("Fault"), std::string::npos);
     }
 }
 
 TEST(RespostasDemo, NeverLogsThePassword) {
-    const CenarioDemo cenario = CenarioPadrao();
+    const CenarioDemo cenario = cenarioPadrao();
     for (Operacao operacao : {Operacao::ValidaLogin, Operacao::getQuantidadePublicacao}) {
         const std::string pedido =
             montarRequisicao(operacao, {{"Usuario", "12345"}, {"Senha", "demo"}, {"Uf", "SP"}});
-        EXPECT_EQ(ResponderSoap(cenario, "", "", pedido).resumo.find("demo"), std::string::npos);
+        EXPECT_EQ(responderSoap(cenario, "", "", pedido).resumo.find("demo"), std::string::npos);
     }
 }
 

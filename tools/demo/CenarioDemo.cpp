@@ -16,14 +16,14 @@ void Ler(const QJsonObject& objeto, const char* chave, std::string& destino) {
     destino = valor.toString().toStdString();
 }
 
-QJsonObject Objeto(const QJsonObject& pai, const char* chave) {
+QJsonObject objeto(const QJsonObject& pai, const char* chave) {
     const QJsonValue valor = pai.value(QLatin1String(chave));
     if (!valor.isUndefined() && !valor.isObject())
         throw CenarioInvalido(std::string("\"") + chave + "\" deve ser um objeto");
     return valor.toObject();
 }
 
-ContaDemo LerConta(const QJsonValue& valor) {
+ContaDemo lerConta(const QJsonValue& valor) {
     if (!valor.isObject())
         throw CenarioInvalido("cada conta deve ser um objeto");
     const QJsonObject objeto = valor.toObject();
@@ -40,7 +40,7 @@ ContaDemo LerConta(const QJsonValue& valor) {
 
 } // namespace
 
-CenarioDemo CenarioPadrao() {
+CenarioDemo cenarioPadrao() {
     CenarioDemo cenario;
     cenario.contas.push_back(
         {.login = "12345", .senha = "demo", .uf = "SP", .plano = "2", .tipoAcesso = "0"});
@@ -49,7 +49,7 @@ CenarioDemo CenarioPadrao() {
     return cenario;
 }
 
-CenarioDemo LerCenario(const std::string& caminho) {
+CenarioDemo lerCenario(const std::string& caminho) {
     QFile arquivo(QString::fromStdString(caminho));
     if (!arquivo.open(QIODevice::ReadOnly))
         throw CenarioInvalido("não foi possível ler " + caminho + ": " +
@@ -62,19 +62,19 @@ CenarioDemo LerCenario(const std::string& caminho) {
         throw CenarioInvalido(caminho + ": o cenário deve ser um objeto JSON");
 
     const QJsonObject raiz = documento.object();
-    CenarioDemo cenario = CenarioPadrao();
+    CenarioDemo cenario = cenarioPadrao();
     try {
         if (const QJsonValue contas = raiz.value(QLatin1String("contas")); !contas.isUndefined()) {
             if (!contas.isArray())
                 throw CenarioInvalido("\"contas\" deve ser uma lista");
             cenario.contas.clear();
             for (const QJsonValue& conta : contas.toArray())
-                cenario.contas.push_back(LerConta(conta));
+                cenario.contas.push_back(lerConta(conta));
         }
-        const QJsonObject publicacoes = Objeto(raiz, "publicacoes");
+        const QJsonObject publicacoes = objeto(raiz, "publicacoes");
         Ler(publicacoes, "codigo", cenario.publicacoes.Codigo);
         Ler(publicacoes, "mensagem", cenario.publicacoes.Mensagem);
-        const QJsonObject versao = Objeto(raiz, "versao");
+        const QJsonObject versao = objeto(raiz, "versao");
         Ler(versao, "ultima", cenario.versao.ultima);
         Ler(versao, "codigo", cenario.versao.codigo);
         Ler(versao, "titulo", cenario.versao.titulo);

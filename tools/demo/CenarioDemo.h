@@ -41,7 +41,7 @@ public:
 
 // One account (login "12345", password "demo", UF "SP", plan "2", individual access) with three
 // unviewed publications, and no newer version.
-CenarioDemo CenarioPadrao();
+CenarioDemo cenarioPadrao();
 
 // A scenario file in JSON; every key is optional and falls back to the default scenario:
 //   { "contas": [ { "login": "12345", "senha": "demo", "uf": "SP", "plano": "2",
@@ -50,4 +50,4 @@ CenarioDemo CenarioPadrao();
 //     "versao": { "ultima": "2.00", "codigo": "1", "titulo": "...", "mensagem": "...",
 //                 "linkDownload": "{base}/download/sentinax-setup-2.01.deb" } }
 // Throws CenarioInvalido when the file cannot be read or is not such a JSON object.
-CenarioDemo LerCenario(const std::string& caminho);
+CenarioDemo lerCenario(const std::string& caminho);

@@ -13,7 +13,7 @@ struct Cor {
 };
 
 // Blue gradient, a gold disc at the left and three white bars like lines of text.
-Cor PixelDoLogo(int x, int y, int largura, int altura) {
+Cor pixelDoLogo(int x, int y, int largura, int altura) {
     const int cx = altura / 2, cy = altura / 2, raio = altura * 3 / 8;
     if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= raio * raio)
         return {0xE8, 0xB9, 0x3A};
@@ -37,7 +37,7 @@ std::string gerarLogoJpeg(int largura, int altura) {
     std::vector<unsigned char> pixels(static_cast<size_t>(largura) * altura * 3);
     for (int y = 0; y < altura; ++y)
         for (int x = 0; x < largura; ++x) {
-            const Cor cor = PixelDoLogo(x, y, largura, altura);
+            const Cor cor = pixelDoLogo(x, y, largura, altura);
             unsigned char* p = &pixels[(static_cast<size_t>(y) * largura + x) * 3];
             p[0] = cor.r;
             p[1] = cor.g;

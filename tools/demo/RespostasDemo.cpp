@@ -10,15 +10,15 @@
 
 namespace {
 
-template <class Registro> std::string Envelope(const Registro& registro) {
+template <class Registro> std::string envelopeCom(const Registro& registro) {
     using Campos = CamposRegistro<Registro>;
     EscritorSoap escritor;
-    const std::string operacao = std::string(NomeOperacao(Campos::operacao)) + "Response";
+    const std::string operacao = std::string(nomeOperacao(Campos::operacao)) + "Response";
     escritor.abrirElemento("ns1:" + operacao);
-    escritor.Atributo("xmlns:ns1", kNamespaceServico);
+    escritor.atributo("xmlns:ns1", kNamespaceServico);
     escritor.abrirElemento("return");
-    escritor.Atributo("xmlns:tns", kNamespaceRegistros);
-    escritor.Atributo("xsi:type", "tns:" + std::string(Campos::tipoXml));
+    escritor.atributo("xmlns:tns", kNamespaceRegistros);
+    escritor.atributo("xsi:type", "tns:" + std::string(Campos::tipoXml));
     for (const auto& campo : Campos::lista)
         escritor.elementoTexto(campo.nome, registro.*campo.membro);
     return escritor.terminar();
@@ -33,11 +33,11 @@ std::string comBase(std::string texto, const std::string& base) {
 }
 
 std::string Parametro(const ElementoSoap& operacao, std::string_view nome) {
-    const ElementoSoap* filho = operacao.Filho(nome);
+    const ElementoSoap* filho = operacao.filhoNomeado(nome);
     return filho ? filho->texto : std::string();
 }
 
-const ContaDemo* ContaDe(const CenarioDemo& cenario, const ElementoSoap& operacao) {
+const ContaDemo* contaDe(const CenarioDemo& cenario, const ElementoSoap& operacao) {
     const std::string login = Parametro(operacao, "Usuario");
     for (const ContaDemo& conta : cenario.contas)
         if (strcasecmp(conta.login.c_str(), login.c_str()) == 0 &&
@@ -50,15 +50,15 @@ std::optional<Operacao> operacaoPedida(std::string_view acaoSoap, const Elemento
     if (acaoSoap.size() >= 2 && acaoSoap.front() == '"' && acaoSoap.back() == '"')
         acaoSoap = acaoSoap.substr(1, acaoSoap.size() - 2);
     for (Operacao operacao : kOperacoes)
-        if (!acaoSoap.empty() && acaoSoap == AcaoSoap(operacao))
+        if (!acaoSoap.empty() && acaoSoap == acaoSoapDe(operacao))
             return operacao;
     for (Operacao operacao : kOperacoes)
-        if (strcasecmp(elemento.nome.c_str(), std::string(NomeOperacao(operacao)).c_str()) == 0)
+        if (strcasecmp(elemento.nome.c_str(), std::string(nomeOperacao(operacao)).c_str()) == 0)
             return operacao;
     return std::nullopt;
 }
 
-RespostaDemo Falha(std::string_view codigo, const std::string& descricao) {
+RespostaDemo respostaDeFalha(std::string_view codigo, const std::string& descricao) {
     return {500, envelopeFalha(codigo, descricao), "falha: " + descricao};
 }
 
@@ -66,7 +66,7 @@ RespostaDemo ValidarLogin(const CenarioDemo& cenario, const std::string& base,
                           const ElementoSoap& operacao) {
     const std::string quem =
         "ValidaLogin " + Parametro(operacao, "Usuario") + "/" + Parametro(operacao, "Uf");
-    const ContaDemo* conta = ContaDe(cenario, operacao);
+    const ContaDemo* conta = contaDe(cenario, operacao);
     if (!conta)
         return {200,
                 envelopeResposta(RetornoValidaLogin{
@@ -83,10 +83,10 @@ RespostaDemo ValidarLogin(const CenarioDemo& cenario, const std::string& base,
             quem + " -> 01 aceito"};
 }
 
-RespostaDemo ContarPublicacoes(const CenarioDemo& cenario, const ElementoSoap& operacao) {
+RespostaDemo contarPublicacoes(const CenarioDemo& cenario, const ElementoSoap& operacao) {
     const std::string quem = "getQuantidadePublicacao " + Parametro(operacao, "Usuario") + "/" +
                              Parametro(operacao, "Uf");
-    if (!ContaDe(cenario, operacao))
+    if (!contaDe(cenario, operacao))
         return {200,
                 envelopeResposta(RetornoGetQuantidadePublicacao{
                     "03", "Não foi possível identificar sua conta.| Refaça o acesso."}),
@@ -108,44 +108,44 @@ RespostaDemo InformarVersao(const CenarioDemo& cenario, const std::string& base,
 } // namespace
 
 std::string envelopeResposta(const RetornoValidaLogin& registro) {
-    return Envelope(registro);
+    return envelopeCom(registro);
 }
 std::string envelopeResposta(const RetornoGetQuantidadePublicacao& registro) {
-    return Envelope(registro);
+    return envelopeCom(registro);
 }
 std::string envelopeResposta(const RetornoGetVersao& registro) {
-    return Envelope(registro);
+    return envelopeCom(registro);
 }
 
 std::string envelopeFalha(std::string_view codigo, std::string_view descricao) {
     EscritorSoap escritor;
     escritor.abrirElemento("SOAP-ENV:Fault");
     escritor.abrirElemento("faultcode");
-    escritor.Texto(codigo);
+    escritor.escreverTexto(codigo);
     escritor.fecharElemento();
     escritor.abrirElemento("faultstring");
-    escritor.Texto(descricao);
+    escritor.escreverTexto(descricao);
     escritor.fecharElemento();
     return escritor.terminar();
 }
 
-RespostaDemo ResponderSoap(const CenarioDemo& cenario, const std::string& base,
+RespostaDemo responderSoap(const CenarioDemo& cenario, const std::string& base,
                            std::string_view acaoSoap, std::string_view corpo) {
     std::optional<ElementoSoap> elemento;
     try {
         elemento = lerCorpoSoap(corpo);
     } catch (const ErroServico& erro) {
-        return Falha("SOAP-ENV:Client", erro.what());
+        return respostaDeFalha("SOAP-ENV:Client", erro.what());
     }
     if (!elemento)
-        return Falha("SOAP-ENV:Client", "a requisição não traz nenhuma operação");
+        return respostaDeFalha("SOAP-ENV:Client", "a requisição não traz nenhuma operação");
 
     const auto operacao = operacaoPedida(acaoSoap, *elemento);
     if (operacao == Operacao::ValidaLogin)
         return ValidarLogin(cenario, base, *elemento);
     if (operacao == Operacao::getQuantidadePublicacao)
-        return ContarPublicacoes(cenario, *elemento);
+        return contarPublicacoes(cenario, *elemento);
     if (operacao == Operacao::getVersao)
         return InformarVersao(cenario, base, *elemento);
-    return Falha("SOAP-ENV:Client", "operação desconhecida: " + elemento->nome);
+    return respostaDeFalha("SOAP-ENV:Client", "operação desconhecida: " + elemento->nome);
 }

@@ -24,5 +24,5 @@ struct RespostaDemo {
 
 // Answers one SOAP request as the scenario says. The operation is taken from the SOAPAction
 // header, or else from the name of the Body's element. base is "http://127.0.0.1:PORT".
-RespostaDemo ResponderSoap(const CenarioDemo& cenario, const std::string& base,
+RespostaDemo responderSoap(const CenarioDemo& cenario, const std::string& base,
                            std::string_view acaoSoap, std::string_view corpo);

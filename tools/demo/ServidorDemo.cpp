@@ -24,8 +24,8 @@ ServidorDemo::ServidorDemo(CenarioDemo cenario, int porta)
     : cenario_(std::move(cenario)), logo_(gerarLogoJpeg()) {
     servidor_.Post("/ws/quarixAlerta.php", [this](const httplib::Request& pedido,
                                                   httplib::Response& resposta) {
-        const RespostaDemo demo =
-            ResponderSoap(cenario_, Base(), pedido.get_header_value("SOAPAction"), pedido.body);
+        const RespostaDemo demo = responderSoap(cenario_, enderecoBase(),
+                                                pedido.get_header_value("SOAPAction"), pedido.body);
         registrar(demo.resumo);
         resposta.status = demo.status;
         resposta.set_content(demo.corpo, "text/xml; charset=utf-8");
@@ -84,12 +84,12 @@ void ServidorDemo::parar() {
     servidor_.stop();
 }
 
-std::string ServidorDemo::Base() const {
+std::string ServidorDemo::enderecoBase() const {
     return "http://127.0.0.1:" + std::to_string(porta_);
 }
 
-std::string ServidorDemo::EnderecoServico() const {
-    return Base() + "/ws/quarixAlerta.php";
+std::string ServidorDemo::enderecoDoServico() const {
+    return enderecoBase() + "/ws/quarixAlerta.php";
 }
 
 void ServidorDemo::registrar(const std::string& linha) const {

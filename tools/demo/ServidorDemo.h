@@ -13,7 +13,7 @@
 class ServidorDemo {
 public:
     // Listens on the port (0 picks a free one). Throws std::runtime_error when it cannot.
-    explicit ServidorDemo(CenarioDemo cenario = CenarioPadrao(), int porta = 0);
+    explicit ServidorDemo(CenarioDemo cenario = cenarioPadrao(), int porta = 0);
     // Stops serving and waits for a background thread.
     ~ServidorDemo();
     ServidorDemo(const ServidorDemo&) = delete;
@@ -27,9 +27,9 @@ public:
     // One line per request on this stream (nothing by default); never a password.
     void registrarEm(std::FILE* destino) { registro_ = destino; }
 
-    int Porta() const { return porta_; }
-    std::string Base() const;            // http://127.0.0.1:PORT
-    std::string EnderecoServico() const; // Base() + "/ws/quarixAlerta.php"
+    int portaEscutada() const { return porta_; }
+    std::string enderecoBase() const;      // http://127.0.0.1:PORT
+    std::string enderecoDoServico() const; // enderecoBase() + "/ws/quarixAlerta.php"
 
 private:
     void registrar(const std::string& linha) const;

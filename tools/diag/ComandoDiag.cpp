@@ -43,7 +43,7 @@ std::string lerSenha(std::istream& entrada) {
 }
 
 template <class Registro>
-int Mostrar(const std::optional<Registro>& registro, std::ostream& saida) {
+int imprimir(const std::optional<Registro>& registro, std::ostream& saida) {
     if (!registro) {
         saida << "null\n";
         return kDiagSemRegistro;
@@ -54,15 +54,15 @@ int Mostrar(const std::optional<Registro>& registro, std::ostream& saida) {
 
 int Chamar(const ComandoDiag& comando, std::istream& entrada, std::ostream& saida) {
     const auto servico =
-        ObterServico(comando.endereco.empty() ? Rede::enderecoConfigurado() : comando.endereco);
+        obterServico(comando.endereco.empty() ? Rede::enderecoConfigurado() : comando.endereco);
     const auto& a = comando.argumentos;
     switch (comando.operacao) {
     case Operacao::getVersao:
-        return Mostrar(servico->getVersao(a.empty() ? std::string() : a[0]), saida);
+        return imprimir(servico->getVersao(a.empty() ? std::string() : a[0]), saida);
     case Operacao::ValidaLogin:
-        return Mostrar(servico->ValidaLogin(a[0], lerSenha(entrada), a[1]), saida);
+        return imprimir(servico->ValidaLogin(a[0], lerSenha(entrada), a[1]), saida);
     case Operacao::getQuantidadePublicacao:
-        return Mostrar(
+        return imprimir(
             servico->getQuantidadePublicacao(a[0], a[1], lerSenha(entrada), a[2], a[3], a[4]),
             saida);
     }

@@ -35,7 +35,7 @@ QJsonValue Milissegundos(std::chrono::microseconds tempo) {
     return static_cast<double>(tempo.count()) / 1000.0;
 }
 
-QJsonValue JsonTempos(const HttpTimings& tempos) {
+QJsonValue jsonTempos(const HttpTimings& tempos) {
     if (tempos.total.count() == 0)
         return {};
     return QJsonObject{
@@ -47,7 +47,7 @@ QJsonValue JsonTempos(const HttpTimings& tempos) {
     };
 }
 
-QJsonObject JsonConta(const ContaConsultada& conta) {
+QJsonObject jsonConta(const ContaConsultada& conta) {
     return {{"plano", conta.plano},
             {"login", conta.acesso.login},
             {"uf", conta.acesso.uf},
@@ -101,7 +101,7 @@ int executarConta(const ComandoConta& comando, std::ostream& saida, std::ostream
         concluido("conta");
 
         const ContaConsultada conta = lerContaConsultada(arquivo);
-        relatorio["conta"] = JsonConta(conta);
+        relatorio["conta"] = jsonConta(conta);
         if (const QStringList faltam = Faltam(conta, armazenada); !faltam.isEmpty())
             throw std::runtime_error(faltam.size() == 5
                                          ? std::string("nenhuma conta salva")
@@ -136,7 +136,7 @@ int executarConta(const ComandoConta& comando, std::ostream& saida, std::ostream
         erros << "sentinax-diag: " << passo << ": " << falha.what() << "\n";
     }
     if (servico)
-        relatorio["tempos"] = JsonTempos(servico->tempos());
+        relatorio["tempos"] = jsonTempos(servico->tempos());
     relatorio["passos"] = passos;
     saida << QJsonDocument(relatorio).toJson(QJsonDocument::Indented).toStdString();
     return status;

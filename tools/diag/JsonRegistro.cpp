@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-std::string TextoJson(std::string_view texto) {
+std::string textoJson(std::string_view texto) {
     std::string json = "\"";
     for (const char c : texto) {
         switch (c) {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 // A JSON string literal for UTF-8 text.
-std::string TextoJson(std::string_view texto);
+std::string textoJson(std::string_view texto);
 
 // The record as one JSON object whose keys are its field names, in declaration order.
 template <class Registro> std::string jsonDoRegistro(const Registro& registro) {
@@ -14,7 +14,7 @@ template <class Registro> std::string jsonDoRegistro(const Registro& registro) {
     const char* separador = "\n";
     for (const auto& campo : CamposRegistro<Registro>::lista) {
         json += separador;
-        json += "  " + TextoJson(campo.nome) + ": " + TextoJson(registro.*campo.membro);
+        json += "  " + textoJson(campo.nome) + ": " + textoJson(registro.*campo.membro);
         separador = ",\n";
     }
     return json + "\n}";

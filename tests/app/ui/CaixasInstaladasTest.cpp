@@ -20,13 +20,13 @@ public:
 TEST(Caixas, TheInstalledBoxesAnswerAndWithoutThemAQuestionIsAnsweredNo) {
     CaixasAnotadas gravadas;
     Caixas* anteriores = instalarCaixas(&gravadas);
-    MostrarMensagem("Título", "Texto");
-    EXPECT_TRUE(MostrarConfirmacao("Pergunta", "Salvar?"));
+    mostrarCaixaMensagem("Título", "Texto");
+    EXPECT_TRUE(mostrarCaixaConfirmacao("Pergunta", "Salvar?"));
     EXPECT_EQ(gravadas.vistas, (QStringList{"Título|Texto", "Pergunta|Salvar?"}));
 
     EXPECT_EQ(instalarCaixas(nullptr), &gravadas);
-    MostrarMensagem("Título", "Texto");
-    EXPECT_FALSE(MostrarConfirmacao("Pergunta", "Salvar?"));
+    mostrarCaixaMensagem("Título", "Texto");
+    EXPECT_FALSE(mostrarCaixaConfirmacao("Pergunta", "Salvar?"));
     EXPECT_EQ(gravadas.vistas.size(), 2);
     instalarCaixas(anteriores);
 }

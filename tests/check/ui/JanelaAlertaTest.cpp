@@ -49,7 +49,7 @@ protected:
     JanelaAlerta* criar(const QString& cor, std::uint32_t efeito, bool mostrarLink,
                         int duracao = 10000) {
         const QList<JanelaAlerta*> antes = visibleAlerts();
-        JanelaAlerta::Criar(
+        JanelaAlerta::abrir(
             {kTexto, cor, duracao, efeito, mostrarLink, [this] { ++sitesPedidos; }});
         for (JanelaAlerta* alerta : visibleAlerts())
             if (!antes.contains(alerta))
@@ -68,7 +68,7 @@ TEST_F(JanelaAlertaTest, AppearsAboveTheTaskbarWithItsTextWithoutTakingTheFocus)
     ASSERT_NE(alerta, nullptr);
 
     const QScreen* tela = QGuiApplication::primaryScreen();
-    EXPECT_EQ(alerta->pos(), PosicaoAlerta(tela->geometry(), tela->availableGeometry()));
+    EXPECT_EQ(alerta->pos(), posicaoAlerta(tela->geometry(), tela->availableGeometry()));
     EXPECT_EQ(alerta->size(), QSize(302, 107));
     EXPECT_EQ(controle<QLabel>(alerta, "lblMensagem")->text(), kTexto);
     EXPECT_TRUE(controle<QLabel>(alerta, "lblMensagem")->wordWrap());

@@ -34,7 +34,7 @@
 inline std::string soapQuantityAnswer(const std::optional<RetornoGetQuantidadePublicacao>& answer) {
     EscritorSoap writer;
     writer.abrirElemento("ns1:getQuantidadePublicacaoResponse");
-    writer.Atributo("xmlns:ns1", kNamespaceServico);
+    writer.atributo("xmlns:ns1", kNamespaceServico);
     if (answer) {
         writer.abrirElemento("return");
         for (const auto& field : CamposRegistro<RetornoGetQuantidadePublicacao>::lista)
