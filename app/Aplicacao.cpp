@@ -45,7 +45,7 @@ Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {
 
 bool Aplicacao::notify(QObject* receiver, QEvent* event) {
     bool resultado = false;
-    executarProtegido([&] { resultado = QApplication::notify(receiver, event); });
+    executarProtegido([&] { resultado = QApplication::notify(receiver, event); }, relator_);
     return resultado;
 }
 
@@ -60,15 +60,18 @@ int executarSentinax(int argc, char** argv) {
     Aplicacao app(argc, argv);
     CaixasDoPrograma caixas;
     instalarCaixas(&caixas);
-    substituirRelatorFalhas(mostrarFalhaPadrao);
     {
-        ClienteSentinax cliente;
+        ClienteSentinax::Dependencias dependencias;
+        dependencias.relatorAntesDaJanela = mostrarFalhaPadrao;
+        ClienteSentinax cliente(std::move(dependencias));
+        app.relatarFalhasCom(
+            [&cliente](const QString& descricao) { cliente.relatarFalha(descricao); });
         cliente.iniciar();
         returnFreedMemory();
         if (!cliente.encerrado())
             app.exec();
+        app.relatarFalhasCom({});
     }
-    substituirRelatorFalhas({});
     instalarCaixas(nullptr);
     return 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ExecucaoProtegida.h"
+
 #include <QApplication>
 
 // The application object. Its notify() is the last line of defence of the failure rule: our
@@ -9,6 +11,12 @@ class Aplicacao : public QApplication {
 public:
     Aplicacao(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // Who is shown a failure that reaches notify(); until set, it is only logged.
+    void relatarFalhasCom(RelatorFalhas relator) { relator_ = std::move(relator); }
+
+private:
+    RelatorFalhas relator_;
 };
 
 // The whole start-up: the command line, single instance, the client with its first window, the

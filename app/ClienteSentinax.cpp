@@ -44,9 +44,15 @@ ClienteSentinax::ClienteSentinax(Dependencias dependencias)
             [this](bool disponivel) { janela_->habilitarVerificacao(disponivel); });
 }
 
-ClienteSentinax::~ClienteSentinax() {
-    if (janela_)
-        substituirRelatorFalhas(relatorAntesDaJanela_);
+ClienteSentinax::~ClienteSentinax() = default;
+
+void ClienteSentinax::relatarFalha(const QString& descricao) const {
+    if (!janela_ && dependencias_.relatorAntesDaJanela)
+        dependencias_.relatorAntesDaJanela(descricao);
+}
+
+void ClienteSentinax::executarRelatando(const std::function<void()>& corpo) const {
+    executarProtegido(corpo, [this](const QString& descricao) { relatarFalha(descricao); });
 }
 
 void ClienteSentinax::iniciar() {
@@ -54,10 +60,10 @@ void ClienteSentinax::iniciar() {
         primeiroAcesso_ = std::make_unique<JanelaPrimeiroAcesso>();
         connect(primeiroAcesso_.get(), &JanelaPrimeiroAcesso::acessoPedido, this,
                 [this](const QString& login, const QString& senha, const QString& uf) {
-                    executarProtegido([&] { confirmarPrimeiroAcesso(login, senha, uf); });
+                    executarRelatando([&] { confirmarPrimeiroAcesso(login, senha, uf); });
                 });
         connect(primeiroAcesso_.get(), &JanelaPrimeiroAcesso::fechada, this,
-                protegido([this] { encerrar(); }));
+                [this] { executarRelatando([this] { encerrar(); }); });
         primeiroAcesso_->show();
     } else if (!criarJanelaPrincipal(false)) {
         janela_->show();
@@ -87,9 +93,6 @@ void ClienteSentinax::confirmarPrimeiroAcesso(const QString& login, const QStrin
 }
 
 bool ClienteSentinax::criarJanelaPrincipal(bool aposPrimeiroAcesso) {
-    // From now on a failure is only logged: the window must never be covered by error boxes.
-    if (!janela_)
-        relatorAntesDaJanela_ = substituirRelatorFalhas({});
     paginas_.reset();
     janela_ = std::make_unique<JanelaPrincipal>(dependencias_.bandejaDisponivel);
     registrarJanelaPrincipal();

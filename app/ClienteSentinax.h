@@ -35,6 +35,10 @@ public:
         Rede::Limites limites = Rede::configurados();
         std::string enderecoServico = Rede::enderecoConfigurado();
         std::string caminhoConfiguracoes = caminhoConfiguracoesDaPartida();
+        // Who is shown a failure while no main window exists: the program's standard error box;
+        // nothing but the log when left empty. Afterwards failures are only logged, so that the
+        // window is never covered by error boxes.
+        RelatorFalhas relatorAntesDaJanela = {};
     };
 
     ClienteSentinax();
@@ -72,6 +76,9 @@ public:
     // True once the end was asked for: the start does not enter the event loop then.
     bool encerrado() const { return encerrado_; }
 
+    // A failure that reached an entry point, shown as relatorAntesDaJanela says.
+    void relatarFalha(const QString& descricao) const;
+
     // One check; antesDeEnviar runs just before the request goes out, and only if it does.
     void verificarPublicacoes(const std::function<void()>& antesDeEnviar = {});
     // False when the user's action must stop here: no file to load, or a failure the user was told
@@ -102,6 +109,8 @@ private:
     void verificarAPedido();
     void abrirSiteDoPainel();
     void abrirSiteDaConta();
+    // The failure rule with this client's reporter, for what runs before the main window exists.
+    void executarRelatando(const std::function<void()>& corpo) const;
 
     Dependencias dependencias_;
     // Sentinax.dat, held once.
@@ -116,6 +125,5 @@ private:
     std::optional<Paginas> paginas_;
     // A load made before the pages existed, put on them when they are built.
     std::optional<configuracoes::Todas> paginasAPreencher_;
-    RelatorFalhas relatorAntesDaJanela_;
     bool encerrado_ = false;
 };

@@ -1,19 +1,16 @@
 #include "platform/ExecucaoProtegida.h"
 
 #include <QLoggingCategory>
-#include <utility>
 
 Q_LOGGING_CATEGORY(lcFalhas, "sentinax.falhas")
 
 namespace {
 
-RelatorFalhas relatorEmUso;
-
-void relatar(const QString& descricao) noexcept {
+void relatar(const QString& descricao, const RelatorFalhas& relator) noexcept {
     qCWarning(lcFalhas) << "failure discarded at a handler's boundary:" << descricao;
     try {
-        if (relatorEmUso)
-            relatorEmUso(descricao);
+        if (relator)
+            relator(descricao);
     } catch (...) {
         qCWarning(lcFalhas) << "the failure reporter failed as well";
     }
@@ -21,16 +18,12 @@ void relatar(const QString& descricao) noexcept {
 
 } // namespace
 
-RelatorFalhas substituirRelatorFalhas(RelatorFalhas relator) {
-    return std::exchange(relatorEmUso, std::move(relator));
-}
-
-void executarProtegido(const std::function<void()>& corpo) noexcept {
+void executarProtegido(const std::function<void()>& corpo, const RelatorFalhas& relator) noexcept {
     try {
         corpo();
     } catch (const std::exception& falha) {
-        relatar(QString::fromUtf8(falha.what()));
+        relatar(QString::fromUtf8(falha.what()), relator);
     } catch (...) {
-        relatar(QStringLiteral("Falha desconhecida."));
+        relatar(QStringLiteral("Falha desconhecida."), relator);
     }
 }

@@ -120,4 +120,20 @@ TEST_F(ClienteSentinaxTest, WithAnAccountTheMainWindowStartsWithdrawnIntoTheTray
     EXPECT_FALSE(cliente.janelaPrincipal()->isMinimized());
 }
 
+// Until the main window exists a failure is put before the user; afterwards it is only logged,
+// so that the window is never covered by error boxes.
+TEST_F(ClienteSentinaxTest, FailuresAreShownOnlyUntilTheMainWindowExists) {
+    QStringList mostradas;
+    ClienteSentinax::Dependencias dependencias{{}, [] { return true; }, {}};
+    dependencias.relatorAntesDaJanela = [&](const QString& descricao) { mostradas << descricao; };
+    ClienteSentinax comRelator(std::move(dependencias));
+    escreverConfiguracoes("[Acesso]\r\nPlano=5\r\n");
+
+    comRelator.relatarFalha("antes");
+    comRelator.iniciar();
+    comRelator.relatarFalha("depois");
+
+    EXPECT_EQ(mostradas, QStringList{"antes"});
+}
+
 } // namespace
