@@ -1,6 +1,7 @@
 #include "tools/diag/DiagConta.h"
 
 #include "app/CaminhoConfiguracoes.h"
+#include "app/PastasUsuario.h"
 #include "app/Rede.h"
 #include "check/ConsultaPublicacoes.h"
 #include "platform/DataProtection.h"
@@ -89,8 +90,10 @@ int executarConta(const ComandoConta& comando, std::ostream& saida, std::ostream
     std::optional<ServicoQuarixSoap> servico;
     int status = kDiagFalha;
     try {
-        const std::string caminho =
-            comando.configuracoes.empty() ? caminhoConfiguracoesDaPartida() : comando.configuracoes;
+        const UserFolders pastas = pastasUsuarioDaPartida();
+        const std::string caminho = comando.configuracoes.empty()
+                                        ? caminhoConfiguracoesDaPartida(pastas.config)
+                                        : comando.configuracoes;
         relatorio["arquivo"] = QString::fromStdString(caminho);
         std::error_code erro;
         if (!std::filesystem::exists(caminho, erro))
