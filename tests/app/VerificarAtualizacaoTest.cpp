@@ -2,12 +2,12 @@
 #include "app/FluxoAtualizacao.h"
 #include "app/Rede.h"
 #include "platform/HttpDownload.h"
-#include "platform/UserFolders.h"
 #include "service/ServicoQuarix.h"
 #include "settings/ArquivoConfiguracoes.h"
 #include "settings/IniFile.h"
 #include "support/Arquivos.h"
 #include "support/CaminhoConfiguracoes.h"
+#include "support/PastasDeTeste.h"
 #include "support/RecordingServer.h"
 #include "support/ScopedEnvironment.h"
 #include "support/SoapVersionAnswer.h"
@@ -91,7 +91,7 @@ protected:
         return nomes;
     }
 
-    const std::filesystem::path mesa = userHomeFolder() + "/Desktop";
+    const std::filesystem::path mesa = pastasDeTeste().home + "/Desktop";
     const std::filesystem::path instalador = mesa / "Sentinax-2.1.exe";
     RecordingServer servidor;
     ScopedEnvironment ambiente;
@@ -106,7 +106,7 @@ protected:
                                       [](const std::string& endereco, const std::string& destino) {
                                           downloadToFile(endereco, destino, kDownloadLimits);
                                       },
-                                      arquivo, Apresentador());
+                                      arquivo, Apresentador(), pastasDeTeste().home);
     }
 
 private:
