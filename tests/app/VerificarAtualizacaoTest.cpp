@@ -100,7 +100,7 @@ protected:
     // over 127.0.0.1.
     // True when the answer demands that the application end.
     static bool verificarAtualizacao() {
-        ArquivoConfiguracoes arquivo(settingsFilePath());
+        ArquivoConfiguracoes arquivo(settingsFilePath(), pastaDaChave());
         arquivo.carregar();
         return ::verificarAtualizacao([] { return ObterServico(Rede::enderecoConfigurado()); },
                                       [](const std::string& endereco, const std::string& destino) {

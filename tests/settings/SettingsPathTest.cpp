@@ -1,4 +1,5 @@
 #include "support/CaminhoConfiguracoes.h"
+#include "support/PastasDeTeste.h"
 
 #include <QTemporaryDir>
 #include <filesystem>

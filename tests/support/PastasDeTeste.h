@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileKey.h"
 #include "platform/UserFolders.h"
 
 #include <QByteArray>
@@ -14,6 +15,11 @@ inline const UserFolders& pastasDeTeste() {
                                     home.path().toStdString() + "/.config",
                                     home.path().toStdString() + "/.local/share"};
     return pastas;
+}
+
+// The folder of the test user's key file, where the client under test finds it too.
+inline std::string pastaDaChave() {
+    return fileKeyFolder(pastasDeTeste());
 }
 
 // Every test process runs offscreen, with the folders above in its environment too, where the

@@ -5,6 +5,7 @@
 #include "app/Rede.h"
 #include "check/ConsultaPublicacoes.h"
 #include "platform/DataProtection.h"
+#include "platform/FileKey.h"
 #include "platform/SystemProxy.h"
 #include "service/ServicoQuarixSoap.h"
 #include "settings/ArquivoConfiguracoes.h"
@@ -98,7 +99,7 @@ int executarConta(const ComandoConta& comando, std::ostream& saida, std::ostream
         std::error_code erro;
         if (!std::filesystem::exists(caminho, erro))
             throw std::runtime_error("o arquivo de configurações não existe");
-        ArquivoConfiguracoes arquivo(caminho);
+        ArquivoConfiguracoes arquivo(caminho, fileKeyFolder(pastas));
         arquivo.carregar();
         const std::string armazenada = arquivo.senhaArmazenada().toStdString();
         concluido("conta");
