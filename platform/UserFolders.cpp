@@ -1,6 +1,5 @@
 #include "platform/UserFolders.h"
 
-#include <cstdlib>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -21,30 +20,4 @@ UserFolders userFoldersFrom(const UserFolderVariables& variables, const std::str
 std::string accountHomeFolder() {
     const passwd* entry = ::getpwuid(::getuid());
     return entry && entry->pw_dir ? entry->pw_dir : "/tmp";
-}
-
-namespace {
-
-UserFolders foldersOfTheEnvironment() {
-    const auto variable = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value ? std::string(value) : std::string();
-    };
-    return userFoldersFrom(
-        {variable("HOME"), variable("XDG_CONFIG_HOME"), variable("XDG_DATA_HOME")},
-        accountHomeFolder());
-}
-
-} // namespace
-
-std::string userHomeFolder() {
-    return foldersOfTheEnvironment().home;
-}
-
-std::string userConfigFolder() {
-    return foldersOfTheEnvironment().config;
-}
-
-std::string userDataFolder() {
-    return foldersOfTheEnvironment().data;
 }

@@ -20,8 +20,3 @@ UserFolders userFoldersFrom(const UserFolderVariables& variables, const std::str
 
 // This user's home folder as the user database gives it, /tmp when it gives none.
 std::string accountHomeFolder();
-
-// From the process's environment, for the callers not yet handed the folders.
-std::string userHomeFolder();
-std::string userConfigFolder();
-std::string userDataFolder();
