@@ -6,7 +6,8 @@
 // The version check and the account's logo in the header.
 
 void ClienteSentinax::verificarVersao() {
-    if (verificarAtualizacao(rede_.servico(), rede_.instalador(), arquivo_, apresentador_))
+    if (verificarAtualizacao(rede_.servico(), rede_.instalador(), arquivo_, apresentador_,
+                             dependencias_.pastasUsuario.home))
         encerrar();
 }
 

@@ -5,7 +5,8 @@
 #include <QFile>
 #include <QString>
 
-std::string caminhoConfiguracoesDaPartida() {
+std::string caminhoConfiguracoesDaPartida(const std::string& pastaConfiguracaoUsuario) {
     return settingsFilePath(
-        QFile::encodeName(qEnvironmentVariable("SENTINAX_SETTINGS_DIR")).toStdString());
+        QFile::encodeName(qEnvironmentVariable("SENTINAX_SETTINGS_DIR")).toStdString(),
+        pastaConfiguracaoUsuario);
 }

@@ -10,6 +10,7 @@
 #include "appearance/ui/PaginaNotificacoes.h"
 #include "appearance/ui/PaginaPersonalizar.h"
 #include "check/ui/JanelaAlerta.h"
+#include "platform/FileKey.h"
 #include "schedule/ui/PaginaHorarios.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ ClienteSentinax::ClienteSentinax() : ClienteSentinax(Dependencias{}) {}
 
 ClienteSentinax::ClienteSentinax(Dependencias dependencias)
     : dependencias_(completas(std::move(dependencias))),
-      arquivo_(dependencias_.caminhoConfiguracoes),
+      arquivo_(dependencias_.caminhoConfiguracoes, fileKeyFolder(dependencias_.pastasUsuario)),
       rede_(dependencias_.limites, dependencias_.enderecoServico),
       agendador_(new Agendador({dependencias_.relogio,
                                 [this] { return paginas().acesso->valores().completo(); },

@@ -2,6 +2,7 @@
 
 #include "app/Apresentador.h"
 #include "app/CaminhoConfiguracoes.h"
+#include "app/PastasUsuario.h"
 #include "app/Rede.h"
 #include "app/ui/JanelaPrincipal.h"
 #include "check/SinalPendencia.h"
@@ -34,7 +35,10 @@ public:
         std::function<bool()> bandejaDisponivel;
         Rede::Limites limites = Rede::configurados();
         std::string enderecoServico = Rede::enderecoConfigurado();
-        std::string caminhoConfiguracoes = caminhoConfiguracoesDaPartida();
+        // The user's home, configuration and data folders.
+        UserFolders pastasUsuario = pastasUsuarioDaPartida();
+        // Chosen with the configuration folder above as it stands when this is made.
+        std::string caminhoConfiguracoes = caminhoConfiguracoesDaPartida(pastasUsuario.config);
         // Who is shown a failure while no main window exists: the program's standard error box;
         // nothing but the log when left empty. Afterwards failures are only logged, so that the
         // window is never covered by error boxes.

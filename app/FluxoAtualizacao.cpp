@@ -24,7 +24,8 @@ std::optional<std::string> versaoInstalada(const ArquivoConfiguracoes& arquivo) 
 } // namespace
 
 bool verificarAtualizacao(const FabricaServico& servico, const BaixarArquivo& baixar,
-                          const ArquivoConfiguracoes& arquivo, const Apresentador& apresentador) {
+                          const ArquivoConfiguracoes& arquivo, const Apresentador& apresentador,
+                          const std::string& pastaPessoal) {
     using Situacao = VersaoConsultada::Situacao;
     const std::optional<std::string> versao = versaoInstalada(arquivo);
     const VersaoConsultada consulta =
@@ -38,7 +39,8 @@ bool verificarAtualizacao(const FabricaServico& servico, const BaixarArquivo& ba
     case Situacao::Oferecida:
     case Situacao::Exigida:
         if (apresentador.aceitaAtualizacao(consulta.resposta))
-            apresentador.mostrar(baixarInstalador(consulta.resposta.LinkDownload, baixar));
+            apresentador.mostrar(
+                baixarInstalador(consulta.resposta.LinkDownload, baixar, pastaPessoal));
         return consulta.situacao == Situacao::Exigida;
     }
     return false;

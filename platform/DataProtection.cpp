@@ -71,20 +71,20 @@ std::optional<std::string> open(std::string_view sealed, const std::string& key)
 
 } // namespace
 
-std::string protectData(const std::string& plain) {
+std::string protectData(const std::string& plain, const std::string& keyFolder) {
     initialiseSodium();
     if (const auto key = keyringKeyForSealing())
         return seal(keyringKeyPrefix, *key, plain);
-    return seal(fileKeyPrefix, fileKey(), plain);
+    return seal(fileKeyPrefix, fileKey(keyFolder), plain);
 }
 
-UnprotectedData unprotectData(const std::string& protectedText) {
+UnprotectedData unprotectData(const std::string& protectedText, const std::string& keyFolder) {
     using Status = UnprotectedData::Status;
     const ProtectionKey kind = protectionKeyOf(protectedText);
     if (kind == ProtectionKey::None)
         return {};
     initialiseSodium();
-    const auto key = kind == ProtectionKey::File ? existingFileKey() : keyringKey();
+    const auto key = kind == ProtectionKey::File ? existingFileKey(keyFolder) : keyringKey();
     // Without its key a sealed value is no password either: it is never sent as one.
     if (!key)
         return {Status::KeyUnavailable, {}};

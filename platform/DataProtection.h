@@ -4,12 +4,12 @@
 
 // Per-user data protection: secret-key encryption (libsodium secretbox) as printable text, with a
 // random key kept in the desktop's keyring when one answers, else in a file only this user can
-// read. The text's prefix tells which key sealed it.
+// read, in keyFolder (see fileKeyFolder). The text's prefix tells which key sealed it.
 
 enum class ProtectionKey { None, File, Keyring };
 
 // Sealed with the keyring's key when the keyring answers in time, else with the file's.
-std::string protectData(const std::string& plain);
+std::string protectData(const std::string& plain, const std::string& keyFolder);
 
 struct UnprotectedData {
     // NotProtected: plain text, a value the file's key does not open (another user's, damaged).
@@ -19,7 +19,7 @@ struct UnprotectedData {
     Status status = Status::NotProtected;
     std::string plain;
 };
-UnprotectedData unprotectData(const std::string& protectedText);
+UnprotectedData unprotectData(const std::string& protectedText, const std::string& keyFolder);
 
 // By the prefix alone.
 ProtectionKey protectionKeyOf(const std::string& protectedText);

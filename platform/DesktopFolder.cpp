@@ -1,13 +1,11 @@
 #include "platform/DesktopFolder.h"
 
-#include "platform/UserFolders.h"
-
 #include <QFileInfo>
 #include <QStandardPaths>
 
-std::string userDesktopFolder() {
+std::string userDesktopFolder(const std::string& homeFolder) {
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     if (desktop.isEmpty() || !QFileInfo(desktop).isDir())
-        return userHomeFolder();
+        return homeFolder;
     return desktop.toStdString();
 }

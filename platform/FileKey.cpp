@@ -3,7 +3,6 @@
 #include "platform/AtomicFile.h"
 #include "platform/StaleTemporaries.h"
 #include "platform/TemporaryFile.h"
-#include "platform/UserFolders.h"
 
 #include <fcntl.h>
 #include <filesystem>
@@ -15,16 +14,12 @@ namespace {
 
 constexpr std::string_view candidatePrefix = ".chave-";
 
-std::string keyFolder() {
-    return userDataFolder() + "/Sentinax";
+std::string keyPath(const std::string& folder) {
+    return folder + "/chave";
 }
 
-std::string keyPath() {
-    return keyFolder() + "/chave";
-}
-
-bool readKey(std::string& key) {
-    return readOwnFile(keyPath(), crypto_secretbox_KEYBYTES, key) == FileRead::Done &&
+bool readKey(const std::string& folder, std::string& key) {
+    return readOwnFile(keyPath(folder), crypto_secretbox_KEYBYTES, key) == FileRead::Done &&
            key.size() == crypto_secretbox_KEYBYTES;
 }
 
@@ -32,9 +27,8 @@ bool readKey(std::string& key) {
 // and links it into place; link() refuses to replace, so the first one wins and the other reads it.
 // What stands there without being the user's own key file (a link, another user's file) goes
 // first: it is never written through.
-std::string createKey() {
-    const std::string path = keyPath();
-    const std::string folder = keyFolder();
+std::string createKey(const std::string& folder) {
+    const std::string path = keyPath(folder);
     std::filesystem::create_directories(folder);
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     if (!clearForOwnFile(path))
@@ -53,7 +47,7 @@ std::string createKey() {
     sodium_memzero(candidate.data(), candidate.size());
 
     std::string key;
-    if (!readKey(key))
+    if (!readKey(folder, key))
         throw std::runtime_error(linked ? "the user's key cannot be read back"
                                         : "cannot store the user's key");
     return key;
@@ -61,15 +55,19 @@ std::string createKey() {
 
 } // namespace
 
-std::string fileKey() {
-    removeStaleTemporaries(keyFolder(), candidatePrefix);
-    std::string key;
-    return readKey(key) ? key : createKey();
+std::string fileKeyFolder(const UserFolders& folders) {
+    return folders.data + "/Sentinax";
 }
 
-std::optional<std::string> existingFileKey() {
+std::string fileKey(const std::string& folder) {
+    removeStaleTemporaries(folder, candidatePrefix);
     std::string key;
-    if (!readKey(key))
+    return readKey(folder, key) ? key : createKey(folder);
+}
+
+std::optional<std::string> existingFileKey(const std::string& folder) {
+    std::string key;
+    if (!readKey(folder, key))
         return std::nullopt;
     return key;
 }

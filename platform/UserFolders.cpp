@@ -1,31 +1,23 @@
 #include "platform/UserFolders.h"
 
-#include <cstdlib>
 #include <pwd.h>
 #include <unistd.h>
 
 namespace {
 
-std::string absoluteEnvironmentFolder(const char* name) {
-    const char* value = std::getenv(name);
-    return value && value[0] == '/' ? std::string(value) : std::string();
+bool isAbsolute(const std::string& folder) {
+    return !folder.empty() && folder[0] == '/';
 }
 
 } // namespace
 
-std::string userHomeFolder() {
-    if (std::string home = absoluteEnvironmentFolder("HOME"); !home.empty())
-        return home;
+UserFolders userFoldersFrom(const UserFolderVariables& variables, const std::string& accountHome) {
+    const std::string home = isAbsolute(variables.home) ? variables.home : accountHome;
+    return {home, isAbsolute(variables.configHome) ? variables.configHome : home + "/.config",
+            isAbsolute(variables.dataHome) ? variables.dataHome : home + "/.local/share"};
+}
+
+std::string accountHomeFolder() {
     const passwd* entry = ::getpwuid(::getuid());
     return entry && entry->pw_dir ? entry->pw_dir : "/tmp";
-}
-
-std::string userConfigFolder() {
-    std::string folder = absoluteEnvironmentFolder("XDG_CONFIG_HOME");
-    return folder.empty() ? userHomeFolder() + "/.config" : folder;
-}
-
-std::string userDataFolder() {
-    std::string folder = absoluteEnvironmentFolder("XDG_DATA_HOME");
-    return folder.empty() ? userHomeFolder() + "/.local/share" : folder;
 }

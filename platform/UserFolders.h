@@ -3,6 +3,20 @@
 #include <string>
 
 // The user's standard folders, following the XDG base directory rules.
-std::string userHomeFolder();
-std::string userConfigFolder(); // $XDG_CONFIG_HOME or ~/.config
-std::string userDataFolder();   // $XDG_DATA_HOME or ~/.local/share
+struct UserFolders {
+    std::string home;
+    std::string config; // $XDG_CONFIG_HOME or ~/.config
+    std::string data;   // $XDG_DATA_HOME or ~/.local/share
+};
+
+// What the environment says of them: HOME, XDG_CONFIG_HOME and XDG_DATA_HOME, empty when unset.
+struct UserFolderVariables {
+    std::string home, configHome, dataHome;
+};
+
+// Only an absolute value counts. Without one, home is accountHome and the others are their
+// folders under home.
+UserFolders userFoldersFrom(const UserFolderVariables& variables, const std::string& accountHome);
+
+// This user's home folder as the user database gives it, /tmp when it gives none.
+std::string accountHomeFolder();

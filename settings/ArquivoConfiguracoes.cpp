@@ -2,14 +2,15 @@
 
 #include <filesystem>
 
-ArquivoConfiguracoes::ArquivoConfiguracoes(std::string caminho) : arquivo_(std::move(caminho)) {}
+ArquivoConfiguracoes::ArquivoConfiguracoes(std::string caminho, std::string pastaDaChave)
+    : arquivo_(std::move(caminho)), pastaDaChave_(std::move(pastaDaChave)) {}
 
 std::optional<configuracoes::Todas> ArquivoConfiguracoes::carregar() {
     arquivo_.load();
     std::error_code erro;
     if (!std::filesystem::exists(caminho(), erro))
         return std::nullopt;
-    return configuracoes::lerTodas(arquivo_);
+    return configuracoes::lerTodas(arquivo_, pastaDaChave_);
 }
 
 QString ArquivoConfiguracoes::plano() const {
@@ -21,7 +22,7 @@ QString ArquivoConfiguracoes::tipo() const {
 }
 
 configuracoes::Acesso ArquivoConfiguracoes::acesso() const {
-    return configuracoes::lerAcesso(arquivo_);
+    return configuracoes::lerAcesso(arquivo_, pastaDaChave_);
 }
 
 QString ArquivoConfiguracoes::senhaArmazenada() const {
@@ -86,7 +87,7 @@ void ArquivoConfiguracoes::gravarTudo(const configuracoes::Notificacoes& notific
         configuracoes::gravarComTudo(arquivo, notificacoes);
         configuracoes::gravarComTudo(arquivo, horarios);
         configuracoes::gravarComTudo(arquivo, personalizacao);
-        configuracoes::resselarSenha(arquivo);
+        configuracoes::resselarSenha(arquivo, pastaDaChave_);
     });
 }
 
@@ -95,8 +96,8 @@ void ArquivoConfiguracoes::gravarConta(const configuracoes::ContaAceita& conta) 
     const bool existe = std::filesystem::exists(caminho(), falha);
     gravar([&](IniFile& arquivo) {
         if (existe)
-            configuracoes::gravarConta(arquivo, conta);
+            configuracoes::gravarConta(arquivo, conta, pastaDaChave_);
         else
-            configuracoes::gravarArquivoInicial(arquivo, conta);
+            configuracoes::gravarArquivoInicial(arquivo, conta, pastaDaChave_);
     });
 }

@@ -10,10 +10,11 @@
 // the settings while the program runs goes through the one object the client owns. Between loads
 // the reads see what the last load read and this object's own saves; a save rewrites what the
 // file holds then, so keys written by others survive it. Failures to read throw IniReadError and
-// failures to write IniWriteError; a failed save leaves the file as it was.
+// failures to write IniWriteError; a failed save leaves the file as it was. The password is sealed
+// and unsealed with the keyring's key, or the key file of the user's own in pastaDaChave.
 class ArquivoConfiguracoes {
 public:
-    explicit ArquivoConfiguracoes(std::string caminho);
+    ArquivoConfiguracoes(std::string caminho, std::string pastaDaChave);
 
     const std::string& caminho() const { return arquivo_.path(); }
 
@@ -53,4 +54,5 @@ private:
     template <class Escrita> void gravar(const Escrita& escrever);
 
     IniFile arquivo_;
+    std::string pastaDaChave_;
 };

@@ -56,8 +56,8 @@ QString lerPlano(const IniFile& arquivo) {
     return ler(arquivo, secao::acesso, "Plano");
 }
 
-Acesso lerAcesso(const IniFile& arquivo) {
-    const auto senha = senhaDoArquivo(arquivo.read(secao::acesso, "Senha"));
+Acesso lerAcesso(const IniFile& arquivo, const std::string& pastaDaChave) {
+    const auto senha = senhaDoArquivo(arquivo.read(secao::acesso, "Senha"), pastaDaChave);
     return {lerTipo(arquivo), ler(arquivo, secao::acesso, "Login"),
             QString::fromStdString(senha.value_or("")), ler(arquivo, secao::acesso, "UF"),
             !senha.has_value()};
@@ -108,10 +108,10 @@ QString lerUrlImagem(const IniFile& arquivo) {
     return ler(arquivo, secao::acesso, "UrlImagem");
 }
 
-Todas lerTodas(const IniFile& arquivo) {
+Todas lerTodas(const IniFile& arquivo, const std::string& pastaDaChave) {
     Todas lidas;
     lidas.plano = lerPlano(arquivo);
-    lidas.acesso = lerAcesso(arquivo);
+    lidas.acesso = lerAcesso(arquivo, pastaDaChave);
     lidas.notificacoes = lerNotificacoes(arquivo);
     lidas.horarios = lerHorarios(arquivo);
     lidas.versao = lerVersao(arquivo);
@@ -180,26 +180,28 @@ void gravarComTudo(IniFile& arquivo, const Horarios& pagina) {
     gravarAoSairDaPagina(arquivo, pagina);
 }
 
-void gravarConta(IniFile& arquivo, const ContaAceita& conta) {
+void gravarConta(IniFile& arquivo, const ContaAceita& conta, const std::string& pastaDaChave) {
     escrever(arquivo, secao::acesso, "Tipo", conta.tipo);
     escrever(arquivo, secao::acesso, "Plano", conta.plano);
     escrever(arquivo, secao::acesso, "Login", conta.login);
-    arquivo.write(secao::acesso, "Senha", senhaParaArquivo(conta.senha.toStdString()));
+    arquivo.write(secao::acesso, "Senha",
+                  senhaParaArquivo(conta.senha.toStdString(), pastaDaChave));
     escrever(arquivo, secao::acesso, "UF", conta.uf);
     escrever(arquivo, secao::acesso, "UrlLogin", conta.urlLogin);
     escrever(arquivo, secao::acesso, "UrlImagem", conta.urlImagem);
 }
 
-void resselarSenha(IniFile& arquivo) {
-    if (const auto nova = senhaResselada(arquivo.read(secao::acesso, "Senha")))
+void resselarSenha(IniFile& arquivo, const std::string& pastaDaChave) {
+    if (const auto nova = senhaResselada(arquivo.read(secao::acesso, "Senha"), pastaDaChave))
         arquivo.write(secao::acesso, "Senha", *nova);
 }
 
-void gravarArquivoInicial(IniFile& arquivo, const ContaAceita& conta) {
+void gravarArquivoInicial(IniFile& arquivo, const ContaAceita& conta,
+                          const std::string& pastaDaChave) {
     // What a new file holds besides the account; the order of the writes gives the new file its
     // section and key order.
     escrever(arquivo, secao::quarixAlerta, "Versao", SENTINAX_SHOWN_VERSION);
-    gravarConta(arquivo, conta);
+    gravarConta(arquivo, conta, pastaDaChave);
     gravarComTudo(arquivo, Notificacoes{"Alerta", "10", "0"});
     escrever(arquivo, secao::horario, "Intervalo", "30 Minutos");
     gravarComTudo(arquivo, Personalizacao{"Preto", "Baixo"});

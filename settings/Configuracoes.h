@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstddef>
+#include <string>
 
 class IniFile;
 
@@ -57,9 +58,10 @@ struct ContaAceita {
     QString tipo, plano, login, senha, uf, urlLogin, urlImagem;
 };
 
-// Missing keys read as empty.
+// Missing keys read as empty. pastaDaChave: where the key file of the user's own is (see
+// SenhaArmazenada).
 QString lerPlano(const IniFile& arquivo);
-Acesso lerAcesso(const IniFile& arquivo);
+Acesso lerAcesso(const IniFile& arquivo, const std::string& pastaDaChave);
 // The access type alone: no password unsealed.
 QString lerTipo(const IniFile& arquivo);
 // The password as the file holds it, still sealed: for telling how it was stored, never for use.
@@ -73,7 +75,7 @@ QString lerVersao(const IniFile& arquivo);
 QString lerUrlLogin(const IniFile& arquivo);
 QString lerUrlImagem(const IniFile& arquivo);
 // Plano read first: the load shows the logo between it and the rest.
-Todas lerTodas(const IniFile& arquivo);
+Todas lerTodas(const IniFile& arquivo, const std::string& pastaDaChave);
 
 // A page differs from the file when any of its keys holds another text, exactly and
 // case-sensitively. The schedule compares all twelve clock-time keys, positions past the list's
@@ -93,10 +95,11 @@ void gravarAoSairDaPagina(IniFile& arquivo, const Horarios& pagina);
 void gravarComTudo(IniFile& arquivo, const Horarios& pagina);
 
 // The seven account keys, the password protected.
-void gravarConta(IniFile& arquivo, const ContaAceita& conta);
+void gravarConta(IniFile& arquivo, const ContaAceita& conta, const std::string& pastaDaChave);
 // A password the file's key sealed, sealed again with the keyring's key when the keyring answers.
-void resselarSenha(IniFile& arquivo);
+void resselarSenha(IniFile& arquivo, const std::string& pastaDaChave);
 // A new file: the version, the account and every default, in the order of a new file.
-void gravarArquivoInicial(IniFile& arquivo, const ContaAceita& conta);
+void gravarArquivoInicial(IniFile& arquivo, const ContaAceita& conta,
+                          const std::string& pastaDaChave);
 
 } // namespace configuracoes

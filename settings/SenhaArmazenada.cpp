@@ -2,12 +2,13 @@
 
 #include "platform/DataProtection.h"
 
-std::string senhaParaArquivo(const std::string& senha) {
-    return protectData(senha);
+std::string senhaParaArquivo(const std::string& senha, const std::string& pastaDaChave) {
+    return protectData(senha, pastaDaChave);
 }
 
-std::optional<std::string> senhaDoArquivo(const std::string& armazenada) {
-    const UnprotectedData lida = unprotectData(armazenada);
+std::optional<std::string> senhaDoArquivo(const std::string& armazenada,
+                                          const std::string& pastaDaChave) {
+    const UnprotectedData lida = unprotectData(armazenada, pastaDaChave);
     switch (lida.status) {
     case UnprotectedData::Status::Opened:
         return lida.plain;
@@ -19,13 +20,14 @@ std::optional<std::string> senhaDoArquivo(const std::string& armazenada) {
     return std::nullopt;
 }
 
-std::optional<std::string> senhaResselada(const std::string& armazenada) {
+std::optional<std::string> senhaResselada(const std::string& armazenada,
+                                          const std::string& pastaDaChave) {
     if (protectionKeyOf(armazenada) != ProtectionKey::File)
         return std::nullopt;
-    const UnprotectedData lida = unprotectData(armazenada);
+    const UnprotectedData lida = unprotectData(armazenada, pastaDaChave);
     if (lida.status != UnprotectedData::Status::Opened)
         return std::nullopt;
-    std::string nova = protectData(lida.plain);
+    std::string nova = protectData(lida.plain, pastaDaChave);
     if (protectionKeyOf(nova) != ProtectionKey::Keyring)
         return std::nullopt;
     return nova;

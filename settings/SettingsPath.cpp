@@ -1,7 +1,6 @@
 #include "settings/SettingsPath.h"
 
 #include "platform/AtomicFile.h"
-#include "platform/UserFolders.h"
 
 #include <filesystem>
 #include <sys/stat.h>
@@ -29,17 +28,17 @@ bool isPortableCopyFolder(const std::string& folder) {
     return !installed && !error;
 }
 
-std::string settingsFolder(const std::string& chosenFolder) {
+std::string settingsFolder(const std::string& chosenFolder, const std::string& userConfigFolder) {
     if (!chosenFolder.empty())
         return chosenFolder;
     if (std::string beside = executableFolder(); isPortableCopyFolder(beside))
         return beside;
-    const std::string perUser = userConfigFolder() + "/Sentinax";
+    const std::string perUser = userConfigFolder + "/Sentinax";
     std::error_code ignored;
     std::filesystem::create_directories(perUser, ignored);
     return perUser;
 }
 
-std::string settingsFilePath(const std::string& chosenFolder) {
-    return settingsFolder(chosenFolder) + "/Sentinax.dat";
+std::string settingsFilePath(const std::string& chosenFolder, const std::string& userConfigFolder) {
+    return settingsFolder(chosenFolder, userConfigFolder) + "/Sentinax.dat";
 }

@@ -39,13 +39,14 @@ VersaoConsultada consultarVersao(const FabricaServico& servico,
     return {situacao, *resposta};
 }
 
-InstaladorNaMesa baixarInstalador(const std::string& linkDownload, const BaixarArquivo& baixar) {
+InstaladorNaMesa baixarInstalador(const std::string& linkDownload, const BaixarArquivo& baixar,
+                                  const std::string& pastaPessoal) {
     using Situacao = InstaladorNaMesa::Situacao;
     const std::optional<std::string> nome = nomeArquivoInstalador(linkDownload);
     if (!nome)
         return {};
     const QString nomeExibido = QString::fromStdString(*nome);
-    const std::string destino = userDesktopFolder() + "/" + *nome;
+    const std::string destino = userDesktopFolder(pastaPessoal) + "/" + *nome;
     if (existeNaPasta(destino))
         return {Situacao::JaBaixado, nomeExibido};
     try {

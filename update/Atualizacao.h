@@ -31,5 +31,7 @@ struct InstaladorNaMesa {
     QString nome;
 };
 
-// Puts the offered installer on the Desktop for the user to run; the client never runs it.
-InstaladorNaMesa baixarInstalador(const std::string& linkDownload, const BaixarArquivo& baixar);
+// Puts the offered installer on the Desktop for the user to run (in the home folder when there is
+// no Desktop); the client never runs it.
+InstaladorNaMesa baixarInstalador(const std::string& linkDownload, const BaixarArquivo& baixar,
+                                  const std::string& pastaPessoal);

@@ -1,6 +1,7 @@
 #include "account/PrimeiroAcesso.h"
 #include "settings/ArquivoConfiguracoes.h"
 #include "support/CaminhoConfiguracoes.h"
+#include "support/PastasDeTeste.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,7 +12,7 @@
 namespace {
 
 bool primeiroAcessoNoArquivo() {
-    ArquivoConfiguracoes arquivo(settingsFilePath());
+    ArquivoConfiguracoes arquivo(settingsFilePath(), pastaDaChave());
     return primeiroAcessoNecessario(arquivo);
 }
 

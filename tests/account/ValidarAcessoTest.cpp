@@ -1,5 +1,6 @@
 #include "service/ServicoQuarix.h"
 #include "support/ContaDeTeste.h"
+#include "support/PastasDeTeste.h"
 
 #include "account/ValidarAcesso.h"
 #include "settings/SenhaArmazenada.h"
@@ -23,7 +24,7 @@ protected:
         }
         EXPECT_NE(achado[1].str(), "s3Cr!t") << "the password is stored in plain text";
         return {std::regex_replace(bytes, linhaSenha, "Senha=*\r\n"),
-                senhaDoArquivo(achado[1].str()).value_or("<unreadable>")};
+                senhaDoArquivo(achado[1].str(), pastaDaChave()).value_or("<unreadable>")};
     }
 };
 

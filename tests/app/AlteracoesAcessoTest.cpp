@@ -4,6 +4,7 @@
 #include "settings/IniFile.h"
 #include "settings/SenhaArmazenada.h"
 #include "support/ContaDeTeste.h"
+#include "support/PastasDeTeste.h"
 #include "support/ui/CaixasGravadas.h"
 
 namespace {
@@ -19,9 +20,9 @@ protected:
     // The account as the settings load would have shown it on the page.
     void armazenar(const std::string& tipo, const std::string& plano, const std::string& login,
                    const std::string& senha, const std::string& uf) {
-        escreverConfiguracoes("[Acesso]\r\nTipo=" + tipo + "\r\nPlano=" + plano +
-                              "\r\nLogin=" + login + "\r\nSenha=" + senhaParaArquivo(senha) +
-                              "\r\nUF=" + uf + "\r\n");
+        escreverConfiguracoes(
+            "[Acesso]\r\nTipo=" + tipo + "\r\nPlano=" + plano + "\r\nLogin=" + login +
+            "\r\nSenha=" + senhaParaArquivo(senha, pastaDaChave()) + "\r\nUF=" + uf + "\r\n");
     }
 
     CaixasGravadas caixas;
@@ -104,7 +105,7 @@ TEST_F(AlteracoesAcessoTest, SimValidatesTheChangedAccountWhichTheServiceStores)
     EXPECT_NE(servidor.lastRequest().body.find(">ABC</Usuario>"), std::string::npos);
     const IniFile arquivo(caminhoConfiguracoes());
     EXPECT_EQ(arquivo.read("Acesso", "Login"), "ABC");
-    EXPECT_EQ(senhaDoArquivo(arquivo.read("Acesso", "Senha")), "Nova");
+    EXPECT_EQ(senhaDoArquivo(arquivo.read("Acesso", "Senha"), pastaDaChave()), "Nova");
     EXPECT_EQ(arquivo.read("Acesso", "UF"), "RJ");
     EXPECT_EQ(arquivo.read("Acesso", "Tipo"), "1");
     EXPECT_EQ(arquivo.read("Acesso", "Plano"), "1");

@@ -7,6 +7,7 @@
 #include "support/SoapVersionAnswer.h"
 #include "support/ui/ModalAnswerer.h"
 
+#include <QTemporaryDir>
 #include <QTimer>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@
 namespace {
 
 // The main window's start-up over a settings file with an account, the service on 127.0.0.1
-// answering getVersao with `codigo`; the logo address answers 404.
+// answering getVersao with `codigo` and serving the installer; the logo address answers 404.
 class AtualizacaoNaPartidaTest : public ::testing::Test {
 protected:
     AtualizacaoNaPartidaTest() {
@@ -27,20 +28,32 @@ protected:
     }
     ~AtualizacaoNaPartidaTest() override { std::filesystem::remove(settingsFilePath()); }
 
-    void responder(const std::string& codigo) {
+    void responder(const std::string& codigo, const std::string& link = "") {
         const std::string versao = soapVersionAnswer(
-            {codigo, "Atualização obrigatória", "Instale a versão 2.1.", "", "2.1"});
+            {codigo, "Atualização obrigatória", "Instale a versão 2.1.", link, "2.1"});
         servidor.handle([versao](const httplib::Request& pedido, httplib::Response& resposta) {
             if (pedido.method == "POST")
                 resposta.set_content(versao, "text/xml");
+            else if (pedido.path == kInstalador)
+                resposta.set_content("instalador", "application/octet-stream");
             else
                 resposta.status = 404;
         });
     }
 
+    static constexpr const char* kInstalador = "/instalador/Sentinax-2.1.exe";
     ModalAnswerer caixas;
     RecordingServer servidor;
-    ClienteSentinax cliente{{{}, [] { return true; }, {}, servidor.url()}};
+    // The home folder the client is given, with no Desktop in it.
+    const QTemporaryDir casa;
+    ClienteSentinax cliente{dependencias()};
+
+private:
+    ClienteSentinax::Dependencias dependencias() const {
+        ClienteSentinax::Dependencias dependencias{{}, [] { return true; }, {}, servidor.url()};
+        dependencias.pastasUsuario.home = casa.path().toStdString();
+        return dependencias;
+    }
 };
 
 TEST_F(AtualizacaoNaPartidaTest, ADemandedUpdateEndsTheEventLoopOnceStartUpIsDone) {
@@ -55,6 +68,19 @@ TEST_F(AtualizacaoNaPartidaTest, ADemandedUpdateEndsTheEventLoopOnceStartUpIsDon
     EXPECT_TRUE(cliente.findChild<QTimer*>("Intervalo")->isActive());
     EXPECT_TRUE(cliente.encerrado());
     EXPECT_TRUE(endRequestPending());
+}
+
+// Where the user's folders name no Desktop, the installer goes to the home the client was given.
+TEST_F(AtualizacaoNaPartidaTest, AnAcceptedInstallerGoesToTheClientsHomeWithoutADesktop) {
+    responder("1", servidor.url(kInstalador));
+    caixas.answer({"btnFechar", "btnSim"});
+
+    cliente.criarJanelaPrincipal(false);
+
+    EXPECT_EQ(caixas.titles(), (QStringList{"Problema na conexão", "Atualização obrigatória",
+                                            "Download concluído!"}));
+    EXPECT_TRUE(std::filesystem::exists(casa.filePath("Sentinax-2.1.exe").toStdString()));
+    EXPECT_FALSE(cliente.encerrado());
 }
 
 TEST_F(AtualizacaoNaPartidaTest, AFailedVersionCheckIsReportedAndStartUpGoesOn) {

@@ -7,6 +7,7 @@
 #include "settings/SenhaArmazenada.h"
 #include "support/Controles.h"
 #include "support/EndRequest.h"
+#include "support/PastasDeTeste.h"
 #include "support/ui/JanelaComArquivo.h"
 
 #include <QCheckBox>
@@ -50,7 +51,7 @@ TEST_F(CarregarConfiguracoesTest, FillsEveryPageFromTheFile) {
                  "Tipo=1",
                  "Plano=7",
                  "Login=oab12ab",
-                 "Senha=" + senhaParaArquivo("Segredo9"),
+                 "Senha=" + senhaParaArquivo("Segredo9", pastaDaChave()),
                  "UF=SP",
                  "UrlImagem=" + urlLogo(),
                  "[Aviso]",

@@ -4,6 +4,7 @@
 #include "schedule/Agendador.h"
 #include "settings/SenhaArmazenada.h"
 #include "support/Controles.h"
+#include "support/PastasDeTeste.h"
 #include "support/ui/CheckWindowFixture.h"
 
 #include <QAction>
@@ -290,7 +291,7 @@ TEST_F(MensagemReadTest, APasswordTheKeyringCannotOpenIsNeverSent) {
 TEST_F(MensagemReadTest, AClickOnTheAlertOpensTheSiteForTheStoredAccount) {
     for (const bool legivel : {true, false}) {
         answer("01", kMensagem);
-        changeStoredSetting("Acesso", "Senha", senhaParaArquivo("segredo"));
+        changeStoredSetting("Acesso", "Senha", senhaParaArquivo("segredo", pastaDaChave()));
         cliente->verificarPublicacoes();
         const QList<JanelaAlerta*> alertas = visibleAlerts();
         ASSERT_EQ(alertas.size(), 1);

@@ -3,6 +3,7 @@
 #include "settings/ArquivoConfiguracoes.h"
 #include "support/ArquivoConfiguracao.h"
 #include "support/CaminhoConfiguracoes.h"
+#include "support/PastasDeTeste.h"
 #include "support/RecordingServer.h"
 #include "support/ScopedEnvironment.h"
 #include "support/ui/ModalAnswerer.h"
@@ -40,7 +41,8 @@ protected:
 };
 
 TEST_F(RedeTest, AServiceCallPastItsDeadlineEndsAsALostConnection) {
-    const ContaConsultada conta = lerContaConsultada(ArquivoConfiguracoes(settingsFilePath()));
+    const ContaConsultada conta =
+        lerContaConsultada(ArquivoConfiguracoes(settingsFilePath(), pastaDaChave()));
     EXPECT_EQ(consultarPublicacoes(rede.servico(), conta).situacao,
               PublicacoesConsultadas::Situacao::SemConexao);
     EXPECT_LT(servidor.trickledBytes(), corpo.size());

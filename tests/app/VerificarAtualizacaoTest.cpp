@@ -2,12 +2,12 @@
 #include "app/FluxoAtualizacao.h"
 #include "app/Rede.h"
 #include "platform/HttpDownload.h"
-#include "platform/UserFolders.h"
 #include "service/ServicoQuarix.h"
 #include "settings/ArquivoConfiguracoes.h"
 #include "settings/IniFile.h"
 #include "support/Arquivos.h"
 #include "support/CaminhoConfiguracoes.h"
+#include "support/PastasDeTeste.h"
 #include "support/RecordingServer.h"
 #include "support/ScopedEnvironment.h"
 #include "support/SoapVersionAnswer.h"
@@ -91,7 +91,7 @@ protected:
         return nomes;
     }
 
-    const std::filesystem::path mesa = userHomeFolder() + "/Desktop";
+    const std::filesystem::path mesa = pastasDeTeste().home + "/Desktop";
     const std::filesystem::path instalador = mesa / "Sentinax-2.1.exe";
     RecordingServer servidor;
     ScopedEnvironment ambiente;
@@ -100,13 +100,13 @@ protected:
     // over 127.0.0.1.
     // True when the answer demands that the application end.
     static bool verificarAtualizacao() {
-        ArquivoConfiguracoes arquivo(settingsFilePath());
+        ArquivoConfiguracoes arquivo(settingsFilePath(), pastaDaChave());
         arquivo.carregar();
         return ::verificarAtualizacao([] { return obterServico(Rede::enderecoConfigurado()); },
                                       [](const std::string& endereco, const std::string& destino) {
                                           downloadToFile(endereco, destino, kDownloadLimits);
                                       },
-                                      arquivo, Apresentador());
+                                      arquivo, Apresentador(), pastasDeTeste().home);
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "settings/IniFile.h"
 #include "settings/SenhaArmazenada.h"
 #include "support/ArquivoConfiguracao.h"
+#include "support/PastasDeTeste.h"
 
 #include <QUrl>
 
@@ -64,9 +65,9 @@ TEST_F(AbrirSiteTest, TheStoredAccountIsTheOneOpened) {
     IniFile escrito(settingsFilePath());
     escrito.write("Acesso", "UrlLogin", "https://primeiro.example/%s/");
     escrito.write("Acesso", "Login", "123456");
-    escrito.write("Acesso", "Senha", senhaParaArquivo("segredo"));
+    escrito.write("Acesso", "Senha", senhaParaArquivo("segredo", pastaDaChave()));
     escrito.write("Acesso", "UF", "SP");
-    ArquivoConfiguracoes arquivo(settingsFilePath());
+    ArquivoConfiguracoes arquivo(settingsFilePath(), pastaDaChave());
     arquivo.carregar();
 
     EXPECT_EQ(abrirSiteDaContaArmazenada(arquivo), SiteDaConta::Aberto);
@@ -87,7 +88,7 @@ TEST_F(AbrirSiteTest, APasswordTheKeyringCannotOpenIsNeverUsed) {
     escrito.write("Acesso", "Login", "123456");
     escrito.write("Acesso", "Senha", "v2:" + std::string(60, 'A'));
     escrito.write("Acesso", "UF", "SP");
-    ArquivoConfiguracoes arquivo(settingsFilePath());
+    ArquivoConfiguracoes arquivo(settingsFilePath(), pastaDaChave());
     arquivo.carregar();
 
     EXPECT_EQ(abrirSiteDaContaArmazenada(arquivo), SiteDaConta::SenhaIlegivel);

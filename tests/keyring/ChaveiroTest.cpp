@@ -3,11 +3,11 @@
 #include "platform/DataProtection.h"
 #include "platform/Keyring.h"
 #include "platform/KeyringKey.h"
-#include "platform/UserFolders.h"
 #include "settings/Configuracoes.h"
 #include "settings/IniFile.h"
 #include "settings/SenhaArmazenada.h"
 #include "support/ContaDeTeste.h"
+#include "support/PastasDeTeste.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -37,7 +37,7 @@ QString secretTool(const QStringList& argumentos) {
 const QStringList kAtributosDaChave{"server", "Sentinax", "user", "chave"};
 
 std::string arquivoDaChave() {
-    return userDataFolder() + "/Sentinax/chave";
+    return pastaDaChave() + "/chave";
 }
 
 std::chrono::milliseconds desde(Clock::time_point inicio) {
@@ -54,14 +54,15 @@ protected:
         IniFile arquivo(caminhoConfiguracoes());
         configuracoes::gravarArquivoInicial(
             arquivo,
-            {"1", "5", "123456", QString::fromStdString(kSenha), "SP", "https://s/%s/", ""});
+            {"1", "5", "123456", QString::fromStdString(kSenha), "SP", "https://s/%s/", ""},
+            pastaDaChave());
     }
     std::string senhaArmazenada() const {
         return IniFile(caminhoConfiguracoes()).read("Acesso", "Senha");
     }
     // A check sends the stored password; the recording server tells what went out.
     PublicacoesConsultadas verificar() const {
-        ArquivoConfiguracoes arquivo(caminhoConfiguracoes());
+        ArquivoConfiguracoes arquivo(caminhoConfiguracoes(), pastaDaChave());
         arquivo.carregar();
         return consultarPublicacoes(servico(), lerContaConsultada(arquivo));
     }
@@ -78,15 +79,15 @@ protected:
         const std::string antes = configuracoes();
 
         EXPECT_EQ(verificar().situacao, PublicacoesConsultadas::Situacao::SenhaIlegivel);
-        ArquivoConfiguracoes configuracoesLidas(caminhoConfiguracoes());
+        ArquivoConfiguracoes configuracoesLidas(caminhoConfiguracoes(), pastaDaChave());
         configuracoesLidas.carregar();
         EXPECT_EQ(abrirSiteDaContaArmazenada(configuracoesLidas), SiteDaConta::SenhaIlegivel);
         const configuracoes::Acesso lido =
-            configuracoes::lerAcesso(IniFile(caminhoConfiguracoes()));
+            configuracoes::lerAcesso(IniFile(caminhoConfiguracoes()), pastaDaChave());
         EXPECT_TRUE(lido.senhaBloqueada);
         EXPECT_EQ(lido.senha, "");
         IniFile arquivo(caminhoConfiguracoes());
-        configuracoes::resselarSenha(arquivo);
+        configuracoes::resselarSenha(arquivo, pastaDaChave());
 
         EXPECT_TRUE(servidor.requests().empty());
         EXPECT_EQ(configuracoes(), antes);
@@ -117,7 +118,7 @@ TEST_F(Chaveiro, AValueTheFileKeySealedIsReadAndSealedWithTheKeyringsKeyOnSave) 
     EXPECT_TRUE(verificacaoEnviaASenha());
 
     IniFile arquivo(caminhoConfiguracoes());
-    configuracoes::resselarSenha(arquivo);
+    configuracoes::resselarSenha(arquivo, pastaDaChave());
 
     EXPECT_EQ(senhaArmazenada().rfind("v2:", 0), 0u);
     EXPECT_EQ(configuracoes().find(kSenha), std::string::npos);
@@ -185,9 +186,9 @@ TEST_F(Chaveiro, AKeyringThatDoesNotAnswerIsGivenUpOnInTime) {
 
     ASSERT_EQ(::kill(chaveiro, SIGSTOP), 0);
     const auto inicio = Clock::now();
-    const auto lida = senhaDoArquivo(selada);
+    const auto lida = senhaDoArquivo(selada, pastaDaChave());
     const auto leitura = desde(inicio);
-    const std::string novaSelada = senhaParaArquivo(kSenha);
+    const std::string novaSelada = senhaParaArquivo(kSenha, pastaDaChave());
     const auto gravacao = desde(inicio) - leitura;
     ::kill(chaveiro, SIGCONT);
 
@@ -195,11 +196,11 @@ TEST_F(Chaveiro, AKeyringThatDoesNotAnswerIsGivenUpOnInTime) {
     EXPECT_LT(leitura, keyringTimeLimit() + std::chrono::seconds(1));
     EXPECT_EQ(novaSelada.rfind("v1:", 0), 0u);
     EXPECT_LT(gravacao, keyringTimeLimit() + std::chrono::seconds(1));
-    EXPECT_EQ(senhaDoArquivo(novaSelada), kSenha);
+    EXPECT_EQ(senhaDoArquivo(novaSelada, pastaDaChave()), kSenha);
     EXPECT_EQ(disparos, 0);
     // Answering again, the keyring opens what its key sealed.
     forgetKeyringKey();
-    EXPECT_EQ(senhaDoArquivo(selada), kSenha);
+    EXPECT_EQ(senhaDoArquivo(selada, pastaDaChave()), kSenha);
 }
 
 class ChaveiroTrancado : public Chaveiro {};
@@ -219,11 +220,11 @@ TEST_F(ChaveiroTrancado, ALockedKeyringBlocksThePassword) {
 TEST(SemChaveiro, TheFileKeySealsAtOnce) {
     forgetKeyringKey();
     const auto inicio = Clock::now();
-    const std::string selada = senhaParaArquivo(kSenha);
+    const std::string selada = senhaParaArquivo(kSenha, pastaDaChave());
 
     EXPECT_LT(desde(inicio), keyringTimeLimit() / 2);
     EXPECT_EQ(selada.rfind("v1:", 0), 0u);
-    EXPECT_EQ(senhaDoArquivo(selada), kSenha);
+    EXPECT_EQ(senhaDoArquivo(selada, pastaDaChave()), kSenha);
 }
 
 } // namespace

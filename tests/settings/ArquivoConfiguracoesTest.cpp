@@ -1,5 +1,6 @@
 #include "settings/ArquivoConfiguracoes.h"
 #include "support/ArquivoConfiguracao.h"
+#include "support/PastasDeTeste.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ const configuracoes::ContaAceita kConta{"2", "7", "123456", "segredo", "SP", "ht
 // the next load, never half-way through an action.
 TEST_F(ArquivoConfiguracoesTest, HoldsWhatTheLastLoadRead) {
     guardar("[Acesso]\r\nPlano=1\r\n[QuarixAlerta]\r\nVersao=2.00\r\n");
-    ArquivoConfiguracoes arquivo(settingsFilePath());
+    ArquivoConfiguracoes arquivo(settingsFilePath(), pastaDaChave());
     ASSERT_TRUE(arquivo.carregar());
 
     guardar("[Acesso]\r\nPlano=5\r\n");
@@ -26,7 +27,7 @@ TEST_F(ArquivoConfiguracoesTest, HoldsWhatTheLastLoadRead) {
 }
 
 TEST_F(ArquivoConfiguracoesTest, AMissingFileLoadsAsNothing) {
-    ArquivoConfiguracoes arquivo(settingsFilePath());
+    ArquivoConfiguracoes arquivo(settingsFilePath(), pastaDaChave());
     EXPECT_FALSE(arquivo.carregar());
     EXPECT_EQ(arquivo.plano(), "");
     EXPECT_FALSE(std::filesystem::exists(settingsFilePath()));
@@ -36,7 +37,7 @@ TEST_F(ArquivoConfiguracoesTest, AMissingFileLoadsAsNothing) {
 // the program's reads see the save at once.
 TEST_F(ArquivoConfiguracoesTest, ASaveKeepsOtherWritersKeysAndIsSeenAtOnce) {
     guardar("[Personalizar]\r\nCor=Preto\r\n");
-    ArquivoConfiguracoes arquivo(settingsFilePath());
+    ArquivoConfiguracoes arquivo(settingsFilePath(), pastaDaChave());
     arquivo.carregar();
     guardar("[Personalizar]\r\nCor=Preto\r\n[Outro]\r\nChave=valor\r\n");
 
@@ -57,7 +58,7 @@ TEST_F(ArquivoConfiguracoesTest, ASaveKeepsOtherWritersKeysAndIsSeenAtOnce) {
 // save carries nothing of it.
 TEST_F(ArquivoConfiguracoesTest, AFailedSaveLeavesEverythingAsItWas) {
     guardar("[Horario]\r\nIntervalo=30 Minutos\r\nHorario0=08:00\r\n");
-    ArquivoConfiguracoes arquivo(settingsFilePath());
+    ArquivoConfiguracoes arquivo(settingsFilePath(), pastaDaChave());
     arquivo.carregar();
     const std::string antes = conteudo();
 

@@ -2,6 +2,7 @@
 #include "settings/IniFile.h"
 #include "settings/SenhaArmazenada.h"
 #include "support/Arquivos.h"
+#include "support/PastasDeTeste.h"
 
 #include <QTemporaryDir>
 #include <filesystem>
@@ -106,7 +107,7 @@ TEST_F(ConfiguracoesTest, WithEverythingSavedAnUnchosenColourOrEffectKeepsTheSto
 
 TEST_F(ConfiguracoesTest, MissingKeysReadAsEmpty) {
     EXPECT_EQ(lerPlano(arquivo), "");
-    EXPECT_EQ(lerAcesso(arquivo), Acesso{});
+    EXPECT_EQ(lerAcesso(arquivo, pastaDaChave()), Acesso{});
     EXPECT_EQ(lerNotificacoes(arquivo), Notificacoes{});
     EXPECT_EQ(lerHorarios(arquivo), Horarios{});
     EXPECT_EQ(lerPersonalizacao(arquivo), Personalizacao{});
@@ -122,8 +123,8 @@ TEST_F(ConfiguracoesTest, APasswordTheKeyringCannotOpenNowReadsAsEmptyAndBlocked
     arquivo.write("Acesso", "Senha", "v2:" + std::string(60, 'A'));
     const std::string antes = conteudo();
 
-    EXPECT_EQ(lerAcesso(arquivo), (Acesso{"1", "ABC", "", "MG", true}));
-    resselarSenha(arquivo);
+    EXPECT_EQ(lerAcesso(arquivo, pastaDaChave()), (Acesso{"1", "ABC", "", "MG", true}));
+    resselarSenha(arquivo, pastaDaChave());
     EXPECT_EQ(conteudo(), antes);
 }
 
@@ -131,7 +132,7 @@ const ContaAceita kConta{
     "1", "5", "ABC", "Segredo", "MG", "https://site/%s/", "https://site/l.jpg"};
 
 TEST_F(ConfiguracoesTest, ANewFileHoldsTheAccountAndEveryDefaultInItsOrder) {
-    gravarArquivoInicial(arquivo, kConta);
+    gravarArquivoInicial(arquivo, kConta, pastaDaChave());
 
     const std::string senha = arquivo.read("Acesso", "Senha");
     EXPECT_NE(senha, "Segredo");
@@ -143,7 +144,7 @@ TEST_F(ConfiguracoesTest, ANewFileHoldsTheAccountAndEveryDefaultInItsOrder) {
                               "[Aviso]\r\nModo=Alerta\r\nDuracao=10\r\nSemPub=0\r\n"
                               "[Horario]\r\nIntervalo=30 Minutos\r\n"
                               "[Personalizar]\r\nCor=Preto\r\nEfeito=Baixo\r\n");
-    const Todas lidas = lerTodas(arquivo);
+    const Todas lidas = lerTodas(arquivo, pastaDaChave());
     EXPECT_EQ(lidas.plano, "5");
     EXPECT_EQ(lidas.acesso, (Acesso{"1", "ABC", "Segredo", "MG"}));
     EXPECT_EQ(lidas.notificacoes, (Notificacoes{"Alerta", "10", "0"}));
@@ -156,19 +157,19 @@ TEST_F(ConfiguracoesTest, ANewFileHoldsTheAccountAndEveryDefaultInItsOrder) {
 
 TEST_F(ConfiguracoesTest, AnAcceptedAccountReplacesOnlyTheAccountKeys) {
     guardar("[Acesso]\r\nLogin=velho\r\nExtra=fica\r\n[Aviso]\r\nModo=Navegador\r\n");
-    gravarConta(arquivo, kConta);
+    gravarConta(arquivo, kConta, pastaDaChave());
     EXPECT_EQ(arquivo.read("Acesso", "Login"), "ABC");
     EXPECT_EQ(arquivo.read("Acesso", "Extra"), "fica");
     EXPECT_EQ(arquivo.read("Aviso", "Modo"), "Navegador");
     EXPECT_EQ(arquivo.read("QuarixAlerta", "Versao"), "");
-    EXPECT_EQ(lerAcesso(arquivo).senha, "Segredo");
+    EXPECT_EQ(lerAcesso(arquivo, pastaDaChave()).senha, "Segredo");
 }
 
 TEST_F(ConfiguracoesTest, APasswordStoredInPlainTextReadsAsItIs) {
     arquivo.write("Acesso", "Senha", "antiga");
-    EXPECT_EQ(lerAcesso(arquivo).senha, "antiga");
-    arquivo.write("Acesso", "Senha", senhaParaArquivo("nova"));
-    EXPECT_EQ(lerAcesso(arquivo).senha, "nova");
+    EXPECT_EQ(lerAcesso(arquivo, pastaDaChave()).senha, "antiga");
+    arquivo.write("Acesso", "Senha", senhaParaArquivo("nova", pastaDaChave()));
+    EXPECT_EQ(lerAcesso(arquivo, pastaDaChave()).senha, "nova");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "settings/IniFile.h"
 #include "settings/SenhaArmazenada.h"
 #include "support/Arquivos.h"
+#include "support/PastasDeTeste.h"
 
 #include <QTemporaryDir>
 #include <filesystem>
@@ -26,7 +27,7 @@ std::string semSenhaSelada(std::string bytes) {
     const size_t valor = inicio + chave.size();
     const size_t fim = bytes.find_first_of("\r\n", valor);
     const std::string selada = bytes.substr(valor, fim - valor);
-    const std::optional<std::string> aberta = senhaDoArquivo(selada);
+    const std::optional<std::string> aberta = senhaDoArquivo(selada, pastaDaChave());
     bytes.replace(valor, fim - valor, "<" + aberta.value_or("?") + ">");
     return bytes;
 }
@@ -60,14 +61,14 @@ TEST_F(GravacaoEmLoteTest, OneWriteLeavesTheBytesOfOneWritePerKey) {
         const char* nome;
         std::function<void(IniFile&)> gravar;
     } gravacoes[] = {
-        {"first access", [](IniFile& a) { gravarArquivoInicial(a, kConta); }},
-        {"account", [](IniFile& a) { gravarConta(a, kConta); }},
+        {"first access", [](IniFile& a) { gravarArquivoInicial(a, kConta, pastaDaChave()); }},
+        {"account", [](IniFile& a) { gravarConta(a, kConta, pastaDaChave()); }},
         {"save with everything",
          [&](IniFile& a) {
              gravarComTudo(a, aviso);
              gravarComTudo(a, horarios);
              gravarComTudo(a, personalizacao);
-             resselarSenha(a);
+             resselarSenha(a, pastaDaChave());
          }},
         {"notifications page left", [&](IniFile& a) { gravarAoSairDaPagina(a, aviso); }},
         {"schedule page left", [&](IniFile& a) { gravarAoSairDaPagina(a, horarios); }},

@@ -1,8 +1,9 @@
 #include "settings/SenhaArmazenada.h"
 #include "platform/DataProtection.h"
-#include "platform/UserFolders.h"
 #include "support/Arquivos.h"
+#include "support/PastasDeTeste.h"
 
+#include <QTemporaryDir>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -13,62 +14,76 @@
 namespace {
 
 const std::string keyFile() {
-    return userDataFolder() + "/Sentinax/chave";
+    return pastaDaChave() + "/chave";
 }
 
 TEST(SenhaArmazenada, RoundTripsWithoutStoringThePlainText) {
     const std::string senha = "Açaí&<pass> 1";
-    const std::string armazenada = senhaParaArquivo(senha);
+    const std::string armazenada = senhaParaArquivo(senha, pastaDaChave());
     EXPECT_EQ(armazenada.rfind("v1:", 0), 0u);
     EXPECT_EQ(armazenada.find(senha), std::string::npos);
-    EXPECT_EQ(senhaDoArquivo(armazenada), senha);
+    EXPECT_EQ(senhaDoArquivo(armazenada, pastaDaChave()), senha);
     // A fresh nonce each time: equal passwords do not give equal blobs.
-    EXPECT_NE(senhaParaArquivo(senha), armazenada);
+    EXPECT_NE(senhaParaArquivo(senha, pastaDaChave()), armazenada);
 }
 
 TEST(SenhaArmazenada, TheKeyIsPrivateToTheUser) {
-    senhaParaArquivo("x");
+    senhaParaArquivo("x", pastaDaChave());
     struct stat info {};
     ASSERT_EQ(::stat(keyFile().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
+// The key is kept in the folder it is given; from a folder without it, what it sealed cannot be
+// opened, and is not taken as the password either.
+TEST(SenhaArmazenada, TheKeyFileIsKeptInTheFolderGiven) {
+    const QTemporaryDir dados;
+    const std::string pasta = dados.path().toStdString() + "/Sentinax";
+    const std::string outraPasta = dados.path().toStdString() + "/Outra";
+    const std::string armazenada = senhaParaArquivo("segredo", pasta);
+
+    EXPECT_TRUE(std::filesystem::is_regular_file(pasta + "/chave"));
+    EXPECT_EQ(senhaDoArquivo(armazenada, pasta), "segredo");
+    EXPECT_EQ(senhaDoArquivo(armazenada, outraPasta), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(outraPasta));
+}
+
 TEST(SenhaArmazenada, WhatCannotBeUnprotectedIsTakenAsThePassword) {
-    const std::string valid = senhaParaArquivo("segredo");
+    const std::string valid = senhaParaArquivo("segredo", pastaDaChave());
     std::string tampered = valid;
     tampered[tampered.size() - 3] = tampered[tampered.size() - 3] == 'A' ? 'B' : 'A';
     const std::string cases[] = {
         "senhaAntiga", "", "v1:", "v1:não é base64!", tampered, "v1:" + std::string(40, 'A')};
     for (const std::string& stored : cases)
-        EXPECT_EQ(senhaDoArquivo(stored), stored) << stored;
+        EXPECT_EQ(senhaDoArquivo(stored, pastaDaChave()), stored) << stored;
 }
 
 // Here no keyring answers: what its key sealed cannot be opened, and is never the password.
 TEST(SenhaArmazenada, WhatTheKeyringsKeySealedIsNeverTakenAsThePassword) {
-    const std::string valid = senhaParaArquivo("segredo");
+    const std::string valid = senhaParaArquivo("segredo", pastaDaChave());
     const std::string cases[] = {"v2:", "v2:não é base64!", "v2:" + valid.substr(3),
                                  "v2:" + std::string(40, 'A')};
     for (const std::string& stored : cases) {
-        EXPECT_EQ(senhaDoArquivo(stored), std::nullopt) << stored;
-        EXPECT_EQ(senhaResselada(stored), std::nullopt) << stored;
+        EXPECT_EQ(senhaDoArquivo(stored, pastaDaChave()), std::nullopt) << stored;
+        EXPECT_EQ(senhaResselada(stored, pastaDaChave()), std::nullopt) << stored;
     }
     // Without a keyring nothing is sealed again.
-    EXPECT_EQ(senhaResselada(valid), std::nullopt);
+    EXPECT_EQ(senhaResselada(valid, pastaDaChave()), std::nullopt);
 }
 
 TEST(SenhaArmazenada, AnotherUsersKeyCannotReadIt) {
-    const std::string stored = senhaParaArquivo("segredo");
+    const std::string stored = senhaParaArquivo("segredo", pastaDaChave());
     std::filesystem::remove(keyFile());
-    const std::string novo = senhaParaArquivo("novo");
-    EXPECT_EQ(senhaDoArquivo(stored), stored);
-    EXPECT_EQ(senhaDoArquivo(novo), "novo");
+    const std::string novo = senhaParaArquivo("novo", pastaDaChave());
+    EXPECT_EQ(senhaDoArquivo(stored, pastaDaChave()), stored);
+    EXPECT_EQ(senhaDoArquivo(novo, pastaDaChave()), "novo");
 }
 
 // Only a key file of the user's own counts. Anything else where the key belongs (perhaps put there
 // to learn the password) leaves a sealed value unopened, so that it is never sent; the next save
 // puts a fresh key of the user's own in its place, never writing through a link.
 TEST(SenhaArmazenada, OnlyAKeyFileOfTheUsersOwnIsUsed) {
-    const std::string elsewhere = userDataFolder() + "/alheia";
+    const std::string elsewhere = pastasDeTeste().data + "/alheia";
     struct Case {
         const char* name;
         std::function<void()> place; // with the key that sealed the value moved to `elsewhere`
@@ -98,18 +113,18 @@ TEST(SenhaArmazenada, OnlyAKeyFileOfTheUsersOwnIsUsed) {
             continue;
         std::filesystem::remove_all(keyFile());
         std::filesystem::remove(elsewhere);
-        const std::string stored = senhaParaArquivo("segredo");
+        const std::string stored = senhaParaArquivo("segredo", pastaDaChave());
         std::filesystem::rename(keyFile(), elsewhere);
         const std::string elsewhereBytes = lerArquivo(elsewhere);
         c.place();
 
-        EXPECT_EQ(senhaDoArquivo(stored), std::nullopt) << c.name;
+        EXPECT_EQ(senhaDoArquivo(stored, pastaDaChave()), std::nullopt) << c.name;
         if (!c.replacedOnSave) {
-            EXPECT_THROW(senhaParaArquivo("novo"), std::exception) << c.name;
+            EXPECT_THROW(senhaParaArquivo("novo", pastaDaChave()), std::exception) << c.name;
             continue;
         }
-        const std::string renewed = senhaParaArquivo("novo");
-        EXPECT_EQ(senhaDoArquivo(renewed), "novo") << c.name;
+        const std::string renewed = senhaParaArquivo("novo", pastaDaChave());
+        EXPECT_EQ(senhaDoArquivo(renewed, pastaDaChave()), "novo") << c.name;
         struct stat info {};
         ASSERT_EQ(::lstat(keyFile().c_str(), &info), 0) << c.name;
         EXPECT_TRUE(S_ISREG(info.st_mode)) << c.name;
@@ -127,7 +142,7 @@ TEST(SenhaArmazenada, ProcessesStartingTogetherAgreeOnOneKey) {
     for (auto& p : pipes) {
         ASSERT_EQ(::pipe(p), 0);
         if (::fork() == 0) {
-            const std::string blob = protectData("mesma");
+            const std::string blob = protectData("mesma", pastaDaChave());
             ::write(p[1], blob.data(), blob.size());
             ::_exit(0);
         }
@@ -139,7 +154,7 @@ TEST(SenhaArmazenada, ProcessesStartingTogetherAgreeOnOneKey) {
         for (ssize_t n; (n = ::read(p[0], buffer, sizeof buffer)) > 0;)
             blob.append(buffer, static_cast<size_t>(n));
         ::close(p[0]);
-        EXPECT_EQ(unprotectData(blob).plain, "mesma");
+        EXPECT_EQ(unprotectData(blob, pastaDaChave()).plain, "mesma");
     }
     while (::wait(nullptr) > 0) {
     }

@@ -1,4 +1,5 @@
 #include "support/CaminhoConfiguracoes.h"
+#include "support/PastasDeTeste.h"
 
 #include <QTemporaryDir>
 #include <filesystem>
@@ -60,12 +61,14 @@ TEST(SettingsPath, AWritableFolderOfAnotherUserIsNoPortableCopy) {
 
 TEST(SettingsPath, TheChosenFolderComesFirstThenThePortableCopy) {
     QTemporaryDir pasta;
-    EXPECT_EQ(settingsFolder(pasta.path().toStdString()), pasta.path().toStdString());
-    EXPECT_EQ(settingsFilePath(pasta.path().toStdString()),
+    const std::string configuracao = pastasDeTeste().config;
+    EXPECT_EQ(settingsFolder(pasta.path().toStdString(), configuracao), pasta.path().toStdString());
+    EXPECT_EQ(settingsFilePath(pasta.path().toStdString(), configuracao),
               pasta.path().toStdString() + "/Sentinax.dat");
 
     // The tests run from a build folder the user owns: a portable copy.
-    EXPECT_EQ(settingsFolder(""), fs::read_symlink("/proc/self/exe").parent_path().string());
+    EXPECT_EQ(settingsFolder("", configuracao),
+              fs::read_symlink("/proc/self/exe").parent_path().string());
 }
 
 } // namespace

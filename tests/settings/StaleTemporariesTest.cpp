@@ -1,7 +1,7 @@
-#include "platform/UserFolders.h"
 #include "settings/IniFile.h"
 #include "settings/SenhaArmazenada.h"
 #include "support/CaminhoConfiguracoes.h"
+#include "support/PastasDeTeste.h"
 
 #include <chrono>
 #include <fcntl.h>
@@ -106,10 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
                              [] { return fs::path(settingsFilePath()).parent_path().string(); },
                              ".sentinax-",
                              [] { IniFile(settingsFilePath()).write("Aviso", "Modo", "Alerta"); }},
-                      Writer{"key", [] { return userDataFolder() + "/Sentinax"; }, ".chave-",
+                      Writer{"key", pastaDaChave, ".chave-",
                              [] {
-                                 fs::remove(userDataFolder() + "/Sentinax/chave");
-                                 senhaParaArquivo("segredo");
+                                 fs::remove(pastaDaChave() + "/chave");
+                                 senhaParaArquivo("segredo", pastaDaChave());
                              }}),
     [](const auto& info) { return std::string(info.param.name); });
 

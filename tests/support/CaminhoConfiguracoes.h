@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/SettingsPath.h"
+#include "support/PastasDeTeste.h"
 
 #include <cstdlib>
 #include <string>
@@ -9,5 +10,5 @@
 // client reads it when it is built.
 inline std::string settingsFilePath() {
     const char* pasta = std::getenv("SENTINAX_SETTINGS_DIR");
-    return settingsFilePath(pasta ? pasta : "");
+    return settingsFilePath(pasta ? pasta : "", pastasDeTeste().config);
 }

@@ -4,6 +4,7 @@
 #include "service/Registros.h"
 #include "settings/ArquivoConfiguracoes.h"
 #include "support/Arquivos.h"
+#include "support/PastasDeTeste.h"
 #include "support/RecordingServer.h"
 #include "support/ScopedEnvironment.h"
 
@@ -36,7 +37,7 @@ protected:
 
     // The settings as the program holds them after loading the file as it is now.
     ArquivoConfiguracoes& carregado() {
-        arquivo_.emplace(caminhoConfiguracoes());
+        arquivo_.emplace(caminhoConfiguracoes(), pastaDaChave());
         arquivo_->carregar();
         return *arquivo_;
     }

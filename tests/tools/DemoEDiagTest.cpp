@@ -1,6 +1,7 @@
 #include "settings/Configuracoes.h"
 #include "settings/IniFile.h"
 #include "support/CaminhoConfiguracoes.h"
+#include "support/PastasDeTeste.h"
 #include "support/RecordingServer.h"
 #include "support/ScopedEnvironment.h"
 
@@ -198,7 +199,7 @@ protected:
 
     // The account as an accepted login stores it: its password sealed with the key file.
     static void contaSelada(IniFile& arquivo) {
-        configuracoes::gravarArquivoInicial(arquivo, kContaSalva);
+        configuracoes::gravarArquivoInicial(arquivo, kContaSalva, pastaDaChave());
     }
     // The same account with another stored password text.
     static void ContaComSenha(IniFile& arquivo, const std::string& armazenada) {

@@ -1,9 +1,11 @@
 #include "tools/diag/DiagConta.h"
 
 #include "app/CaminhoConfiguracoes.h"
+#include "app/PastasUsuario.h"
 #include "app/Rede.h"
 #include "check/ConsultaPublicacoes.h"
 #include "platform/DataProtection.h"
+#include "platform/FileKey.h"
 #include "platform/SystemProxy.h"
 #include "service/ServicoQuarixSoap.h"
 #include "settings/ArquivoConfiguracoes.h"
@@ -89,13 +91,15 @@ int executarConta(const ComandoConta& comando, std::ostream& saida, std::ostream
     std::optional<ServicoQuarixSoap> servico;
     int status = kDiagFalha;
     try {
-        const std::string caminho =
-            comando.configuracoes.empty() ? caminhoConfiguracoesDaPartida() : comando.configuracoes;
+        const UserFolders pastas = pastasUsuarioDaPartida();
+        const std::string caminho = comando.configuracoes.empty()
+                                        ? caminhoConfiguracoesDaPartida(pastas.config)
+                                        : comando.configuracoes;
         relatorio["arquivo"] = QString::fromStdString(caminho);
         std::error_code erro;
         if (!std::filesystem::exists(caminho, erro))
             throw std::runtime_error("o arquivo de configurações não existe");
-        ArquivoConfiguracoes arquivo(caminho);
+        ArquivoConfiguracoes arquivo(caminho, fileKeyFolder(pastas));
         arquivo.carregar();
         const std::string armazenada = arquivo.senhaArmazenada().toStdString();
         concluido("conta");

@@ -7,6 +7,7 @@
 #include "support/Arquivos.h"
 #include "support/Controles.h"
 #include "support/EndRequest.h"
+#include "support/PastasDeTeste.h"
 #include "support/ui/CheckWindowFixture.h"
 
 #include <QAction>
@@ -244,11 +245,12 @@ TEST_F(MainWindowTest, SavingAChangedAccountShowsTheStoredTypeAndPlanAgain) {
         EXPECT_EQ(controle(janela, "rdbEmGrupo")->isHidden(), caso.grupoOculto) << caso.nome;
         EXPECT_EQ(logoRequests(), logos + 1) << caso.nome;
         EXPECT_EQ(controle<QLineEdit>(janela, "edtSenha")->text(), "Nova") << caso.nome;
-        EXPECT_EQ(senhaDoArquivo(IniFile(settingsFilePath()).read("Acesso", "Senha")),
-                  caso.senhaGravada.toStdString())
+        EXPECT_EQ(
+            senhaDoArquivo(IniFile(settingsFilePath()).read("Acesso", "Senha"), pastaDaChave()),
+            caso.senhaGravada.toStdString())
             << caso.nome;
         // The next case starts from the stored account.
-        changeStoredSetting("Acesso", "Senha", senhaParaArquivo("segredo"));
+        changeStoredSetting("Acesso", "Senha", senhaParaArquivo("segredo", pastaDaChave()));
         changeStoredSetting("Acesso", "Tipo", "2");
         changeStoredSetting("Acesso", "Plano", "7");
     }

@@ -4,6 +4,7 @@
 #include "settings/ArquivoConfiguracoes.h"
 #include "support/ArquivoConfiguracao.h"
 #include "support/Controles.h"
+#include "support/PastasDeTeste.h"
 #include "support/ui/ModalAnswerer.h"
 
 #include <QCheckBox>
@@ -34,7 +35,7 @@ protected:
     }
     // Left with the settings loaded from the file as it is now.
     void sairDaPagina() {
-        ArquivoConfiguracoes arquivo(settingsFilePath());
+        ArquivoConfiguracoes arquivo(settingsFilePath(), pastaDaChave());
         arquivo.carregar();
         oferecerGravacao(pagina.valores(), arquivo, Apresentador());
     }

@@ -6,6 +6,7 @@
 #include "settings/SenhaArmazenada.h"
 #include "support/ArquivoConfiguracao.h"
 #include "support/Controles.h"
+#include "support/PastasDeTeste.h"
 #include "support/ui/Alertas.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ protected:
         ArquivoConfiguracao::SetUp();
         IniFile arquivo(settingsFilePath());
         arquivo.write("Acesso", "Login", "123456");
-        arquivo.write("Acesso", "Senha", senhaParaArquivo("segredo"));
+        arquivo.write("Acesso", "Senha", senhaParaArquivo("segredo", pastaDaChave()));
         arquivo.write("Acesso", "UF", "SP");
         arquivo.write("Acesso", "UrlLogin", "https://site.example/%s/");
         abridorAnterior = replaceUrlOpenAction([this](const QUrl& url) { abertos << url; });

@@ -5,6 +5,7 @@
 #include "settings/ArquivoConfiguracoes.h"
 #include "support/ArquivoConfiguracao.h"
 #include "support/Controles.h"
+#include "support/PastasDeTeste.h"
 #include "support/ui/ModalAnswerer.h"
 
 #include <QComboBox>
@@ -49,7 +50,7 @@ protected:
     QLabel* lblContagem() { return controle<QLabel>(&pagina, "lblContagem"); }
     // Left with the settings loaded from the file as it is now.
     void sairDaPagina() {
-        ArquivoConfiguracoes arquivo(settingsFilePath());
+        ArquivoConfiguracoes arquivo(settingsFilePath(), pastaDaChave());
         arquivo.carregar();
         oferecerGravacao(pagina.valores(), arquivo, Apresentador());
     }

@@ -11,6 +11,7 @@
 #include "support/CaminhoConfiguracoes.h"
 #include "support/ContaDeTeste.h"
 #include "support/Controles.h"
+#include "support/PastasDeTeste.h"
 #include "support/RecordingServer.h"
 #include "support/ScopedEnvironment.h"
 #include "support/SoapVersionAnswer.h"
@@ -132,7 +133,7 @@ private:
         file.write("Acesso", "Tipo", "2");
         file.write("Acesso", "Plano", "7");
         file.write("Acesso", "Login", "123456");
-        file.write("Acesso", "Senha", senhaParaArquivo("segredo"));
+        file.write("Acesso", "Senha", senhaParaArquivo("segredo", pastaDaChave()));
         file.write("Acesso", "UF", "SP");
         file.write("Acesso", "UrlLogin", servidor.url("/entrar/%s/"));
         file.write("Acesso", "UrlImagem", servidor.url("/logo.jpg"));
