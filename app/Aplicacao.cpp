@@ -4,7 +4,6 @@
 #include "app/InstanciaUnica.h"
 #include "app/OpcoesLinha.h"
 #include "app/ui/CaixaMensagem.h"
-#include "app/ui/CaixasDoPrograma.h"
 #include "platform/ExecucaoProtegida.h"
 #include "platform/FreeMemory.h"
 #include "platform/SessionBus.h"
@@ -24,9 +23,8 @@ void preferirX11() {
 int recusarSegundaInstancia(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(tituloAplicacao);
-    CaixaMensagem::mostrarCaixaMensagem(
-        "Sentinax já esta em execução!",
-        "Outra instância do Sentinax já está sendo executado neste computador.");
+    CaixaMensagem::mostrar("Sentinax já esta em execução!",
+                           "Outra instância do Sentinax já está sendo executado neste computador.");
     return 0;
 }
 
@@ -58,8 +56,6 @@ int executarSentinax(int argc, char** argv) {
         return recusarSegundaInstancia(argc, argv);
 
     Aplicacao app(argc, argv);
-    CaixasDoPrograma caixas;
-    instalarCaixas(&caixas);
     {
         ClienteSentinax::Dependencias dependencias;
         dependencias.relatorAntesDaJanela = mostrarFalhaPadrao;
@@ -72,6 +68,5 @@ int executarSentinax(int argc, char** argv) {
             app.exec();
         app.relatarFalhasCom({});
     }
-    instalarCaixas(nullptr);
     return 0;
 }

@@ -4,11 +4,11 @@
 #include "settings/TextoFirewall.h"
 
 void Apresentador::mostrarFalhaConexao() const {
-    mostrarCaixaMensagem("Problema na conexão", "Erro ao conectar com o servidor");
+    caixas_.mostrarMensagem("Problema na conexão", "Erro ao conectar com o servidor");
 }
 
 void Apresentador::mostrarChaveiroBloqueado() const {
-    mostrarCaixaMensagem(
+    caixas_.mostrarMensagem(
         "Chaveiro bloqueado",
         "O chaveiro da área de trabalho está bloqueado ou indisponível, por isso não "
         "foi possível ler a senha salva. Desbloqueie o chaveiro ou digite a senha "
@@ -16,35 +16,36 @@ void Apresentador::mostrarChaveiroBloqueado() const {
 }
 
 void Apresentador::mostrarFalhaConfiguracoes(const QString& titulo) const {
-    mostrarCaixaMensagem(titulo, kTextoFirewall);
+    caixas_.mostrarMensagem(titulo, kTextoFirewall);
 }
 
 bool Apresentador::aceitaGravarAoFechar() const {
-    return mostrarCaixaConfirmacao(
+    return caixas_.mostrarConfirmacao(
         "Você alterou as configurações do programa.",
         "Deseja gravar essas alterações agora? Se clicar em \"Não\", as mudanças serão "
         "descartadas e voltarão ao estado anterior.");
 }
 
 bool Apresentador::aceitaGravarAlteracoes() const {
-    return mostrarCaixaConfirmacao(
+    return caixas_.mostrarConfirmacao(
         "Deseja salvar suas configurações?",
         "Você alterou dados nesta tela. Se sair sem salvá-las, eles serão perdidos");
 }
 
 void Apresentador::mostrarAcessoIncompleto() const {
-    mostrarCaixaMensagem("Informações imcomplentas os inexistentes!",
-                         "Você não preencheu alguns campos necessários à execução do Sentinax. Por "
-                         "favor, verifique se forneceu corretamente todos os dados. ");
+    caixas_.mostrarMensagem(
+        "Informações imcomplentas os inexistentes!",
+        "Você não preencheu alguns campos necessários à execução do Sentinax. Por "
+        "favor, verifique se forneceu corretamente todos os dados. ");
 }
 
 void Apresentador::mostrarFalhaVerificacaoVersao() const {
-    mostrarCaixaMensagem("Erro ao tentar verificar a atualização do Sentinax!", kTextoFirewall);
+    caixas_.mostrarMensagem("Erro ao tentar verificar a atualização do Sentinax!", kTextoFirewall);
 }
 
 bool Apresentador::aceitaAtualizacao(const RetornoGetVersao& oferta) const {
-    return mostrarCaixaConfirmacao(QString::fromStdString(oferta.Titulo),
-                                   QString::fromStdString(oferta.Mensagem));
+    return caixas_.mostrarConfirmacao(QString::fromStdString(oferta.Titulo),
+                                      QString::fromStdString(oferta.Mensagem));
 }
 
 void Apresentador::mostrar(const InstaladorNaMesa& instalador) const {
@@ -54,16 +55,16 @@ void Apresentador::mostrar(const InstaladorNaMesa& instalador) const {
         // A failed download is not told: the offer comes again at the next start.
         break;
     case InstaladorNaMesa::Situacao::JaBaixado:
-        mostrarCaixaMensagem(
+        caixas_.mostrarMensagem(
             "Você já fez o download da atualização!",
             "Para substituir a versão atual pela mais recente, é necessário executar o arquivo " +
                 instalador.nome + ", que foi posto em sua área de trabalho.");
         break;
     case InstaladorNaMesa::Situacao::Baixado:
-        mostrarCaixaMensagem("Download concluído!",
-                             "O arquivo atualizado foi posto em sua área de trabalho. "
-                             "Para instalar a nova versão, execute \"" +
-                                 instalador.nome + "\"");
+        caixas_.mostrarMensagem("Download concluído!",
+                                "O arquivo atualizado foi posto em sua área de trabalho. "
+                                "Para instalar a nova versão, execute \"" +
+                                    instalador.nome + "\"");
         break;
     }
 }
@@ -92,8 +93,8 @@ void Apresentador::mostrar(const AcessoValidado& validado) const {
         break;
     case AcessoValidado::Situacao::Recusado:
     case AcessoValidado::Situacao::Aceito:
-        mostrarCaixaMensagem(QString::fromStdString(validado.retorno.Titulo),
-                             QString::fromStdString(validado.retorno.Mensagem));
+        caixas_.mostrarMensagem(QString::fromStdString(validado.retorno.Titulo),
+                                QString::fromStdString(validado.retorno.Mensagem));
         break;
     }
 }
@@ -102,21 +103,21 @@ void Apresentador::mostrarRecusa(regrasHorarios::Inclusao motivo) const {
     using regrasHorarios::Inclusao;
     switch (motivo) {
     case Inclusao::FormatoInvalido:
-        mostrarCaixaMensagem("Você informou um formato inválido de hora!",
-                             "Por favor, verifique se digitou corretamente o horário que deseja "
-                             "adicionar à lista.");
+        caixas_.mostrarMensagem("Você informou um formato inválido de hora!",
+                                "Por favor, verifique se digitou corretamente o horário que deseja "
+                                "adicionar à lista.");
         break;
     case Inclusao::Repetida:
-        mostrarCaixaMensagem("O horário informado já existe na lista!",
-                             "Você terá de digitar um horário diferente.");
+        caixas_.mostrarMensagem("O horário informado já existe na lista!",
+                                "Você terá de digitar um horário diferente.");
         break;
     case Inclusao::IntervaloCurto:
-        mostrarCaixaMensagem(
+        caixas_.mostrarMensagem(
             "O intervalo de horário informado é inválido!",
             "Você terá de digitar um horário com um intervalo de no mínimo 15 minutos.");
         break;
     case Inclusao::ListaCheia:
-        mostrarCaixaMensagem(
+        caixas_.mostrarMensagem(
             "Não é possível adicionar outros horários à lista!",
             "Você pode cadastrar no máximo 12 itens. Se quiser adicionar um horário "
             "diferente, terá de excluir algum outro.");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/ValidarAcesso.h"
+#include "app/ui/Caixas.h"
 #include "check/ConsultaPublicacoes.h"
 #include "schedule/RegrasHorarios.h"
 #include "update/Atualizacao.h"
@@ -9,6 +10,8 @@
 // each outcome becomes the program's boxes, with their titles, texts and answers.
 class Apresentador {
 public:
+    explicit Apresentador(Caixas& caixas) : caixas_(caixas) {}
+
     void mostrarFalhaConexao() const;
     // The stored password cannot be read now.
     void mostrarChaveiroBloqueado() const;
@@ -29,4 +32,7 @@ public:
     void mostrarRecusa(regrasHorarios::Inclusao motivo) const;
     // A check that found no answer to show.
     void mostrar(const PublicacoesConsultadas& consulta) const;
+
+private:
+    Caixas& caixas_;
 };

@@ -35,6 +35,7 @@ ClienteSentinax::ClienteSentinax(Dependencias dependencias)
     : dependencias_(completas(std::move(dependencias))),
       arquivo_(dependencias_.caminhoConfiguracoes, fileKeyFolder(dependencias_.pastasUsuario)),
       rede_(dependencias_.limites, dependencias_.enderecoServico),
+      apresentador_(dependencias_.caixas ? *dependencias_.caixas : caixasDoPrograma_),
       agendador_(new Agendador({dependencias_.relogio,
                                 [this] { return paginas().acesso->valores().completo(); },
                                 [this] { return horariosListados(); }},

@@ -4,6 +4,7 @@
 #include "app/CaminhoConfiguracoes.h"
 #include "app/PastasUsuario.h"
 #include "app/Rede.h"
+#include "app/ui/CaixasDoPrograma.h"
 #include "app/ui/JanelaPrincipal.h"
 #include "check/SinalPendencia.h"
 #include "platform/ExecucaoProtegida.h"
@@ -43,6 +44,8 @@ public:
         // nothing but the log when left empty. Afterwards failures are only logged, so that the
         // window is never covered by error boxes.
         RelatorFalhas relatorAntesDaJanela = {};
+        // The boxes the presenter opens: the program's own when left empty.
+        Caixas* caixas = nullptr;
     };
 
     ClienteSentinax();
@@ -120,6 +123,7 @@ private:
     // Sentinax.dat, held once.
     ArquivoConfiguracoes arquivo_;
     Rede rede_;
+    CaixasDoPrograma caixasDoPrograma_;
     // Tells the user what the operations found.
     Apresentador apresentador_;
     SinalPendencia pendencia_;

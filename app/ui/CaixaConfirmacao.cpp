@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <memory>
 
-bool CaixaConfirmacao::mostrarCaixaConfirmacao(const QString& titulo, const QString& mensagem) {
+bool CaixaConfirmacao::perguntar(const QString& titulo, const QString& mensagem) {
     auto caixa = std::make_unique<CaixaConfirmacao>();
     caixa->lblTitulo->setText(titulo);
     caixa->lblMensagem->setText(mensagem);

@@ -9,7 +9,7 @@ class FlatImageButton;
 class CaixaConfirmacao : public QDialog {
     Q_OBJECT
 public:
-    static bool mostrarCaixaConfirmacao(const QString& titulo, const QString& mensagem);
+    static bool perguntar(const QString& titulo, const QString& mensagem);
 
     explicit CaixaConfirmacao(QWidget* parent = nullptr);
 

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <memory>
 
-void CaixaMensagem::mostrarCaixaMensagem(const QString& titulo, const QString& mensagem) {
+void CaixaMensagem::mostrar(const QString& titulo, const QString& mensagem) {
     // Each call owns its own box: a box opened by a timer while another is shown lives and dies
     // independently of it.
     auto caixa = std::make_unique<CaixaMensagem>();

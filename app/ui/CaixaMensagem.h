@@ -9,7 +9,7 @@ class FlatImageButton;
 class CaixaMensagem : public QDialog {
     Q_OBJECT
 public:
-    static void mostrarCaixaMensagem(const QString& titulo, const QString& mensagem);
+    static void mostrar(const QString& titulo, const QString& mensagem);
 
     explicit CaixaMensagem(QWidget* parent = nullptr);
 

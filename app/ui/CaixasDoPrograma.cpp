@@ -4,9 +4,9 @@
 #include "app/ui/CaixaMensagem.h"
 
 void CaixasDoPrograma::mostrarMensagem(const QString& titulo, const QString& mensagem) {
-    CaixaMensagem::mostrarCaixaMensagem(titulo, mensagem);
+    CaixaMensagem::mostrar(titulo, mensagem);
 }
 
 bool CaixasDoPrograma::mostrarConfirmacao(const QString& titulo, const QString& mensagem) {
-    return CaixaConfirmacao::mostrarCaixaConfirmacao(titulo, mensagem);
+    return CaixaConfirmacao::perguntar(titulo, mensagem);
 }

@@ -37,7 +37,7 @@ TEST_F(AlteracoesAcessoTest, AMissingFieldIsToldAndAsksNothingElse) {
     };
     for (const auto& pagina : casos) {
         const qsizetype caixasAntes = caixas.seen().size();
-        EXPECT_EQ(verificarAlteracoesAcesso(pagina, servico(), carregado(), Apresentador()),
+        EXPECT_EQ(verificarAlteracoesAcesso(pagina, servico(), carregado(), Apresentador(caixas)),
                   AlteracoesAcesso::Incompleto);
         EXPECT_EQ(caixas.seen().mid(caixasAntes), QStringList{kIncompletos});
     }
@@ -48,9 +48,9 @@ TEST_F(AlteracoesAcessoTest, BlanksOnlyAreNoMissingField) {
     armazenar("2", "0", "abc", "s", "SP");
     caixas.answer({"btnNao"});
 
-    EXPECT_EQ(
-        verificarAlteracoesAcesso({"2", " ", " ", "SP"}, servico(), carregado(), Apresentador()),
-        AlteracoesAcesso::Mantido);
+    EXPECT_EQ(verificarAlteracoesAcesso({"2", " ", " ", "SP"}, servico(), carregado(),
+                                        Apresentador(caixas)),
+              AlteracoesAcesso::Mantido);
 
     EXPECT_EQ(caixas.seen(), QStringList{kPerguntaSalvar});
 }
@@ -77,7 +77,7 @@ TEST_F(AlteracoesAcessoTest, ThePageIsComparedWithTheFileBeforeAskingToSave) {
         const qsizetype caixasAntes = caixas.seen().size();
 
         EXPECT_EQ(verificarAlteracoesAcesso({"1", "ABC", "Senha", "SP"}, servico(), carregado(),
-                                            Apresentador()),
+                                            Apresentador(caixas)),
                   AlteracoesAcesso::Mantido)
             << caso.nome;
 
@@ -97,7 +97,7 @@ TEST_F(AlteracoesAcessoTest, SimValidatesTheChangedAccountWhichTheServiceStores)
     caixas.answer({"btnSim"});
 
     EXPECT_EQ(verificarAlteracoesAcesso({"0", "ABC", "Nova", "RJ"}, servico(), carregado(),
-                                        Apresentador()),
+                                        Apresentador(caixas)),
               AlteracoesAcesso::Validado);
 
     EXPECT_EQ(caixas.seen(), (QStringList{kPerguntaSalvar, "Bem-vindo!|Seu acesso foi liberado."}));
@@ -122,7 +122,7 @@ TEST_F(AlteracoesAcessoTest, ARejectedAccountIsValidatedButLeavesTheFile) {
     caixas.answer({"btnSim"});
 
     EXPECT_EQ(verificarAlteracoesAcesso({"0", "ABC", "Errada", "SP"}, servico(), carregado(),
-                                        Apresentador()),
+                                        Apresentador(caixas)),
               AlteracoesAcesso::Validado);
 
     EXPECT_EQ(caixas.seen(), (QStringList{kPerguntaSalvar, "Acesso negado|Senha inválida."}));

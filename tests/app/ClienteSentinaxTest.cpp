@@ -5,6 +5,7 @@
 #include "support/ContaDeTeste.h"
 #include "support/Controles.h"
 #include "support/EndRequest.h"
+#include "support/ui/CaixasGravadas.h"
 #include "support/ui/ModalAnswerer.h"
 
 #include <QComboBox>
@@ -134,6 +135,20 @@ TEST_F(ClienteSentinaxTest, FailuresAreShownOnlyUntilTheMainWindowExists) {
     comRelator.relatarFalha("depois");
 
     EXPECT_EQ(mostradas, QStringList{"antes"});
+}
+
+TEST_F(ClienteSentinaxTest, ItsBoxesAreTheOnesItIsGiven) {
+    CaixasGravadas gravadas;
+    ClienteSentinax::Dependencias dependencias{{}, [] { return true; }, {}, "http://127.0.0.1:9/"};
+    dependencias.caixas = &gravadas;
+    ClienteSentinax comCaixas(std::move(dependencias));
+    escreverConfiguracoes("[Acesso]\r\nPlano=5\r\n");
+
+    comCaixas.criarJanelaPrincipal(false);
+
+    EXPECT_TRUE(gravadas.titles().contains("Problema na conexão"))
+        << gravadas.seen().join("\n").toStdString();
+    EXPECT_TRUE(caixas.seen().isEmpty()) << caixas.seen().join("\n").toStdString();
 }
 
 } // namespace

@@ -99,14 +99,14 @@ protected:
     // The version check as the client runs it on the file as it is now: proxies and downloads
     // over 127.0.0.1.
     // True when the answer demands that the application end.
-    static bool verificarAtualizacao() {
+    bool verificarAtualizacao() {
         ArquivoConfiguracoes arquivo(settingsFilePath(), pastaDaChave());
         arquivo.carregar();
         return ::verificarAtualizacao([] { return obterServico(Rede::enderecoConfigurado()); },
                                       [](const std::string& endereco, const std::string& destino) {
                                           downloadToFile(endereco, destino, kDownloadLimits);
                                       },
-                                      arquivo, Apresentador(), pastasDeTeste().home);
+                                      arquivo, Apresentador(caixas), pastasDeTeste().home);
     }
 
 private:

@@ -34,8 +34,7 @@ TEST(CaixaConfirmacao, OnlySimAnswersYes) {
     for (const Case& c : cases) {
         ModalAnswerer answerer;
         answerer.onNextBox(c.act);
-        EXPECT_EQ(CaixaConfirmacao::mostrarCaixaConfirmacao("Título", "Texto"), c.expected)
-            << c.name;
+        EXPECT_EQ(CaixaConfirmacao::perguntar("Título", "Texto"), c.expected) << c.name;
         EXPECT_EQ(answerer.seen(), QStringList{"Título|Texto"}) << c.name;
     }
 }
@@ -48,7 +47,7 @@ TEST(CaixaMensagem, EscapeClosesItAndEnterDoesNot) {
         stillOpenAfterEnter = box->isVisible();
         QTest::keyClick(box, Qt::Key_Escape);
     });
-    CaixaMensagem::mostrarCaixaMensagem("Aviso", "Texto");
+    CaixaMensagem::mostrar("Aviso", "Texto");
     EXPECT_TRUE(stillOpenAfterEnter);
     EXPECT_EQ(answerer.seen(), QStringList{"Aviso|Texto"});
 }
@@ -62,7 +61,7 @@ TEST(CaixaMensagem, LongTextsAreClippedAndTheBoxKeepsItsSize) {
         titleSize = box->findChild<QLabel*>("lblTitulo")->size();
         box->findChild<QAbstractButton*>("btnFechar")->click();
     });
-    CaixaMensagem::mostrarCaixaMensagem(QString(300, 'T'), QString(2000, 'x'));
+    CaixaMensagem::mostrar(QString(300, 'T'), QString(2000, 'x'));
     EXPECT_EQ(size, QSize(372, 222));
     EXPECT_EQ(titleSize, QSize(322, 14));
 }
@@ -73,14 +72,14 @@ TEST(Caixas, ABoxOpenedOverAnotherLivesAndDiesOnItsOwn) {
     answerer.onNextBox([&](QWidget* outer) {
         // A timer-driven check opens its own box while this one is still shown.
         QTimer::singleShot(0, [&] {
-            CaixaMensagem::mostrarCaixaMensagem("Interna", "");
+            CaixaMensagem::mostrar("Interna", "");
             innerReturned = true;
         });
         Q_UNUSED(outer);
     });
     answerer.onNextBox(
         [](QWidget* inner) { inner->findChild<QAbstractButton*>("btnFecharPrincipal")->click(); });
-    const bool answer = CaixaConfirmacao::mostrarCaixaConfirmacao("Externa", "");
+    const bool answer = CaixaConfirmacao::perguntar("Externa", "");
     EXPECT_TRUE(innerReturned);
     EXPECT_FALSE(answer);
     EXPECT_EQ(answerer.titles(), (QStringList{"Externa", "Interna", "Externa"}));

@@ -1,6 +1,7 @@
 #include "appearance/ui/PaginaNotificacoes.h"
 #include "app/Apresentador.h"
 #include "app/SaidaPagina.h"
+#include "app/ui/CaixasDoPrograma.h"
 #include "settings/ArquivoConfiguracoes.h"
 #include "support/ArquivoConfiguracao.h"
 #include "support/Controles.h"
@@ -37,7 +38,7 @@ protected:
     void sairDaPagina() {
         ArquivoConfiguracoes arquivo(settingsFilePath(), pastaDaChave());
         arquivo.carregar();
-        oferecerGravacao(pagina.valores(), arquivo, Apresentador());
+        oferecerGravacao(pagina.valores(), arquivo, Apresentador(caixas));
     }
 
     QRadioButton* rdbAvisoCantoInferior() {
@@ -54,6 +55,7 @@ protected:
     }
 
     PaginaNotificacoes pagina;
+    CaixasDoPrograma caixas;
     ModalAnswerer respostas;
 };
 

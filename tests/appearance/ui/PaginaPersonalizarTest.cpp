@@ -1,6 +1,7 @@
 #include "appearance/ui/PaginaPersonalizar.h"
 #include "app/Apresentador.h"
 #include "app/SaidaPagina.h"
+#include "app/ui/CaixasDoPrograma.h"
 #include "platform/widgets/FlatImageButton.h"
 #include "settings/ArquivoConfiguracoes.h"
 #include "support/ArquivoConfiguracao.h"
@@ -30,10 +31,11 @@ protected:
     void sairDaPagina() {
         ArquivoConfiguracoes arquivo(settingsFilePath(), pastaDaChave());
         arquivo.carregar();
-        oferecerGravacao(pagina.valores(), arquivo, Apresentador());
+        oferecerGravacao(pagina.valores(), arquivo, Apresentador(caixas));
     }
 
     PaginaPersonalizar pagina;
+    CaixasDoPrograma caixas;
     ModalAnswerer respostas;
 };
 

@@ -1,6 +1,7 @@
 #include "schedule/ui/PaginaHorarios.h"
 #include "app/Apresentador.h"
 #include "app/SaidaPagina.h"
+#include "app/ui/CaixasDoPrograma.h"
 #include "platform/widgets/FlatImageButton.h"
 #include "settings/ArquivoConfiguracoes.h"
 #include "support/ArquivoConfiguracao.h"
@@ -28,9 +29,10 @@ protected:
     void SetUp() override {
         ArquivoConfiguracao::SetUp();
         // As the client does: its presenter tells why a time was refused.
-        QObject::connect(
-            &pagina, &PaginaHorarios::inclusaoRecusada,
-            [](regrasHorarios::Inclusao motivo) { Apresentador().mostrarRecusa(motivo); });
+        QObject::connect(&pagina, &PaginaHorarios::inclusaoRecusada,
+                         [this](regrasHorarios::Inclusao motivo) {
+                             Apresentador(caixas).mostrarRecusa(motivo);
+                         });
         pagina.show();
     }
 
@@ -52,7 +54,7 @@ protected:
     void sairDaPagina() {
         ArquivoConfiguracoes arquivo(settingsFilePath(), pastaDaChave());
         arquivo.carregar();
-        oferecerGravacao(pagina.valores(), arquivo, Apresentador());
+        oferecerGravacao(pagina.valores(), arquivo, Apresentador(caixas));
     }
 
     // Types the value into the time field position by position; a blank is skipped over.
@@ -76,6 +78,7 @@ protected:
     QStringList listados() const { return pagina.valores().horarios; }
 
     PaginaHorarios pagina;
+    CaixasDoPrograma caixas;
     ModalAnswerer respostas;
 };
 

@@ -1,11 +1,5 @@
 #include "support/ui/CaixasGravadas.h"
 
-CaixasGravadas::CaixasGravadas() : anteriores_(instalarCaixas(this)) {}
-
-CaixasGravadas::~CaixasGravadas() {
-    instalarCaixas(anteriores_);
-}
-
 QStringList CaixasGravadas::titles() const {
     QStringList result;
     for (const QString& entry : seen_)

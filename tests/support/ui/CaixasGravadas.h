@@ -4,16 +4,11 @@
 
 #include <QStringList>
 
-// The program's boxes answered as a user would, without any window: while it lives, every message
-// and question is recorded as "title|text" and takes the next queued answer, where "btnSim" says
+// The program's boxes answered as a user would, without any window: every message and question
+// handed to these is recorded as "title|text" and takes the next queued answer, where "btnSim" says
 // yes to a question and anything else, or nothing queued, says no.
 class CaixasGravadas : public Caixas {
 public:
-    CaixasGravadas();
-    ~CaixasGravadas() override;
-    CaixasGravadas(const CaixasGravadas&) = delete;
-    CaixasGravadas& operator=(const CaixasGravadas&) = delete;
-
     // The object names of the buttons to press, one per box, in order.
     void answer(const QStringList& buttonNames) { queue_ += buttonNames; }
     const QStringList& seen() const { return seen_; }
@@ -27,5 +22,4 @@ private:
 
     QStringList queue_;
     QStringList seen_;
-    Caixas* anteriores_;
 };
