@@ -13,6 +13,5 @@ std::string variavel(const char* nome) {
 
 UserFolders pastasUsuarioDaPartida() {
     return userFoldersFrom(
-        {variavel("HOME"), variavel("XDG_CONFIG_HOME"), variavel("XDG_DATA_HOME")},
-        accountHomeFolder());
+        {variavel("HOME"), variavel("XDG_CONFIG_HOME"), variavel("XDG_DATA_HOME")});
 }

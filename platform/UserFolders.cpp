@@ -11,8 +11,9 @@ bool isAbsolute(const std::string& folder) {
 
 } // namespace
 
-UserFolders userFoldersFrom(const UserFolderVariables& variables, const std::string& accountHome) {
-    const std::string home = isAbsolute(variables.home) ? variables.home : accountHome;
+UserFolders userFoldersFrom(const UserFolderVariables& variables,
+                            const std::function<std::string()>& accountHome) {
+    const std::string home = isAbsolute(variables.home) ? variables.home : accountHome();
     return {home, isAbsolute(variables.configHome) ? variables.configHome : home + "/.config",
             isAbsolute(variables.dataHome) ? variables.dataHome : home + "/.local/share"};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // The user's standard folders, following the XDG base directory rules.
@@ -14,9 +15,10 @@ struct UserFolderVariables {
     std::string home, configHome, dataHome;
 };
 
-// Only an absolute value counts. Without one, home is accountHome and the others are their
-// folders under home.
-UserFolders userFoldersFrom(const UserFolderVariables& variables, const std::string& accountHome);
-
 // This user's home folder as the user database gives it, /tmp when it gives none.
 std::string accountHomeFolder();
+
+// Only an absolute value counts. Without one, home is what accountHome gives (asked only then: the
+// user database may be a network service) and the others are their folders under home.
+UserFolders userFoldersFrom(const UserFolderVariables& variables,
+                            const std::function<std::string()>& accountHome = accountHomeFolder);

@@ -24,7 +24,8 @@ TEST(UserFolders, FollowTheBaseDirectoryRules) {
          {"/conta", "/conta/.config", "/conta/.local/share"}},
     };
     for (const Case& c : cases) {
-        const UserFolders folders = userFoldersFrom(c.variables, "/conta");
+        const UserFolders folders =
+            userFoldersFrom(c.variables, [] { return std::string("/conta"); });
         EXPECT_EQ(folders.home, c.expected.home) << c.name;
         EXPECT_EQ(folders.config, c.expected.config) << c.name;
         EXPECT_EQ(folders.data, c.expected.data) << c.name;
