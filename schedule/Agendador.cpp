@@ -22,27 +22,28 @@ QTimer* criarTimer(QObject* dono, const char* nome, int intervalo) {
 } // namespace
 
 Agendador::Agendador(Fontes fontes, QObject* parent)
-    : QObject(parent), fontes_(std::move(fontes)), Horarios_(criarTimer(this, "Horarios", 1000)),
-      Intervalo_(criarTimer(this, "Intervalo", 0)),
-      BotaoVerificar_(criarTimer(this, "BotaoVerificar", 900000)) {
+    : QObject(parent), fontes_(std::move(fontes)),
+      timerHorarios_(criarTimer(this, "Horarios", 1000)),
+      timerIntervalo_(criarTimer(this, "Intervalo", 0)),
+      timerEspera_(criarTimer(this, "BotaoVerificar", 900000)) {
     // A wake must not drift past the one second of a listed minute.
-    Horarios_->setTimerType(Qt::PreciseTimer);
+    timerHorarios_->setTimerType(Qt::PreciseTimer);
     const auto ligar = [this](QTimer* timer, void (Agendador::*tratador)()) {
         connect(timer, &QTimer::timeout, this,
                 [this, tratador] { executarProtegido([&] { (this->*tratador)(); }); });
     };
-    ligar(Intervalo_, &Agendador::intervaloTimer);
-    ligar(Horarios_, &Agendador::horariosTimer);
-    ligar(BotaoVerificar_, &Agendador::botaoVerificarTimer);
+    ligar(timerIntervalo_, &Agendador::avisarIntervalo);
+    ligar(timerHorarios_, &Agendador::conferirHorarios);
+    ligar(timerEspera_, &Agendador::encerrarEspera);
 }
 
 void Agendador::programarTimers(int indiceIntervalo) {
-    Horarios_->stop();
-    Intervalo_->stop();
+    timerHorarios_->stop();
+    timerIntervalo_->stop();
     const Agendamento agendamento = agendamentoDaEscolha(indiceIntervalo);
     switch (agendamento.modo) {
     case Agendamento::Modo::Intervalo:
-        Intervalo_->start(agendamento.periodoMs);
+        timerIntervalo_->start(agendamento.periodoMs);
         break;
     case Agendamento::Modo::Horarios:
         armarHorarios(fontes_.relogio());
@@ -53,12 +54,12 @@ void Agendador::programarTimers(int indiceIntervalo) {
 }
 
 void Agendador::iniciarEspera() {
-    BotaoVerificar_->start();
+    timerEspera_->start();
     Q_EMIT verificacaoManualDisponivel(false);
 }
 
 void Agendador::reprogramarHorarios() {
-    if (Horarios_->isActive())
+    if (timerHorarios_->isActive())
         armarHorarios(fontes_.relogio());
 }
 
@@ -69,20 +70,20 @@ void Agendador::armarHorarios(const QTime& agora) {
         connect(relogioDeParede_, &WallClockWatch::jumped, this,
                 [this] { executarProtegido([this] { reprogramarHorarios(); }); });
     }
-    Horarios_->start(
+    timerHorarios_->start(
         std::min(esperaAteProximoHorario(agora, fontes_.horarios()).value_or(esperaMaximaMs),
                  esperaMaximaMs));
 }
 
-void Agendador::intervaloTimer() {
+void Agendador::avisarIntervalo() {
     Q_EMIT verificacaoDevida();
 }
 
-void Agendador::horariosTimer() {
+void Agendador::conferirHorarios() {
     const QTime agora = fontes_.relogio();
     // Armed again before the checks, so that the timer goes on while a check's message box is
     // open; the wake's own time is past, so it waits for the next one.
-    if (Horarios_->isActive())
+    if (timerHorarios_->isActive())
         armarHorarios(agora);
     disparoHorarios_.observar(agora);
     if (!fontes_.acessoPreenchido())
@@ -97,7 +98,7 @@ void Agendador::horariosTimer() {
     }
 }
 
-void Agendador::botaoVerificarTimer() {
+void Agendador::encerrarEspera() {
     Q_EMIT verificacaoManualDisponivel(true);
-    BotaoVerificar_->stop();
+    timerEspera_->stop();
 }

@@ -46,9 +46,9 @@ public:
     void reprogramarHorarios();
 
     // The timers' handlers.
-    void intervaloTimer();
-    void horariosTimer();
-    void botaoVerificarTimer();
+    void avisarIntervalo();
+    void conferirHorarios();
+    void encerrarEspera();
 
 Q_SIGNALS:
     void verificacaoDevida();
@@ -58,9 +58,9 @@ private:
     void armarHorarios(const QTime& agora);
 
     Fontes fontes_;
-    QTimer* Horarios_;
-    QTimer* Intervalo_;
-    QTimer* BotaoVerificar_;
+    QTimer* timerHorarios_;
+    QTimer* timerIntervalo_;
+    QTimer* timerEspera_;
     // Which wakes of the clock-time timer start a check.
     DisparoHorarios disparoHorarios_;
     WallClockWatch* relogioDeParede_ = nullptr;

@@ -53,7 +53,7 @@ JanelaPrimeiroAcesso::JanelaPrimeiroAcesso() {
     btnFechar->setGeometry(335, 10, 29, 23);
     btnFechar->setToolTip("Fechar");
     connect(btnOk, &QAbstractButton::clicked, this,
-            [this] { executarProtegido([this] { btnOkClick(); }); });
+            [this] { executarProtegido([this] { pedirAcesso(); }); });
     connect(btnFechar, &QAbstractButton::clicked, this,
             [this] { executarProtegido([this] { close(); }); });
 
@@ -61,7 +61,7 @@ JanelaPrimeiroAcesso::JanelaPrimeiroAcesso() {
     edtLogin_->setFocus();
 }
 
-void JanelaPrimeiroAcesso::btnOkClick() {
+void JanelaPrimeiroAcesso::pedirAcesso() {
     Q_EMIT acessoPedido(edtLogin_->text(), edtSenha_->text(), cbxUF_->currentText());
 }
 

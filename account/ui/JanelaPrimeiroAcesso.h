@@ -24,7 +24,7 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
-    void btnOkClick();
+    void pedirAcesso();
 
     QLineEdit* edtLogin_;
     QLineEdit* edtSenha_;

@@ -137,9 +137,9 @@ void PaginaAcesso::criarEscolhasDeTipo() {
         *rotulos[i] = criarRotuloDeTipo(this, escolhasDeTipo[i]);
         *descricoes[i] = criarDescricao(this, escolhasDeTipo[i]);
     }
-    connect(lblIndividual_, &ClickableLabel::clicked, this, [this] { lblIndividualClick(); });
-    connect(lblEmGrupo_, &ClickableLabel::clicked, this, [this] { lblEmGrupoClick(); });
-    connect(lblContrato_, &ClickableLabel::clicked, this, [this] { lblContratoClick(); });
+    connect(lblIndividual_, &ClickableLabel::clicked, this, [this] { escolherIndividual(); });
+    connect(lblEmGrupo_, &ClickableLabel::clicked, this, [this] { escolherEmGrupo(); });
+    connect(lblContrato_, &ClickableLabel::clicked, this, [this] { escolherContrato(); });
 }
 
 void PaginaAcesso::criarCredenciais() {
@@ -191,15 +191,15 @@ void PaginaAcesso::mostrarGrupoContrato(bool visiveis) {
         controle->setVisible(visiveis);
 }
 
-void PaginaAcesso::lblIndividualClick() {
+void PaginaAcesso::escolherIndividual() {
     rdbIndividual_->setChecked(true);
 }
 
-void PaginaAcesso::lblEmGrupoClick() {
+void PaginaAcesso::escolherEmGrupo() {
     rdbEmGrupo_->setChecked(true);
 }
 
-void PaginaAcesso::lblContratoClick() {
+void PaginaAcesso::escolherContrato() {
     rdbContrato_->setChecked(true);
 }
 

@@ -37,9 +37,9 @@ private:
     void criarEscolhasDeTipo();
     void criarCredenciais();
     void mostrarGrupoContrato(bool visiveis);
-    void lblIndividualClick();
-    void lblEmGrupoClick();
-    void lblContratoClick();
+    void escolherIndividual();
+    void escolherEmGrupo();
+    void escolherContrato();
 
     QRadioButton* rdbIndividual_;
     QRadioButton* rdbEmGrupo_;

@@ -52,7 +52,7 @@ void JanelaPrincipal::montarBandeja() {
     esperaBandeja_ = new QTimer(this);
     esperaBandeja_->setObjectName("esperaBandeja");
     esperaBandeja_->setInterval(5000);
-    connect(esperaBandeja_, &QTimer::timeout, this, protegido([this] { esperaBandejaTimer(); }));
+    connect(esperaBandeja_, &QTimer::timeout, this, protegido([this] { procurarBandeja(); }));
 }
 
 bool JanelaPrincipal::recolherNaPartida(bool mostrar) {
@@ -116,7 +116,7 @@ void JanelaPrincipal::avisarFaltaDeBandeja() {
     esperaBandeja_->start();
 }
 
-void JanelaPrincipal::esperaBandejaTimer() {
+void JanelaPrincipal::procurarBandeja() {
     if (!bandejaDisponivel_())
         return;
     esperaBandeja_->stop();

@@ -109,7 +109,7 @@ private:
     void definirIconeBandeja(int indice);
     void recolherNaBandeja();
     void avisarFaltaDeBandeja();
-    void esperaBandejaTimer();
+    void procurarBandeja();
 
     std::function<bool()> bandejaDisponivel_;
     PictureBox* imgFundo_;

@@ -46,7 +46,7 @@ PaginaNotificacoes::PaginaNotificacoes(QWidget* parent)
     rdbAvisoCantoInferior_->setGeometry(margemMarcador, 58, ladoMarcador, ladoMarcador);
     criarLegenda(*rdbAvisoCantoInferior_, "lblAvisoCantoInferior",
                  "Exibir avisos no canto inferior da tela (padrão)", dicaAvisoCantoInferior,
-                 [this] { rdbAvisoCantoInferiorClick(); });
+                 [this] { escolherAlerta(); });
 
     QLabel* manterTela1 =
         criarRotulo(*this, "lblManterTela1", "Manter na tela durante", QPoint(margemTexto, 0));
@@ -67,20 +67,19 @@ PaginaNotificacoes::PaginaNotificacoes(QWidget* parent)
     rdbAbrirPubNavegador_->setGeometry(margemMarcador, 114, ladoMarcador, ladoMarcador);
     criarLegenda(*rdbAbrirPubNavegador_, "lblAbrirPubNavegador",
                  "Abrir publicações diretamente no navegador",
-                 "Veja suas publicações diretamente no site",
-                 [this] { rdbAbrirPubNavegadorClick(); });
+                 "Veja suas publicações diretamente no site", [this] { escolherNavegador(); });
 
     nomear(*chkAvisoSemPublicacao_, "chkAvisoSemPublicacao", dicaAvisoSemPublicacao);
     chkAvisoSemPublicacao_->setGeometry(margemMarcador, 166, ladoMarcador, ladoMarcador);
     criarLegenda(*chkAvisoSemPublicacao_, "lblAvisoSemPublicacao",
                  "Notificar mesmo quando não houver nenhuma publicação", dicaAvisoSemPublicacao,
-                 [this] { lblAvisoSemPublicacaoClick(); });
+                 [this] { alternarSemPublicacao(); });
 
     auto* modos = new QButtonGroup(this);
     modos->addButton(rdbAvisoCantoInferior_);
     modos->addButton(rdbAbrirPubNavegador_);
-    aoSelecionar(rdbAvisoCantoInferior_, [this] { rdbAvisoCantoInferiorClick(); });
-    aoSelecionar(rdbAbrirPubNavegador_, [this] { rdbAbrirPubNavegadorClick(); });
+    aoSelecionar(rdbAvisoCantoInferior_, [this] { escolherAlerta(); });
+    aoSelecionar(rdbAbrirPubNavegador_, [this] { escolherNavegador(); });
 }
 
 QString PaginaNotificacoes::modoEscolhido() const {
@@ -103,15 +102,15 @@ void PaginaNotificacoes::carregar(const configuracoes::Notificacoes& valores) {
     chkAvisoSemPublicacao_->setChecked(valores.semPub == "1");
 }
 
-void PaginaNotificacoes::rdbAvisoCantoInferiorClick() {
+void PaginaNotificacoes::escolherAlerta() {
     escolherModo(rdbAvisoCantoInferior_, true);
 }
 
-void PaginaNotificacoes::rdbAbrirPubNavegadorClick() {
+void PaginaNotificacoes::escolherNavegador() {
     escolherModo(rdbAbrirPubNavegador_, false);
 }
 
-void PaginaNotificacoes::lblAvisoSemPublicacaoClick() {
+void PaginaNotificacoes::alternarSemPublicacao() {
     chkAvisoSemPublicacao_->toggle();
 }
 

@@ -30,9 +30,9 @@ public:
 
 private:
     // Also run when a mode radio button becomes selected, by a click or by setChecked from code.
-    void rdbAvisoCantoInferiorClick();
-    void rdbAbrirPubNavegadorClick();
-    void lblAvisoSemPublicacaoClick();
+    void escolherAlerta();
+    void escolherNavegador();
+    void alternarSemPublicacao();
     void escolherModo(QRadioButton* escolhido, bool comAvisoNaTela);
 
     QRadioButton* rdbAvisoCantoInferior_;

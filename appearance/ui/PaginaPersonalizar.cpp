@@ -108,7 +108,7 @@ PaginaPersonalizar::PaginaPersonalizar(QWidget* parent) : QWidget(parent) {
     nomear(*btnTestar, "btnTestar",
            "Exibe um aviso de exemplo com as configurações que você escolheu");
     btnTestar->setGeometry(660, 191, 53, 30);
-    ligar(btnTestar, &FlatImageButton::clicked, this, [this] { btnTestarClick(); });
+    ligar(btnTestar, &FlatImageButton::clicked, this, [this] { pedirExemplo(); });
 }
 
 QString PaginaPersonalizar::corEscolhida() const {
@@ -145,6 +145,6 @@ void PaginaPersonalizar::carregar(const configuracoes::Personalizacao& valores) 
     selecionarEfeito(valores.efeito);
 }
 
-void PaginaPersonalizar::btnTestarClick() {
+void PaginaPersonalizar::pedirExemplo() {
     Q_EMIT exemploPedido(corEscolhida(), efeitoEscolhido());
 }

@@ -35,7 +35,7 @@ private:
     QString nomeEfeitoEscolhido() const;
     void selecionarCor(const QString& nome);
     void selecionarEfeito(const QString& nome);
-    void btnTestarClick();
+    void pedirExemplo();
 
     // In the order of the colour and effect tables.
     std::array<QRadioButton*, 6> botoesCor_{};

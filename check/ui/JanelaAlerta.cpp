@@ -71,7 +71,7 @@ JanelaAlerta::JanelaAlerta() {
     link->setGeometry(rect());
     link->setCursor(Qt::PointingHandCursor);
     connect(link, &ClickableLabel::clicked, this,
-            [this] { executarProtegido([this] { lblLinkClick(); }); });
+            [this] { executarProtegido([this] { abrirSiteDoAlerta(); }); });
     lblLink_ = link;
 
     auto* btnFechar = new FlatImageButton(this);
@@ -137,7 +137,7 @@ void JanelaAlerta::aplicarCor(const QString& cor) {
     }
 }
 
-void JanelaAlerta::lblLinkClick() {
+void JanelaAlerta::abrirSiteDoAlerta() {
     if (abrirSite_)
         abrirSite_();
 }

@@ -29,7 +29,7 @@ protected:
 private:
     void exibir(const PedidoAlerta& pedido);
     bool exibirNaAreaDeTrabalho(const PedidoAlerta& pedido) const;
-    void lblLinkClick();
+    void abrirSiteDoAlerta();
 
     // In the order of the colour table.
     std::array<PictureBox*, 6> fundos_{};

@@ -59,7 +59,7 @@ PaginaHorarios::PaginaHorarios(QWidget* parent)
     QLabel* notificarCada = criarRotulo(*this, "lblNotificarCada", "Notificar a cada", {});
     notificarCada->move(15, cbxIntervalo_->geometry().center().y() - notificarCada->height() / 2);
     // Only the user's choice counts as a change: a choice made from code raises nothing.
-    ligar(cbxIntervalo_, &QComboBox::activated, this, [this] { cbxIntervaloChange(); });
+    ligar(cbxIntervalo_, &QComboBox::activated, this, [this] { aplicarIntervalo(); });
 
     nomear(*edtHorario_, "edtHorario", "Digite o horário em que deseja receber avisos");
     edtHorario_->setInputMask(QString("99:99;") + marcaVazia);
@@ -80,14 +80,14 @@ PaginaHorarios::PaginaHorarios(QWidget* parent)
             [this] { Q_EMIT listaAlterada(); });
 
     ligar(btnAdicionar_, &FlatImageButton::clicked, this, [this] {
-        if (btnAdicionarClick())
+        if (adicionarHorario())
             Q_EMIT horariosAlterados();
     });
     ligar(btnRemover_, &FlatImageButton::clicked, this, [this] {
-        btnRemoverClick();
+        removerSelecionados();
         Q_EMIT horariosAlterados();
     });
-    ligar(btnLimpar_, &FlatImageButton::clicked, this, [this] { btnLimparClick(); });
+    ligar(btnLimpar_, &FlatImageButton::clicked, this, [this] { limparHorarios(); });
 
     QLabel* horarios =
         criarRotulo(*this, "lblHorarios", "Você pode inserir no máximo 12 horários. já existe(m)",
@@ -127,7 +127,7 @@ std::vector<std::string> PaginaHorarios::entradasListadas() const {
     return entradas;
 }
 
-bool PaginaHorarios::btnAdicionarClick() {
+bool PaginaHorarios::adicionarHorario() {
     const auto resultado =
         regrasHorarios::avaliarInclusao(valorHorario().toStdString(), entradasListadas());
     switch (resultado.inclusao) {
@@ -151,23 +151,23 @@ bool PaginaHorarios::btnAdicionarClick() {
     return true;
 }
 
-void PaginaHorarios::btnRemoverClick() {
+void PaginaHorarios::removerSelecionados() {
     qDeleteAll(lbxHorarios_->selectedItems());
     atualizarContagem();
 }
 
-void PaginaHorarios::btnLimparClick() {
+void PaginaHorarios::limparHorarios() {
     lbxHorarios_->clear();
     atualizarContagem();
     edtHorario_->clear();
     focarCampo();
 }
 
-void PaginaHorarios::frameEnter() {
-    cbxIntervaloChange();
+void PaginaHorarios::entrarNaPagina() {
+    aplicarIntervalo();
 }
 
-void PaginaHorarios::cbxIntervaloChange() {
+void PaginaHorarios::aplicarIntervalo() {
     Q_EMIT intervaloAlterado();
     const bool personalizado = cbxIntervalo_->currentIndex() == indicePersonalizado;
     for (QWidget* controle : std::initializer_list<QWidget*>{edtHorario_, lbxHorarios_, btnLimpar_,
@@ -197,7 +197,7 @@ bool PaginaHorarios::eventFilter(QObject* observado, QEvent* evento) {
     if (observado == edtHorario_ && evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)
-            executarProtegido([this] { btnAdicionarClick(); });
+            executarProtegido([this] { adicionarHorario(); });
     }
     return QWidget::eventFilter(observado, evento);
 }
@@ -209,7 +209,7 @@ void PaginaHorarios::focoMudou(QWidget* agora) {
         return;
     const bool naPagina = isAncestorOf(agora);
     if (naPagina && !focoNaPagina_)
-        frameEnter();
+        entrarNaPagina();
     focoNaPagina_ = naPagina;
 }
 

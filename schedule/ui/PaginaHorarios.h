@@ -52,11 +52,11 @@ protected:
 
 private:
     // False when a listed entry is no time of day: then nothing happens at all.
-    bool btnAdicionarClick();
-    void btnRemoverClick();
-    void btnLimparClick();
-    void frameEnter();
-    void cbxIntervaloChange();
+    bool adicionarHorario();
+    void removerSelecionados();
+    void limparHorarios();
+    void entrarNaPagina();
+    void aplicarIntervalo();
     std::vector<std::string> entradasListadas() const;
     void focoMudou(QWidget* agora);
     void atualizarContagem();

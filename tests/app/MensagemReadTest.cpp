@@ -326,7 +326,7 @@ TEST_F(MensagemReadTest, ACheckStartedWhileAnotherCheckShowsItsMessageGetsItsOwn
     int caixasAbertasAoMesmoTempo = 0;
     caixas.onNextBox([this](QWidget*) {
         QTimer::singleShot(0, janela,
-                           [this] { cliente->findChild<Agendador*>()->intervaloTimer(); });
+                           [this] { cliente->findChild<Agendador*>()->avisarIntervalo(); });
     });
     caixas.onNextBox([&](QWidget* interna) {
         for (QWidget* janelaAberta : QApplication::topLevelWidgets())

@@ -48,7 +48,7 @@ protected:
     }
     void tique(const QTime& hora) {
         agora = hora;
-        agendador().horariosTimer();
+        agendador().conferirHorarios();
     }
 
     QTime agora{8, 0, 0};
@@ -56,8 +56,8 @@ protected:
 
 TEST_F(TimersPrincipalTest, TheIntervalTimerRunsACheckEachTime) {
     escolherIntervalo(2);
-    agendador().intervaloTimer();
-    agendador().intervaloTimer();
+    agendador().avisarIntervalo();
+    agendador().avisarIntervalo();
     EXPECT_EQ(checks(), 2);
     EXPECT_TRUE(timer("Intervalo")->isActive());
 }
@@ -163,7 +163,7 @@ TEST_F(TimersPrincipalTest, CheckNowCoolsDownBothControlsUntilItsTimerFires) {
         EXPECT_TRUE(timer("BotaoVerificar")->isActive()) << caso.nome;
         EXPECT_EQ(timer("BotaoVerificar")->interval(), 900000) << caso.nome;
 
-        agendador().botaoVerificarTimer();
+        agendador().encerrarEspera();
         EXPECT_TRUE(controle<FlatImageButton>(janela, "btnVerificar")->isEnabled()) << caso.nome;
         EXPECT_TRUE(controle<QAction>(janela, "VerificarAgora1")->isEnabled()) << caso.nome;
         EXPECT_FALSE(timer("BotaoVerificar")->isActive()) << caso.nome;

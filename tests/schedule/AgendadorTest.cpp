@@ -15,7 +15,7 @@ protected:
     QTimer* timer(const char* nome) const { return agendador.findChild<QTimer*>(nome); }
     void tique(const QTime& hora) {
         agora = hora;
-        agendador.horariosTimer();
+        agendador.conferirHorarios();
     }
     int verificacoes() const { return int(devidas.size()); }
 
@@ -72,8 +72,8 @@ TEST_F(AgendadorTest, EveryArmingRestartsTheIntervalButACheckNowOrAListChangeDoe
 
 TEST_F(AgendadorTest, TheIntervalTimerCallsForACheckEachTime) {
     agendador.programarTimers(2);
-    agendador.intervaloTimer();
-    agendador.intervaloTimer();
+    agendador.avisarIntervalo();
+    agendador.avisarIntervalo();
     EXPECT_EQ(verificacoes(), 2);
     EXPECT_TRUE(timer("Intervalo")->isActive());
 }
@@ -255,7 +255,7 @@ TEST_F(AgendadorTest, CheckNowIsUnavailableUntilItsFifteenMinutesEnd) {
     ASSERT_EQ(manual.size(), 1);
     EXPECT_EQ(manual[0][0], false);
 
-    agendador.botaoVerificarTimer();
+    agendador.encerrarEspera();
     EXPECT_FALSE(timer("BotaoVerificar")->isActive());
     ASSERT_EQ(manual.size(), 2);
     EXPECT_EQ(manual[1][0], true);
