@@ -36,10 +36,7 @@ ClienteSentinax::ClienteSentinax(Dependencias dependencias)
       arquivo_(dependencias_.caminhoConfiguracoes, fileKeyFolder(dependencias_.pastasUsuario)),
       rede_(dependencias_.limites, dependencias_.enderecoServico),
       apresentador_(dependencias_.caixas ? *dependencias_.caixas : caixasDoPrograma_),
-      agendador_(new Agendador({dependencias_.relogio,
-                                [this] { return paginas().acesso->valores().completo(); },
-                                [this] { return horariosListados(); }},
-                               this)) {
+      agendador_(new Agendador(dependencias_.relogio, this)) {
     connect(agendador_, &Agendador::verificacaoDevida, this,
             protegido([this] { verificarPublicacoes(); }));
     connect(agendador_, &Agendador::verificacaoManualDisponivel, this,
@@ -150,14 +147,19 @@ const ClienteSentinax::Paginas& ClienteSentinax::paginas() {
                                nomear(paginas_->horarios, "frameHorarios1"),
                                nomear(paginas_->personalizar, "framePersonalizar1")});
     ligarPaginas();
-    if (paginasAPreencher_) {
-        preencherPaginas(*paginasAPreencher_);
-        paginasAPreencher_.reset();
-    }
+    preencherPaginas();
     return *paginas_;
 }
 
 void ClienteSentinax::ligarPaginas() {
+    connect(paginas_->acesso, &PaginaAcesso::alterada, this, [this] { tomarValoresDasPaginas(); });
+    connect(paginas_->notificacoes, &PaginaNotificacoes::alterada, this,
+            [this] { tomarValoresDasPaginas(); });
+    // Raised before the schedule page's own signals below, so that those see the new values.
+    connect(paginas_->horarios, &PaginaHorarios::alterada, this,
+            [this] { tomarValoresDasPaginas(); });
+    connect(paginas_->personalizar, &PaginaPersonalizar::alterada, this,
+            [this] { tomarValoresDasPaginas(); });
     // What the schedule page shows is in force at once.
     connect(paginas_->horarios, &PaginaHorarios::intervaloAlterado, this,
             protegido([this] { programarTimers(); }));
@@ -182,19 +184,21 @@ void ClienteSentinax::mudarAba(JanelaPrincipal::Pagina pagina) {
 }
 
 bool ClienteSentinax::verificarPaginaMostrada() {
-    const Paginas& paginas = this->paginas();
+    paginas();
+    // A copy: the question's box runs events that may change what is in force.
+    const configuracoes::Preferencias mostradas = emVigor_;
     using Pagina = JanelaPrincipal::Pagina;
     switch (janela_->paginaMostrada()) {
     case Pagina::Acesso:
         return verificarAlteracoesAcesso();
     case Pagina::Notificacoes:
-        oferecerGravacao(paginas.notificacoes->valores(), arquivo_, apresentador_);
+        oferecerGravacao(mostradas.notificacoes, arquivo_, apresentador_);
         break;
     case Pagina::Horarios:
-        oferecerGravacao(paginas.horarios->valores(), arquivo_, apresentador_);
+        oferecerGravacao(mostradas.horarios, arquivo_, apresentador_);
         break;
     case Pagina::Personalizar:
-        oferecerGravacao(paginas.personalizar->valores(), arquivo_, apresentador_);
+        oferecerGravacao(mostradas.personalizacao, arquivo_, apresentador_);
         break;
     }
     return true;
@@ -204,8 +208,8 @@ bool ClienteSentinax::verificarPaginaMostrada() {
 // as typed.
 bool ClienteSentinax::verificarAlteracoesAcesso() {
     PaginaAcesso& acesso = *paginas().acesso;
-    switch (
-        ::verificarAlteracoesAcesso(acesso.valores(), rede_.servico(), arquivo_, apresentador_)) {
+    const configuracoes::Acesso mostrado = emVigor_.acesso;
+    switch (::verificarAlteracoesAcesso(mostrado, rede_.servico(), arquivo_, apresentador_)) {
     case AlteracoesAcesso::Incompleto:
         acesso.focarUsuario();
         return false;

@@ -65,9 +65,13 @@ public:
     // after the next load.
     ArquivoConfiguracoes& arquivoConfiguracoes() { return arquivo_; }
 
-    // The four settings pages, whose controls are the settings in force, saved or not. Built the
-    // first time they are needed (the window shown, a check, a save); until then they cost
-    // neither memory nor the font set-up they would need.
+    // The settings in force: the last load, with the pages' edits, saved or not. Handed to the
+    // scheduler whenever they change.
+    const configuracoes::Preferencias& preferenciasEmVigor() const { return emVigor_; }
+
+    // The four settings pages, which show the settings in force and hand back each edit. Built
+    // the first time they are needed (the window shown, a save, the panel's link); until then
+    // they cost neither memory nor the font set-up they would need.
     struct Paginas {
         PaginaAcesso* acesso;
         PaginaNotificacoes* notificacoes;
@@ -107,9 +111,10 @@ private:
     bool verificarAlteracoesAcesso();
     // The user was told; the application ends and the action stops.
     bool falhaFatal(const QString& titulo);
-    void preencherPaginas(const configuracoes::Todas& lidas);
-    int escolhaDeIntervalo();
-    QStringList horariosListados();
+    void preencherPaginas();
+    // What the pages show becomes the settings in force.
+    void tomarValoresDasPaginas();
+    void entregarAoAgendador();
 
     void salvarTudo();
     void fecharPerguntando();
@@ -131,7 +136,6 @@ private:
     std::unique_ptr<JanelaPrimeiroAcesso> primeiroAcesso_;
     std::unique_ptr<JanelaPrincipal> janela_;
     std::optional<Paginas> paginas_;
-    // A load made before the pages existed, put on them when they are built.
-    std::optional<configuracoes::Todas> paginasAPreencher_;
+    configuracoes::Preferencias emVigor_;
     bool encerrado_ = false;
 };

@@ -21,7 +21,7 @@ bool ClienteSentinax::falhaFatal(const QString& titulo) {
 }
 
 bool ClienteSentinax::carregarConfiguracoes() {
-    std::optional<configuracoes::Todas> lidas;
+    std::optional<configuracoes::Preferencias> lidas;
     try {
         lidas = arquivo_.carregar();
     } catch (const std::exception& falha) {
@@ -35,14 +35,16 @@ bool ClienteSentinax::carregarConfiguracoes() {
     // The access page then shows an empty password, to be typed again.
     if (lidas->acesso.senhaBloqueada)
         apresentador_.mostrarChaveiroBloqueado();
+    emVigor_ = std::move(*lidas);
+    entregarAoAgendador();
     if (paginas_)
-        preencherPaginas(*lidas);
-    else
-        paginasAPreencher_ = std::move(*lidas);
+        preencherPaginas();
     return true;
 }
 
-void ClienteSentinax::preencherPaginas(const configuracoes::Todas& lidas) {
+// Pages built after a load show what it read.
+void ClienteSentinax::preencherPaginas() {
+    const configuracoes::Preferencias lidas = emVigor_;
     if (lidas.plano == "1")
         paginas_->acesso->ocultarGrupoContrato();
     else
@@ -51,15 +53,28 @@ void ClienteSentinax::preencherPaginas(const configuracoes::Todas& lidas) {
     paginas_->notificacoes->carregar(lidas.notificacoes);
     paginas_->horarios->carregar(lidas.horarios);
     paginas_->personalizar->carregar(lidas.personalizacao);
+    // The pages' rules apply: the login in capitals, a UF from the list, a colour kept when the
+    // file names none of the table's.
+    tomarValoresDasPaginas();
+}
+
+void ClienteSentinax::tomarValoresDasPaginas() {
+    emVigor_.acesso = paginas_->acesso->valores();
+    emVigor_.notificacoes = paginas_->notificacoes->valores();
+    emVigor_.horarios = paginas_->horarios->valores();
+    emVigor_.personalizacao = paginas_->personalizar->valores();
+    entregarAoAgendador();
+}
+
+void ClienteSentinax::entregarAoAgendador() {
+    agendador_->usarHorarios(emVigor_.horarios.horarios);
+    agendador_->usarAcessoPreenchido(emVigor_.acesso.completo());
 }
 
 bool ClienteSentinax::gravarConfiguracoes() {
-    const Paginas& paginas = this->paginas();
-    const configuracoes::Notificacoes notificacoes = paginas.notificacoes->valores();
-    const configuracoes::Horarios horarios = paginas.horarios->valores();
-    const configuracoes::Personalizacao personalizacao = paginas.personalizar->valores();
     try {
-        arquivo_.gravarTudo(notificacoes, horarios, personalizacao);
+        const configuracoes::Preferencias gravadas = emVigor_;
+        arquivo_.gravarTudo(gravadas.notificacoes, gravadas.horarios, gravadas.personalizacao);
     } catch (const std::exception& falha) {
         qCWarning(lcConfiguracoes) << "settings save failed:" << falha.what();
         return falhaFatal("Não foi possível gravar suas configurações de usuário!");

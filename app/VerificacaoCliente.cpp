@@ -1,8 +1,6 @@
-#include "account/ui/PaginaAcesso.h"
 #include "app/ClienteSentinax.h"
 #include "app/ui/JanelaPrincipal.h"
-#include "appearance/ui/PaginaNotificacoes.h"
-#include "appearance/ui/PaginaPersonalizar.h"
+#include "appearance/TabelasAlerta.h"
 #include "check/AbrirSite.h"
 #include "check/ConsultaPublicacoes.h"
 #include "check/DecisaoExibicao.h"
@@ -20,10 +18,9 @@ void ClienteSentinax::verificarPublicacoes(const std::function<void()>& antesDeE
         apresentador_.mostrar(consulta);
         return;
     }
-    const Paginas& paginas = this->paginas();
-    // Decided before anything on screen changes, so that an unusable time leaves it all as it was.
+    // Decided before anything on screen changes, so that no display time leaves it all as it was.
     const std::optional<Exibicao> exibicao =
-        decidirExibicao(consulta.retorno, paginas.notificacoes->preferencias());
+        decidirExibicao(consulta.retorno, emVigor_.notificacoes);
     if (!exibicao)
         return;
 
@@ -34,8 +31,9 @@ void ClienteSentinax::verificarPublicacoes(const std::function<void()>& antesDeE
     case Exibicao::Acao::Nenhuma:
         break;
     case Exibicao::Acao::Alerta:
-        JanelaAlerta::abrir({exibicao->painel->contagem, paginas.personalizar->valores().cor,
-                             exibicao->duracaoMs, paginas.personalizar->efeitoEscolhido(),
+        JanelaAlerta::abrir({exibicao->painel->contagem, emVigor_.personalizacao.cor,
+                             exibicao->duracaoMs,
+                             tabelasAlerta::flagsDoEfeito(emVigor_.personalizacao.efeito),
                              exibicao->mostrarLink, [cliente = QPointer<ClienteSentinax>(this)] {
                                  if (cliente)
                                      cliente->abrirSiteDaConta();
@@ -65,9 +63,11 @@ void ClienteSentinax::abrirSiteDaConta() {
     }
 }
 
-// The panel's link and the tray's Visualizar open the site for the account the page shows.
+// The panel's link and the tray's Visualizar open the site for the account in force, as the
+// access page shows it (built for that, when it was not yet).
 void ClienteSentinax::abrirSiteDoPainel() {
-    const configuracoes::Acesso acesso = paginas().acesso->valores();
+    paginas();
+    const configuracoes::Acesso& acesso = emVigor_.acesso;
     if (abrirSiteComAcesso(arquivo_.urlLogin(), acesso.login, acesso.uf, acesso.senha)) {
         pendencia_.encerrar();
         janela_->desabilitarVisualizar();

@@ -20,4 +20,9 @@ std::optional<std::size_t> indiceEfeito(std::string_view nome) {
     return static_cast<std::size_t>(encontrado - efeitos.begin());
 }
 
+std::uint32_t flagsDoEfeito(const QString& nome) {
+    const auto indice = indiceEfeito(nome.toStdString());
+    return (indice ? efeitos[*indice] : efeitoPadrao).flags;
+}
+
 } // namespace tabelasAlerta

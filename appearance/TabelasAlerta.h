@@ -34,6 +34,10 @@ inline constexpr Efeito efeitoPadrao = efeitos[5];
 std::optional<std::size_t> indiceCor(std::string_view nome);
 std::optional<std::size_t> indiceEfeito(std::string_view nome);
 
+// Flags of the named effect; with none or an unknown name, those of the default effect (Baixo),
+// so the alert always gets one of the six animations.
+std::uint32_t flagsDoEfeito(const QString& nome);
+
 // A table's name as the program's text.
 inline QString texto(std::string_view nome) {
     return QString::fromUtf8(nome.data(), static_cast<qsizetype>(nome.size()));

@@ -1,19 +1,20 @@
 #include "check/DecisaoExibicao.h"
 
-#include "check/DuracaoAviso.h"
 #include "check/RegrasAlerta.h"
 
 std::optional<Exibicao> decidirExibicao(const RetornoGetQuantidadePublicacao& retorno,
-                                        const PreferenciasAviso& aviso) {
-    const std::optional<int> duracao = duracaoAvisoEmMs(aviso.duracao);
-    if (!duracao)
+                                        const configuracoes::Notificacoes& aviso) {
+    if (!aviso.duracao)
         return std::nullopt;
     Exibicao exibicao;
     exibicao.mostrarLink = retorno.Codigo == "01";
-    exibicao.duracaoMs = *duracao;
-    if (alertaExibido(retorno.Codigo == "02", aviso.avisarSemPublicacao)) {
+    exibicao.duracaoMs =
+        int(std::chrono::duration_cast<std::chrono::milliseconds>(*aviso.duracao).count());
+    if (alertaExibido(retorno.Codigo == "02", aviso.semPub)) {
         exibicao.painel = dividirMensagem(QString::fromStdString(retorno.Mensagem));
-        exibicao.acao = aviso.navegador ? Exibicao::Acao::AbrirSite : Exibicao::Acao::Alerta;
+        exibicao.acao = aviso.modo == configuracoes::ModoAviso::Navegador
+                            ? Exibicao::Acao::AbrirSite
+                            : Exibicao::Acao::Alerta;
     }
     return exibicao;
 }

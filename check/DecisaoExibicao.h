@@ -2,17 +2,11 @@
 
 #include "check/DivisaoMensagem.h"
 #include "service/Registros.h"
+#include "settings/Preferencias.h"
 
 #include <optional>
 
-// What the notifications page asks of a check's result.
-struct PreferenciasAviso {
-    QString duracao; // seconds, as the page's list shows them
-    bool avisarSemPublicacao = false;
-    bool navegador = false;
-};
-
-// What a check's answer shows, given the notifications page as it is now.
+// What a check's answer shows, given the notification settings in force.
 struct Exibicao {
     enum class Acao { Nenhuma, Alerta, AbrirSite };
 
@@ -26,7 +20,7 @@ struct Exibicao {
     bool operator==(const Exibicao&) const = default;
 };
 
-// Nothing new ("02") is shown only when the page asks for it; then the alert, or in browser mode
-// the site. Nothing at all when the page's display time is not a usable number of seconds.
+// Nothing new ("02") is shown only when the settings ask for it; then the alert, or in browser
+// mode the site. Nothing at all while no display time is chosen.
 std::optional<Exibicao> decidirExibicao(const RetornoGetQuantidadePublicacao& retorno,
-                                        const PreferenciasAviso& aviso);
+                                        const configuracoes::Notificacoes& aviso);

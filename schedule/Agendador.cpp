@@ -21,8 +21,8 @@ QTimer* criarTimer(QObject* dono, const char* nome, int intervalo) {
 
 } // namespace
 
-Agendador::Agendador(Fontes fontes, QObject* parent)
-    : QObject(parent), fontes_(std::move(fontes)),
+Agendador::Agendador(std::function<QTime()> relogio, QObject* parent)
+    : QObject(parent), relogio_(std::move(relogio)),
       timerHorarios_(criarTimer(this, "Horarios", 1000)),
       timerIntervalo_(criarTimer(this, "Intervalo", 0)),
       timerEspera_(criarTimer(this, "BotaoVerificar", 900000)) {
@@ -37,16 +37,24 @@ Agendador::Agendador(Fontes fontes, QObject* parent)
     ligar(timerEspera_, &Agendador::encerrarEspera);
 }
 
-void Agendador::programarTimers(int indiceIntervalo) {
+void Agendador::usarHorarios(QStringList horarios) {
+    horarios_ = std::move(horarios);
+}
+
+void Agendador::usarAcessoPreenchido(bool preenchido) {
+    acessoPreenchido_ = preenchido;
+}
+
+void Agendador::programarTimers(std::optional<configuracoes::Intervalo> intervalo) {
     timerHorarios_->stop();
     timerIntervalo_->stop();
-    const Agendamento agendamento = agendamentoDaEscolha(indiceIntervalo);
+    const Agendamento agendamento = agendamentoDaEscolha(intervalo);
     switch (agendamento.modo) {
     case Agendamento::Modo::Intervalo:
         timerIntervalo_->start(agendamento.periodoMs);
         break;
     case Agendamento::Modo::Horarios:
-        armarHorarios(fontes_.relogio());
+        armarHorarios(relogio_());
         break;
     case Agendamento::Modo::Nenhum:
         break;
@@ -60,7 +68,7 @@ void Agendador::iniciarEspera() {
 
 void Agendador::reprogramarHorarios() {
     if (timerHorarios_->isActive())
-        armarHorarios(fontes_.relogio());
+        armarHorarios(relogio_());
 }
 
 void Agendador::armarHorarios(const QTime& agora) {
@@ -70,9 +78,8 @@ void Agendador::armarHorarios(const QTime& agora) {
         connect(relogioDeParede_, &WallClockWatch::jumped, this,
                 [this] { executarProtegido([this] { reprogramarHorarios(); }); });
     }
-    timerHorarios_->start(
-        std::min(esperaAteProximoHorario(agora, fontes_.horarios()).value_or(esperaMaximaMs),
-                 esperaMaximaMs));
+    timerHorarios_->start(std::min(
+        esperaAteProximoHorario(agora, horarios_).value_or(esperaMaximaMs), esperaMaximaMs));
 }
 
 void Agendador::avisarIntervalo() {
@@ -80,20 +87,18 @@ void Agendador::avisarIntervalo() {
 }
 
 void Agendador::conferirHorarios() {
-    const QTime agora = fontes_.relogio();
+    const QTime agora = relogio_();
     // Armed again before the checks, so that the timer goes on while a check's message box is
     // open; the wake's own time is past, so it waits for the next one.
     if (timerHorarios_->isActive())
         armarHorarios(agora);
     disparoHorarios_.observar(agora);
-    if (!fontes_.acessoPreenchido())
+    if (!acessoPreenchido_)
         return;
     // The list is read afresh at each step: a check's message box lets the user edit it meanwhile.
-    for (qsizetype linha = 0;; ++linha) {
-        const QStringList listados = fontes_.horarios();
-        if (linha >= listados.size())
-            break;
-        if (disparoHorarios_.deveVerificar(listados[linha], fontes_.relogio()))
+    for (qsizetype linha = 0; linha < horarios_.size(); ++linha) {
+        const QString entrada = horarios_[linha];
+        if (disparoHorarios_.deveVerificar(entrada, relogio_()))
             Q_EMIT verificacaoDevida();
     }
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "schedule/HorarioAgendado.h"
+#include "settings/Preferencias.h"
 
 #include <QObject>
 #include <QStringList>
 #include <QTime>
 #include <functional>
+#include <optional>
 
 class QTimer;
 class WallClockWatch;
@@ -22,21 +24,18 @@ class WallClockWatch;
 class Agendador : public QObject {
     Q_OBJECT
 public:
-    // What the timers read when they fire; the clock is the time of day the listed times are
-    // compared with.
-    struct Fontes {
-        std::function<QTime()> relogio = [] { return QTime::currentTime(); };
-        // Whether the user, password and UF of the access page are filled.
-        std::function<bool()> acessoPreenchido;
-        // The schedule page's clock times, in list order.
-        std::function<QStringList()> horarios;
-    };
+    // relogio: the time of day the listed times are compared with.
+    explicit Agendador(std::function<QTime()> relogio, QObject* parent = nullptr);
 
-    explicit Agendador(Fontes fontes, QObject* parent = nullptr);
+    // What the clock-time timer goes by when it wakes: the clock times in force, in list order,
+    // and whether the user, password and UF in force are all filled (none is checked until they
+    // are). Handed over whenever they change.
+    void usarHorarios(QStringList horarios);
+    void usarAcessoPreenchido(bool preenchido);
 
-    // Arms the timer of the interval choice (0 to 4 the intervals, 5 the clock times) and stops
-    // the other; no choice stops both. An interval starts its whole period again.
-    void programarTimers(int indiceIntervalo);
+    // Arms the timer of the interval choice (an interval, or the clock times) and stops the other;
+    // no choice stops both. An interval starts its whole period again.
+    void programarTimers(std::optional<configuracoes::Intervalo> intervalo);
 
     // "Check now" was used: it stays unavailable for 15 minutes.
     void iniciarEspera();
@@ -57,7 +56,9 @@ Q_SIGNALS:
 private:
     void armarHorarios(const QTime& agora);
 
-    Fontes fontes_;
+    std::function<QTime()> relogio_;
+    QStringList horarios_;
+    bool acessoPreenchido_ = false;
     QTimer* timerHorarios_;
     QTimer* timerIntervalo_;
     QTimer* timerEspera_;

@@ -5,12 +5,12 @@
 ArquivoConfiguracoes::ArquivoConfiguracoes(std::string caminho, std::string pastaDaChave)
     : arquivo_(std::move(caminho)), pastaDaChave_(std::move(pastaDaChave)) {}
 
-std::optional<configuracoes::Todas> ArquivoConfiguracoes::carregar() {
+std::optional<configuracoes::Preferencias> ArquivoConfiguracoes::carregar() {
     arquivo_.load();
     std::error_code erro;
     if (!std::filesystem::exists(caminho(), erro))
         return std::nullopt;
-    return configuracoes::lerTodas(arquivo_, pastaDaChave_);
+    return configuracoes::lerPreferencias(arquivo_, pastaDaChave_);
 }
 
 QString ArquivoConfiguracoes::plano() const {

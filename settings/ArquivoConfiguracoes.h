@@ -19,7 +19,7 @@ public:
     const std::string& caminho() const { return arquivo_.path(); }
 
     // Reads the file again; nothing when there is none.
-    std::optional<configuracoes::Todas> carregar();
+    std::optional<configuracoes::Preferencias> carregar();
 
     QString plano() const;
     QString tipo() const;

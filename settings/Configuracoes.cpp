@@ -3,8 +3,8 @@
 #include "settings/IniFile.h"
 #include "settings/SenhaArmazenada.h"
 
-#include <algorithm>
-#include <iterator>
+#include <array>
+#include <initializer_list>
 #include <string>
 
 namespace configuracoes {
@@ -36,18 +36,18 @@ bool difere(const IniFile& arquivo, const char* nomeSecao, const std::string& ch
     return ler(arquivo, nomeSecao, chave) != valor;
 }
 
-struct CampoAviso {
-    const char* chave;
-    QString Notificacoes::*valor;
-};
+// The notifications page's keys in the order of a new file, and their texts for a value.
+constexpr const char* chavesAviso[] = {"Modo", "Duracao", "SemPub"};
 
-// In the order of a new file.
-constexpr CampoAviso camposAviso[] = {{"Modo", &Notificacoes::modo},
-                                      {"Duracao", &Notificacoes::duracao},
-                                      {"SemPub", &Notificacoes::semPub}};
+std::array<QString, 3> textosAviso(const Notificacoes& pagina) {
+    return {textoModo(pagina.modo), textoDuracao(pagina.duracao), pagina.semPub ? "1" : "0"};
+}
 
-void escreverAviso(IniFile& arquivo, const Notificacoes& pagina, const CampoAviso& campo) {
-    escrever(arquivo, secao::aviso, campo.chave, pagina.*campo.valor);
+void escreverAviso(IniFile& arquivo, const Notificacoes& pagina,
+                   std::initializer_list<std::size_t> ordem) {
+    const std::array<QString, 3> textos = textosAviso(pagina);
+    for (const std::size_t campo : ordem)
+        escrever(arquivo, secao::aviso, chavesAviso[campo], textos[campo]);
 }
 
 } // namespace
@@ -72,10 +72,8 @@ QString lerSenhaArmazenada(const IniFile& arquivo) {
 }
 
 Notificacoes lerNotificacoes(const IniFile& arquivo) {
-    Notificacoes lidas;
-    for (const CampoAviso& campo : camposAviso)
-        lidas.*campo.valor = ler(arquivo, secao::aviso, campo.chave);
-    return lidas;
+    return {modoDoTexto(ler(arquivo, secao::aviso, "Modo")),
+            duracaoDoTexto(ler(arquivo, secao::aviso, "Duracao")), lerSemPub(arquivo) == "1"};
 }
 
 QString lerSemPub(const IniFile& arquivo) {
@@ -83,7 +81,7 @@ QString lerSemPub(const IniFile& arquivo) {
 }
 
 Horarios lerHorarios(const IniFile& arquivo) {
-    Horarios lidos{ler(arquivo, secao::horario, "Intervalo"), {}};
+    Horarios lidos{intervaloDoTexto(ler(arquivo, secao::horario, "Intervalo")), {}};
     for (std::size_t i = 0; i < maximoHorarios; ++i) {
         const QString horario = ler(arquivo, secao::horario, chaveHorario(i));
         if (!horario.isEmpty())
@@ -108,8 +106,8 @@ QString lerUrlImagem(const IniFile& arquivo) {
     return ler(arquivo, secao::acesso, "UrlImagem");
 }
 
-Todas lerTodas(const IniFile& arquivo, const std::string& pastaDaChave) {
-    Todas lidas;
+Preferencias lerPreferencias(const IniFile& arquivo, const std::string& pastaDaChave) {
+    Preferencias lidas;
     lidas.plano = lerPlano(arquivo);
     lidas.acesso = lerAcesso(arquivo, pastaDaChave);
     lidas.notificacoes = lerNotificacoes(arquivo);
@@ -120,14 +118,15 @@ Todas lerTodas(const IniFile& arquivo, const std::string& pastaDaChave) {
 }
 
 bool difereDoArquivo(const IniFile& arquivo, const Notificacoes& pagina) {
-    return std::any_of(std::begin(camposAviso), std::end(camposAviso),
-                       [&](const CampoAviso& campo) {
-                           return difere(arquivo, secao::aviso, campo.chave, pagina.*campo.valor);
-                       });
+    const std::array<QString, 3> textos = textosAviso(pagina);
+    for (std::size_t campo = 0; campo < textos.size(); ++campo)
+        if (difere(arquivo, secao::aviso, chavesAviso[campo], textos[campo]))
+            return true;
+    return false;
 }
 
 bool difereDoArquivo(const IniFile& arquivo, const Horarios& pagina) {
-    if (difere(arquivo, secao::horario, "Intervalo", pagina.intervalo))
+    if (difere(arquivo, secao::horario, "Intervalo", textoIntervalo(pagina.intervalo)))
         return true;
     for (std::size_t i = 0; i < maximoHorarios; ++i) {
         const QString entrada =
@@ -145,8 +144,7 @@ bool difereDoArquivo(const IniFile& arquivo, const Personalizacao& pagina) {
 
 void gravarAoSairDaPagina(IniFile& arquivo, const Notificacoes& pagina) {
     // The page's own save starts after the mode.
-    for (const CampoAviso& campo : {camposAviso[1], camposAviso[2], camposAviso[0]})
-        escreverAviso(arquivo, pagina, campo);
+    escreverAviso(arquivo, pagina, {1, 2, 0});
 }
 
 void gravarAoSairDaPagina(IniFile& arquivo, const Personalizacao& pagina) {
@@ -155,8 +153,7 @@ void gravarAoSairDaPagina(IniFile& arquivo, const Personalizacao& pagina) {
 }
 
 void gravarComTudo(IniFile& arquivo, const Notificacoes& pagina) {
-    for (const CampoAviso& campo : camposAviso)
-        escreverAviso(arquivo, pagina, campo);
+    escreverAviso(arquivo, pagina, {0, 1, 2});
 }
 
 void gravarComTudo(IniFile& arquivo, const Personalizacao& pagina) {
@@ -168,7 +165,7 @@ void gravarComTudo(IniFile& arquivo, const Personalizacao& pagina) {
 }
 
 void gravarAoSairDaPagina(IniFile& arquivo, const Horarios& pagina) {
-    escrever(arquivo, secao::horario, "Intervalo", pagina.intervalo);
+    escrever(arquivo, secao::horario, "Intervalo", textoIntervalo(pagina.intervalo));
     for (std::size_t i = 0; i < maximoHorarios; ++i)
         arquivo.remove(secao::horario, chaveHorario(i));
     for (qsizetype i = 0; i < pagina.horarios.size(); ++i)
@@ -202,8 +199,8 @@ void gravarArquivoInicial(IniFile& arquivo, const ContaAceita& conta,
     // section and key order.
     escrever(arquivo, secao::quarixAlerta, "Versao", SENTINAX_SHOWN_VERSION);
     gravarConta(arquivo, conta, pastaDaChave);
-    gravarComTudo(arquivo, Notificacoes{"Alerta", "10", "0"});
-    escrever(arquivo, secao::horario, "Intervalo", "30 Minutos");
+    gravarComTudo(arquivo, Notificacoes{ModoAviso::Alerta, std::chrono::seconds(10), false});
+    escrever(arquivo, secao::horario, "Intervalo", textoIntervalo(Intervalo::Minutos30));
     gravarComTudo(arquivo, Personalizacao{"Preto", "Baixo"});
 }
 

@@ -1,62 +1,15 @@
 #pragma once
 
+#include "settings/Preferencias.h"
+
 #include <QString>
-#include <QStringList>
-#include <cstddef>
 #include <string>
 
 class IniFile;
 
-// Sentinax.dat's sections, keys and defaults, and each settings page's values as the file stores
-// them. Values are the stored texts; what a text selects on a page is the page's own rule.
+// Sentinax.dat's sections, keys and defaults: the settings read from the file's texts and written
+// back as them.
 namespace configuracoes {
-
-inline constexpr std::size_t maximoHorarios = 12;
-
-// The account as the access page shows it; the password unprotected. A password sealed with the
-// keyring's key that cannot be opened now reads as empty and blocked: it must not be sent.
-struct Acesso {
-    QString tipo, login, senha, uf;
-    bool senhaBloqueada = false;
-    bool operator==(const Acesso&) const = default;
-
-    // Login, password and state all given: what a check and a save need.
-    bool completo() const { return !login.isEmpty() && !senha.isEmpty() && !uf.isEmpty(); }
-};
-
-// "Alerta" or "Navegador"; "05", "10" or "15" (empty with nothing chosen); "1" or "0".
-struct Notificacoes {
-    QString modo, duracao, semPub;
-    bool operator==(const Notificacoes&) const = default;
-};
-
-// The interval's name and the clock times in list order.
-struct Horarios {
-    QString intervalo;
-    QStringList horarios;
-    bool operator==(const Horarios&) const = default;
-};
-
-// Colour and effect names; empty with nothing chosen.
-struct Personalizacao {
-    QString cor, efeito;
-    bool operator==(const Personalizacao&) const = default;
-};
-
-// Everything a settings load puts on the window and its pages.
-struct Todas {
-    QString plano;
-    Acesso acesso;
-    Notificacoes notificacoes;
-    Horarios horarios;
-    QString versao;
-    Personalizacao personalizacao;
-};
-
-// The account data an accepted login stores.
-struct ContaAceita {
-    QString tipo, plano, login, senha, uf, urlLogin, urlImagem;
-};
 
 // Missing keys read as empty. pastaDaChave: where the key file of the user's own is (see
 // SenhaArmazenada).
@@ -67,6 +20,7 @@ QString lerTipo(const IniFile& arquivo);
 // The password as the file holds it, still sealed: for telling how it was stored, never for use.
 QString lerSenhaArmazenada(const IniFile& arquivo);
 Notificacoes lerNotificacoes(const IniFile& arquivo);
+// SemPub as stored: a check sends it to the service as it stands.
 QString lerSemPub(const IniFile& arquivo);
 // Empty and missing clock-time keys are skipped.
 Horarios lerHorarios(const IniFile& arquivo);
@@ -75,11 +29,11 @@ QString lerVersao(const IniFile& arquivo);
 QString lerUrlLogin(const IniFile& arquivo);
 QString lerUrlImagem(const IniFile& arquivo);
 // Plano read first: the load shows the logo between it and the rest.
-Todas lerTodas(const IniFile& arquivo, const std::string& pastaDaChave);
+Preferencias lerPreferencias(const IniFile& arquivo, const std::string& pastaDaChave);
 
-// A page differs from the file when any of its keys holds another text, exactly and
-// case-sensitively. The schedule compares all twelve clock-time keys, positions past the list's
-// end as empty.
+// A page differs from the file when any of its keys holds another text than the page's value
+// would write, exactly and case-sensitively. The schedule compares all twelve clock-time keys,
+// positions past the list's end as empty.
 bool difereDoArquivo(const IniFile& arquivo, const Notificacoes& pagina);
 bool difereDoArquivo(const IniFile& arquivo, const Horarios& pagina);
 bool difereDoArquivo(const IniFile& arquivo, const Personalizacao& pagina);

@@ -126,6 +126,12 @@ PaginaAcesso::PaginaAcesso(QWidget* parent) : QWidget(parent) {
     setTabOrder(cbxUF_, rdbIndividual_);
     setTabOrder(rdbIndividual_, rdbEmGrupo_);
     setTabOrder(rdbEmGrupo_, rdbContrato_);
+
+    for (QRadioButton* tipo : {rdbIndividual_, rdbEmGrupo_, rdbContrato_})
+        connect(tipo, &QRadioButton::toggled, this, &PaginaAcesso::alterada);
+    for (QLineEdit* campo : {edtUsuario_, edtSenha_})
+        connect(campo, &QLineEdit::textChanged, this, &PaginaAcesso::alterada);
+    connect(cbxUF_, &QComboBox::currentIndexChanged, this, &PaginaAcesso::alterada);
 }
 
 void PaginaAcesso::criarEscolhasDeTipo() {

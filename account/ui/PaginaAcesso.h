@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/Configuracoes.h"
+#include "settings/Preferencias.h"
 
 #include <QString>
 #include <QWidget>
@@ -32,6 +32,10 @@ public:
 
     // Puts the focus in the user field, when it can take it.
     void focarUsuario();
+
+Q_SIGNALS:
+    // What valores() gives changed, by the user or by a load.
+    void alterada();
 
 private:
     void criarEscolhasDeTipo();

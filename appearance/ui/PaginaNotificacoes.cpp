@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <iterator>
 
 namespace {
 
@@ -52,7 +53,8 @@ PaginaNotificacoes::PaginaNotificacoes(QWidget* parent)
         criarRotulo(*this, "lblManterTela1", "Manter na tela durante", QPoint(margemTexto, 0));
     manterTela1->setToolTip(dicaManterTela);
     nomear(*cbxAvisoVisivelDurante_, "cbxAvisoVisivelDurante", dicaManterTela);
-    cbxAvisoVisivelDurante_->addItems({"05", "10", "15"});
+    for (const std::chrono::seconds duracao : configuracoes::duracoesAviso)
+        cbxAvisoVisivelDurante_->addItem(configuracoes::textoDuracao(duracao));
     cbxAvisoVisivelDurante_->setCurrentIndex(-1);
     cbxAvisoVisivelDurante_->setGeometry(manterTela1->geometry().right() + 8, 83, 52, 22);
     const int linhaLista = cbxAvisoVisivelDurante_->geometry().center().y();
@@ -80,26 +82,31 @@ PaginaNotificacoes::PaginaNotificacoes(QWidget* parent)
     modos->addButton(rdbAbrirPubNavegador_);
     aoSelecionar(rdbAvisoCantoInferior_, [this] { escolherAlerta(); });
     aoSelecionar(rdbAbrirPubNavegador_, [this] { escolherNavegador(); });
-}
 
-QString PaginaNotificacoes::modoEscolhido() const {
-    return rdbAvisoCantoInferior_->isChecked() ? "Alerta" : "Navegador";
+    connect(rdbAvisoCantoInferior_, &QRadioButton::toggled, this, &PaginaNotificacoes::alterada);
+    connect(cbxAvisoVisivelDurante_, &QComboBox::currentIndexChanged, this,
+            &PaginaNotificacoes::alterada);
+    connect(chkAvisoSemPublicacao_, &QCheckBox::toggled, this, &PaginaNotificacoes::alterada);
 }
 
 configuracoes::Notificacoes PaginaNotificacoes::valores() const {
-    return {modoEscolhido(), cbxAvisoVisivelDurante_->currentText(),
-            chkAvisoSemPublicacao_->isChecked() ? "1" : "0"};
-}
-
-PreferenciasAviso PaginaNotificacoes::preferencias() const {
-    return {cbxAvisoVisivelDurante_->currentText(), chkAvisoSemPublicacao_->isChecked(),
-            rdbAbrirPubNavegador_->isChecked()};
+    using configuracoes::ModoAviso;
+    const int duracao = cbxAvisoVisivelDurante_->currentIndex();
+    return {rdbAvisoCantoInferior_->isChecked() ? ModoAviso::Alerta : ModoAviso::Navegador,
+            duracao < 0 ? std::nullopt : std::optional(configuracoes::duracoesAviso[duracao]),
+            chkAvisoSemPublicacao_->isChecked()};
 }
 
 void PaginaNotificacoes::carregar(const configuracoes::Notificacoes& valores) {
-    (valores.modo == "Alerta" ? rdbAvisoCantoInferior_ : rdbAbrirPubNavegador_)->setChecked(true);
-    escolherEntradaPorTexto(*cbxAvisoVisivelDurante_, valores.duracao);
-    chkAvisoSemPublicacao_->setChecked(valores.semPub == "1");
+    (valores.modo == configuracoes::ModoAviso::Alerta ? rdbAvisoCantoInferior_
+                                                      : rdbAbrirPubNavegador_)
+        ->setChecked(true);
+    int duracao = -1;
+    for (int i = 0; i < int(std::size(configuracoes::duracoesAviso)); ++i)
+        if (configuracoes::duracoesAviso[i] == valores.duracao)
+            duracao = i;
+    escolherEntrada(*cbxAvisoVisivelDurante_, duracao);
+    chkAvisoSemPublicacao_->setChecked(valores.semPub);
 }
 
 void PaginaNotificacoes::escolherAlerta() {

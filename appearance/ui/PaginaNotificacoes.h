@@ -1,7 +1,6 @@
 #pragma once
 
-#include "check/DecisaoExibicao.h"
-#include "settings/Configuracoes.h"
+#include "settings/Preferencias.h"
 
 #include <QString>
 #include <QWidget>
@@ -16,17 +15,14 @@ class PaginaNotificacoes : public QWidget {
 public:
     explicit PaginaNotificacoes(QWidget* parent = nullptr);
 
-    // Modo exactly "Alerta" selects the alert box and anything else the browser, each running its
-    // reaction; the display time is found by its text regardless of letter case, with no reaction;
-    // SemPub exactly "1" ticks the box.
+    // Selects the mode, running its reaction, the display time with no reaction, and the box.
     void carregar(const configuracoes::Notificacoes& valores);
-    // modoEscolhido, the display time's text (empty with none chosen), "1" or "0".
+    // The browser unless the alert box is chosen; no display time with none chosen.
     configuracoes::Notificacoes valores() const;
 
-    // "Alerta" with the alert box chosen, otherwise "Navegador".
-    QString modoEscolhido() const;
-    // What a check's result is shown with, as the page shows it now.
-    PreferenciasAviso preferencias() const;
+Q_SIGNALS:
+    // What valores() gives changed, by the user or by a load.
+    void alterada();
 
 private:
     // Also run when a mode radio button becomes selected, by a click or by setChecked from code.

@@ -109,16 +109,15 @@ PaginaPersonalizar::PaginaPersonalizar(QWidget* parent) : QWidget(parent) {
            "Exibe um aviso de exemplo com as configurações que você escolheu");
     btnTestar->setGeometry(660, 191, 53, 30);
     ligar(btnTestar, &FlatImageButton::clicked, this, [this] { pedirExemplo(); });
+    for (QRadioButton* botao : botoesCor_)
+        connect(botao, &QRadioButton::toggled, this, &PaginaPersonalizar::alterada);
+    for (QRadioButton* botao : botoesEfeito_)
+        connect(botao, &QRadioButton::toggled, this, &PaginaPersonalizar::alterada);
 }
 
 QString PaginaPersonalizar::corEscolhida() const {
     const auto indice = indiceEscolhido(botoesCor_);
     return indice ? tabelasAlerta::texto(tabelasAlerta::cores[*indice]) : QString();
-}
-
-std::uint32_t PaginaPersonalizar::efeitoEscolhido() const {
-    const auto indice = indiceEscolhido(botoesEfeito_);
-    return (indice ? tabelasAlerta::efeitos[*indice] : tabelasAlerta::efeitoPadrao).flags;
 }
 
 QString PaginaPersonalizar::nomeEfeitoEscolhido() const {
@@ -146,5 +145,5 @@ void PaginaPersonalizar::carregar(const configuracoes::Personalizacao& valores) 
 }
 
 void PaginaPersonalizar::pedirExemplo() {
-    Q_EMIT exemploPedido(corEscolhida(), efeitoEscolhido());
+    Q_EMIT exemploPedido(corEscolhida(), tabelasAlerta::flagsDoEfeito(nomeEfeitoEscolhido()));
 }

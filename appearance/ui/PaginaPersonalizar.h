@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/Configuracoes.h"
+#include "settings/Preferencias.h"
 
 #include <QString>
 #include <QWidget>
@@ -22,13 +22,11 @@ public:
     // The chosen names; empty where nothing is chosen.
     configuracoes::Personalizacao valores() const;
 
-    // Flags of the chosen effect; with none chosen, those of the default effect (Baixo), so the
-    // alert always gets one of the six animations.
-    std::uint32_t efeitoEscolhido() const;
-
 Q_SIGNALS:
     // The user asked to see an alert with the chosen colour and effect.
     void exemploPedido(const QString& cor, std::uint32_t efeito);
+    // What valores() gives changed, by the user or by a load.
+    void alterada();
 
 private:
     QString corEscolhida() const;

@@ -6,7 +6,6 @@
 #include "platform/widgets/LayoutPagina.h"
 #include "platform/widgets/SelecaoLista.h"
 #include "schedule/RegrasHorarios.h"
-#include "schedule/TabelaIntervalos.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -53,13 +52,14 @@ PaginaHorarios::PaginaHorarios(QWidget* parent)
                 QPoint(15, 50));
 
     nomear(*cbxIntervalo_, "cbxIntervalo", "Intervalo em que você deseja receber avisos");
-    cbxIntervalo_->addItems(nomesIntervalos());
+    cbxIntervalo_->addItems(configuracoes::nomesIntervalos());
     cbxIntervalo_->setCurrentIndex(-1);
     cbxIntervalo_->setGeometry(140, 96, 125, 22);
     QLabel* notificarCada = criarRotulo(*this, "lblNotificarCada", "Notificar a cada", {});
     notificarCada->move(15, cbxIntervalo_->geometry().center().y() - notificarCada->height() / 2);
     // Only the user's choice counts as a change: a choice made from code raises nothing.
     ligar(cbxIntervalo_, &QComboBox::activated, this, [this] { aplicarIntervalo(); });
+    connect(cbxIntervalo_, &QComboBox::currentIndexChanged, this, &PaginaHorarios::alterada);
 
     nomear(*edtHorario_, "edtHorario", "Digite o horário em que deseja receber avisos");
     edtHorario_->setInputMask(QString("99:99;") + marcaVazia);
@@ -74,10 +74,13 @@ PaginaHorarios::PaginaHorarios(QWidget* parent)
     lbxHorarios_->setSelectionMode(QAbstractItemView::SingleSelection);
     lbxHorarios_->setGeometry(410, 50, 120, 140);
     lbxHorarios_->setEnabled(false);
+    const auto mudouALista = [this] {
+        Q_EMIT alterada();
+        Q_EMIT listaAlterada();
+    };
     for (const auto mudanca : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(lbxHorarios_->model(), mudanca, this, [this] { Q_EMIT listaAlterada(); });
-    connect(lbxHorarios_->model(), &QAbstractItemModel::modelReset, this,
-            [this] { Q_EMIT listaAlterada(); });
+        connect(lbxHorarios_->model(), mudanca, this, mudouALista);
+    connect(lbxHorarios_->model(), &QAbstractItemModel::modelReset, this, mudouALista);
 
     ligar(btnAdicionar_, &FlatImageButton::clicked, this, [this] {
         if (adicionarHorario())
@@ -169,25 +172,23 @@ void PaginaHorarios::entrarNaPagina() {
 
 void PaginaHorarios::aplicarIntervalo() {
     Q_EMIT intervaloAlterado();
-    const bool personalizado = cbxIntervalo_->currentIndex() == indicePersonalizado;
+    const bool personalizado = valores().intervalo == configuracoes::Intervalo::Personalizado;
     for (QWidget* controle : std::initializer_list<QWidget*>{edtHorario_, lbxHorarios_, btnLimpar_,
                                                              btnAdicionar_, btnRemover_})
         controle->setEnabled(personalizado);
 }
 
 void PaginaHorarios::carregar(const configuracoes::Horarios& valores) {
-    escolherEntradaPorTexto(*cbxIntervalo_, valores.intervalo);
+    escolherEntrada(*cbxIntervalo_, valores.intervalo ? int(*valores.intervalo) : -1);
     lbxHorarios_->clear();
     lbxHorarios_->addItems(valores.horarios);
     atualizarContagem();
 }
 
-int PaginaHorarios::indiceIntervalo() const {
-    return cbxIntervalo_->currentIndex();
-}
-
 configuracoes::Horarios PaginaHorarios::valores() const {
-    configuracoes::Horarios pagina{cbxIntervalo_->currentText(), {}};
+    const int intervalo = cbxIntervalo_->currentIndex();
+    configuracoes::Horarios pagina{
+        intervalo < 0 ? std::nullopt : std::optional(configuracoes::Intervalo(intervalo)), {}};
     for (int i = 0; i < lbxHorarios_->count(); ++i)
         pagina.horarios.append(lbxHorarios_->item(i)->text());
     return pagina;

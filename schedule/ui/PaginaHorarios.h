@@ -1,7 +1,7 @@
 #pragma once
 
 #include "schedule/RegrasHorarios.h"
-#include "settings/Configuracoes.h"
+#include "settings/Preferencias.h"
 
 #include <QString>
 #include <QWidget>
@@ -23,13 +23,10 @@ public:
     explicit PaginaHorarios(QWidget* parent = nullptr);
     ~PaginaHorarios() override;
 
-    // The interval found by its text regardless of letter case, with no reaction; the list and its
-    // count replaced by the clock times.
+    // The interval chosen with no reaction; the list and its count replaced by the clock times.
     void carregar(const configuracoes::Horarios& valores);
-    // The interval's text (empty with none chosen) and the listed times in list order.
+    // The interval chosen (none with nothing chosen) and the listed times in list order.
     configuracoes::Horarios valores() const;
-    // The interval's position in its list, -1 with none chosen.
-    int indiceIntervalo() const;
 
     // The time field's value: always five characters, the colon included, unfilled positions as
     // blanks ("  :  " when empty).
@@ -46,6 +43,8 @@ Q_SIGNALS:
     void inclusaoRecusada(regrasHorarios::Inclusao motivo);
     // The listed times changed, whatever changed them: a button, the time field's Enter, a load.
     void listaAlterada();
+    // What valores() gives changed, by the user or by a load; raised before the signals above.
+    void alterada();
 
 protected:
     bool eventFilter(QObject* observado, QEvent* evento) override;

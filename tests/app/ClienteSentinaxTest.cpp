@@ -10,6 +10,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -119,6 +121,36 @@ TEST_F(ClienteSentinaxTest, WithAnAccountTheMainWindowStartsWithdrawnIntoTheTray
     EXPECT_FALSE(cliente.janelaPrincipal()->isVisible());
     // Hidden in the normal state: nothing tells the window manager it starts minimised.
     EXPECT_FALSE(cliente.janelaPrincipal()->isMinimized());
+}
+
+// What is in force is the load until a page is edited, then the edit, saved or not; the next load
+// puts the file's values back in force. Texts the pages would show otherwise are read as they
+// show them.
+TEST_F(ClienteSentinaxTest, TheSettingsInForceAreTheLoadWithThePagesUnsavedEdits) {
+    using namespace configuracoes;
+    escreverConfiguracoes("[Acesso]\r\nPlano=5\r\nLogin=abc\r\n"
+                          "[Aviso]\r\nModo=Alerta\r\nDuracao=15\r\nSemPub=1\r\n"
+                          "[Horario]\r\nIntervalo=personalizado\r\nHorario0=08:30\r\n");
+    cliente.iniciar();
+    const Preferencias& emVigor = cliente.preferenciasEmVigor();
+    const Notificacoes lidas{ModoAviso::Alerta, std::chrono::seconds(15), true};
+    EXPECT_EQ(emVigor.notificacoes, lidas);
+    EXPECT_EQ(emVigor.horarios, (Horarios{Intervalo::Personalizado, {"08:30"}}));
+
+    JanelaPrincipal* janela = cliente.janelaPrincipal();
+    cliente.paginas();
+    EXPECT_EQ(emVigor.acesso.login, "ABC");
+    controle<QRadioButton>(janela, "rdbAbrirPubNavegador")->click();
+    controle<QComboBox>(janela, "cbxAvisoVisivelDurante")->setCurrentIndex(0);
+    controle<QListWidget>(janela, "lbxHorarios")->addItem("09:00");
+    EXPECT_EQ(emVigor.notificacoes,
+              (Notificacoes{ModoAviso::Navegador, std::chrono::seconds(5), true}));
+    EXPECT_EQ(emVigor.horarios.horarios, (QStringList{"08:30", "09:00"}));
+    EXPECT_EQ(cliente.arquivoConfiguracoes().difere(emVigor.notificacoes), true);
+
+    ASSERT_TRUE(cliente.carregarConfiguracoes());
+    EXPECT_EQ(emVigor.notificacoes, lidas);
+    EXPECT_EQ(emVigor.horarios.horarios, QStringList{"08:30"});
 }
 
 // Until the main window exists a failure is put before the user; afterwards it is only logged,

@@ -5,6 +5,14 @@
 namespace {
 
 using Acao = Exibicao::Acao;
+using configuracoes::ModoAviso;
+using configuracoes::Notificacoes;
+using std::chrono::seconds;
+
+Notificacoes aviso(bool avisarSemPublicacao, bool navegador,
+                   std::optional<seconds> duracao = seconds(10)) {
+    return {navegador ? ModoAviso::Navegador : ModoAviso::Alerta, duracao, avisarSemPublicacao};
+}
 
 const MensagemDividida kPainel{"Você possui 3 publicações.", "Última em 03/09/2009."};
 const std::string kMensagem = "Você possui 3 publicações.| Última em 03/09/2009.";
@@ -38,7 +46,7 @@ const Caso casos[] = {
 TEST(DecisaoExibicao, TheCodeAndTheNotificationsPageDecideWhatIsShown) {
     for (const Caso& caso : casos) {
         const auto exibicao = decidirExibicao({caso.codigo, kMensagem},
-                                              {"10", caso.avisarSemPublicacao, caso.navegador});
+                                              aviso(caso.avisarSemPublicacao, caso.navegador));
         ASSERT_TRUE(exibicao) << caso.nome;
         const Exibicao esperada{caso.mostrarLink,
                                 caso.painel ? std::optional(kPainel) : std::nullopt, caso.acao,
@@ -47,26 +55,23 @@ TEST(DecisaoExibicao, TheCodeAndTheNotificationsPageDecideWhatIsShown) {
     }
 }
 
-TEST(DecisaoExibicao, TheDisplayTimeSetsTheAlertsLifeAndAnUnusableOneShowsNothing) {
+TEST(DecisaoExibicao, TheDisplayTimeSetsTheAlertsLifeAndNoneShowsNothing) {
     const struct {
-        const char* duracao;
+        std::optional<seconds> duracao;
         std::optional<int> ms;
-    } tempos[] = {{"05", 5000},
-                  {"15", 15000},
-                  {"", std::nullopt},
-                  {"dez", std::nullopt},
-                  {"-5", std::nullopt}};
+    } tempos[] = {{seconds(5), 5000}, {seconds(15), 15000}, {std::nullopt, std::nullopt}};
     for (const auto& tempo : tempos) {
-        const auto exibicao = decidirExibicao({"01", kMensagem}, {tempo.duracao, false, false});
-        EXPECT_EQ(exibicao.has_value(), tempo.ms.has_value()) << tempo.duracao;
+        const auto exibicao =
+            decidirExibicao({"01", kMensagem}, aviso(false, false, tempo.duracao));
+        EXPECT_EQ(exibicao.has_value(), tempo.ms.has_value());
         if (exibicao && tempo.ms) {
-            EXPECT_EQ(exibicao->duracaoMs, *tempo.ms) << tempo.duracao;
+            EXPECT_EQ(exibicao->duracaoMs, *tempo.ms);
         }
     }
 }
 
 TEST(DecisaoExibicao, ThePanelGetsTheMessageSplitAtItsBar) {
-    const auto exibicao = decidirExibicao({"01", "Sem barra"}, {"10", false, false});
+    const auto exibicao = decidirExibicao({"01", "Sem barra"}, aviso(false, false));
     ASSERT_TRUE(exibicao && exibicao->painel);
     EXPECT_EQ(*exibicao->painel, (MensagemDividida{"", "em barra"}));
 }

@@ -9,9 +9,12 @@
 
 namespace {
 
-// The scheduler over a clock, an access state and a list that the test sets.
+using configuracoes::Intervalo;
+
+// The scheduler over a clock the test sets, with the access filled.
 class AgendadorTest : public ::testing::Test {
 protected:
+    AgendadorTest() { agendador.usarAcessoPreenchido(true); }
     QTimer* timer(const char* nome) const { return agendador.findChild<QTimer*>(nome); }
     void tique(const QTime& hora) {
         agora = hora;
@@ -20,41 +23,43 @@ protected:
     int verificacoes() const { return int(devidas.size()); }
 
     QTime agora{8, 0, 0};
-    bool acessoPreenchido = true;
-    QStringList horarios;
-    Agendador agendador{{[this] { return agora; }, [this] { return acessoPreenchido; },
-                         [this] { return horarios; }}};
+    Agendador agendador{[this] { return agora; }};
     QSignalSpy devidas{&agendador, &Agendador::verificacaoDevida};
     QSignalSpy manual{&agendador, &Agendador::verificacaoManualDisponivel};
 };
 
 TEST_F(AgendadorTest, TheIntervalChoiceArmsOneTimerOrNone) {
     struct Caso {
-        int indice;
+        std::optional<Intervalo> intervalo;
         int periodoIntervalo; // 0: Intervalo off
         bool horarios;
     };
-    const Caso casos[] = {{0, 1800000, false},  {1, 3600000, false},  {2, 7200000, false},
-                          {3, 10800000, false}, {4, 14400000, false}, {5, 0, true},
-                          {-1, 0, false},       {6, 0, false}};
+    const Caso casos[] = {{Intervalo::Minutos30, 1800000, false},
+                          {Intervalo::Hora1, 3600000, false},
+                          {Intervalo::Horas2, 7200000, false},
+                          {Intervalo::Horas3, 10800000, false},
+                          {Intervalo::Horas4, 14400000, false},
+                          {Intervalo::Personalizado, 0, true},
+                          {std::nullopt, 0, false}};
     // From every arming to every other, so that each one switches the earlier one off.
     for (const Caso& anterior : casos) {
         for (const Caso& caso : casos) {
-            agendador.programarTimers(anterior.indice);
-            agendador.programarTimers(caso.indice);
-            EXPECT_EQ(timer("Intervalo")->isActive(), caso.periodoIntervalo != 0) << caso.indice;
+            const std::string nome = configuracoes::textoIntervalo(caso.intervalo).toStdString();
+            agendador.programarTimers(anterior.intervalo);
+            agendador.programarTimers(caso.intervalo);
+            EXPECT_EQ(timer("Intervalo")->isActive(), caso.periodoIntervalo != 0) << nome;
             if (caso.periodoIntervalo != 0) {
-                EXPECT_EQ(timer("Intervalo")->interval(), caso.periodoIntervalo) << caso.indice;
+                EXPECT_EQ(timer("Intervalo")->interval(), caso.periodoIntervalo) << nome;
                 EXPECT_GT(timer("Intervalo")->remainingTime(), caso.periodoIntervalo - 1000);
             }
-            EXPECT_EQ(timer("Horarios")->isActive(), caso.horarios) << caso.indice;
+            EXPECT_EQ(timer("Horarios")->isActive(), caso.horarios) << nome;
         }
     }
     EXPECT_EQ(verificacoes(), 0) << "arming runs no check";
 }
 
 TEST_F(AgendadorTest, EveryArmingRestartsTheIntervalButACheckNowOrAListChangeDoesNot) {
-    agendador.programarTimers(0);
+    agendador.programarTimers(Intervalo::Minutos30);
     // The interval timer may round its deadline by up to a second: let more than twice that pass.
     const int restanteAoArmar = timer("Intervalo")->remainingTime();
     ASSERT_TRUE(QTest::qWaitFor(
@@ -66,12 +71,12 @@ TEST_F(AgendadorTest, EveryArmingRestartsTheIntervalButACheckNowOrAListChangeDoe
     EXPECT_LE(timer("Intervalo")->remainingTime(), restanteAntes);
     EXPECT_FALSE(timer("Horarios")->isActive());
 
-    agendador.programarTimers(0);
+    agendador.programarTimers(Intervalo::Minutos30);
     EXPECT_GT(timer("Intervalo")->remainingTime(), restanteAntes);
 }
 
 TEST_F(AgendadorTest, TheIntervalTimerCallsForACheckEachTime) {
-    agendador.programarTimers(2);
+    agendador.programarTimers(Intervalo::Horas2);
     agendador.avisarIntervalo();
     agendador.avisarIntervalo();
     EXPECT_EQ(verificacoes(), 2);
@@ -79,11 +84,11 @@ TEST_F(AgendadorTest, TheIntervalTimerCallsForACheckEachTime) {
 }
 
 TEST_F(AgendadorTest, AListedTimeCallsForACheckOnlyWithTheAccessFilled) {
-    agendador.programarTimers(5);
-    horarios = {"07:45", "08:30", "21:00"};
+    agendador.programarTimers(Intervalo::Personalizado);
+    agendador.usarHorarios({"07:45", "08:30", "21:00"});
     int esperadas = 0;
     for (const bool preenchido : {true, false, true}) {
-        acessoPreenchido = preenchido;
+        agendador.usarAcessoPreenchido(preenchido);
         tique(QTime(8, 29, 59, 20));
         tique(QTime(8, 30, 0, 20));
         tique(QTime(8, 30, 1, 20));
@@ -93,16 +98,16 @@ TEST_F(AgendadorTest, AListedTimeCallsForACheckOnlyWithTheAccessFilled) {
 }
 
 TEST_F(AgendadorTest, AOneDigitHourNeverCallsForACheck) {
-    agendador.programarTimers(5);
-    horarios = {"8:30", "8:30:00", " 08:30"};
+    agendador.programarTimers(Intervalo::Personalizado);
+    agendador.usarHorarios({"8:30", "8:30:00", " 08:30"});
     for (const QTime& hora : {QTime(8, 30, 0), QTime(8, 30, 0, 500), QTime(20, 30, 0)})
         tique(hora);
     EXPECT_EQ(verificacoes(), 0);
 }
 
 TEST_F(AgendadorTest, AListedTimeGivesOneCheckEvenWithTwoTicksInItsSecond) {
-    agendador.programarTimers(5);
-    horarios = {"08:30", "08:30", "12:00"};
+    agendador.programarTimers(Intervalo::Personalizado);
+    agendador.usarHorarios({"08:30", "08:30", "12:00"});
     tique(QTime(8, 30, 0, 20));
     tique(QTime(8, 30, 0, 700));
     EXPECT_EQ(verificacoes(), 1);
@@ -113,9 +118,10 @@ TEST_F(AgendadorTest, AListedTimeGivesOneCheckEvenWithTwoTicksInItsSecond) {
 
 // A check's message box lets the user edit the list while the tick is still going through it.
 TEST_F(AgendadorTest, TheListIsReadAgainForEachEntry) {
-    agendador.programarTimers(5);
-    horarios = {"08:30", "09:00", "08:30"};
-    QObject::connect(&agendador, &Agendador::verificacaoDevida, [this] { horarios.clear(); });
+    agendador.programarTimers(Intervalo::Personalizado);
+    agendador.usarHorarios({"08:30", "09:00", "08:30"});
+    QObject::connect(&agendador, &Agendador::verificacaoDevida,
+                     [this] { agendador.usarHorarios({}); });
     tique(QTime(8, 30, 0, 20));
     EXPECT_EQ(verificacoes(), 1);
 }
@@ -140,20 +146,20 @@ TEST_F(AgendadorTest, TheClockTimerSleepsUntilTheNextListedTime) {
     };
     for (const auto& caso : casos) {
         agora = caso.agora;
-        horarios = caso.horarios;
-        agendador.programarTimers(5);
+        agendador.usarHorarios(caso.horarios);
+        agendador.programarTimers(Intervalo::Personalizado);
         EXPECT_EQ(timer("Horarios")->interval(), caso.espera)
             << caso.agora.toString("hh:mm:ss.zzz").toStdString();
     }
     EXPECT_EQ(timer("Horarios")->timerType(), Qt::PreciseTimer);
 
     // Each wake waits for the next one.
-    horarios = {"08:30", "08:35"};
+    agendador.usarHorarios({"08:30", "08:35"});
     tique(QTime(8, 30, 0, 20));
     EXPECT_TRUE(timer("Horarios")->isActive());
     EXPECT_EQ(timer("Horarios")->interval(), 300000);
 
-    agendador.programarTimers(0);
+    agendador.programarTimers(Intervalo::Minutos30);
     tique(QTime(8, 35, 0, 20));
     EXPECT_FALSE(timer("Horarios")->isActive()) << "a late wake must not bring the timer back";
 }
@@ -161,9 +167,9 @@ TEST_F(AgendadorTest, TheClockTimerSleepsUntilTheNextListedTime) {
 // A changed list, or a jump of the wall clock, arms the clock-time timer again from the clock as it
 // is now (the interval timer stays as it was: see above).
 TEST_F(AgendadorTest, AChangedListOrClockRearmsTheClockTimer) {
-    horarios = {"12:00"};
-    agendador.programarTimers(5);
-    horarios = {"12:00", "08:30"};
+    agendador.usarHorarios({"12:00"});
+    agendador.programarTimers(Intervalo::Personalizado);
+    agendador.usarHorarios({"12:00", "08:30"});
     agora = QTime(8, 29, 59, 500);
     agendador.reprogramarHorarios();
     EXPECT_EQ(timer("Horarios")->interval(), 520);
@@ -172,8 +178,8 @@ TEST_F(AgendadorTest, AChangedListOrClockRearmsTheClockTimer) {
 // The wall clock set forward, just before a listed time: the check comes in that time's second.
 // Set forward past it: no check catches up, the next listed time is awaited.
 TEST_F(AgendadorTest, AClockSetForwardIsFollowedToTheListedSecond) {
-    horarios = {"08:30", "18:00"};
-    agendador.programarTimers(5);
+    agendador.usarHorarios({"08:30", "18:00"});
+    agendador.programarTimers(Intervalo::Personalizado);
     EXPECT_EQ(timer("Horarios")->interval(), 600000);
 
     agora = QTime(8, 29, 58, 700);
@@ -192,8 +198,8 @@ TEST_F(AgendadorTest, AClockSetForwardIsFollowedToTheListedSecond) {
 // A clock set on the system is noticed by itself: the clock-time timer is armed again at once. Only
 // a process allowed to set the clock can show it (see WallClockWatchTest); elsewhere it is skipped.
 TEST_F(AgendadorTest, ASystemClockSetRearmsTheClockTimer) {
-    horarios = {"08:30"};
-    agendador.programarTimers(5);
+    agendador.usarHorarios({"08:30"});
+    agendador.programarTimers(Intervalo::Personalizado);
     ASSERT_EQ(timer("Horarios")->interval(), 600000);
 
     agora = QTime(8, 29, 59, 500);
@@ -208,8 +214,8 @@ TEST_F(AgendadorTest, ASystemClockSetRearmsTheClockTimer) {
 // that second again, and no second check starts. Set back before an earlier listed time, that
 // time is awaited and checked.
 TEST_F(AgendadorTest, AClockSetBackNeverChecksTwiceInOneMinute) {
-    horarios = {"08:30", "09:00"};
-    agendador.programarTimers(5);
+    agendador.usarHorarios({"08:30", "09:00"});
+    agendador.programarTimers(Intervalo::Personalizado);
     tique(QTime(8, 30, 0, 20));
     ASSERT_EQ(verificacoes(), 1);
 
@@ -235,13 +241,14 @@ TEST_F(AgendadorTest, AClockSetBackNeverChecksTwiceInOneMinute) {
 TEST_F(AgendadorTest, TheRunningClockTimerWakesOnceForTheListedTime) {
     QElapsedTimer decorrido;
     decorrido.start();
-    Agendador correndo{{[&] { return QTime(8, 29, 59, 700).addMSecs(int(decorrido.elapsed())); },
-                        [] { return true; }, [] { return QStringList{"08:30"}; }}};
+    Agendador correndo{[&] { return QTime(8, 29, 59, 700).addMSecs(int(decorrido.elapsed())); }};
+    correndo.usarAcessoPreenchido(true);
+    correndo.usarHorarios({"08:30"});
     QSignalSpy devidasCorrendo(&correndo, &Agendador::verificacaoDevida);
     auto* horariosCorrendo = correndo.findChild<QTimer*>("Horarios");
     QSignalSpy despertares(horariosCorrendo, &QTimer::timeout);
 
-    correndo.programarTimers(5);
+    correndo.programarTimers(Intervalo::Personalizado);
     ASSERT_TRUE(devidasCorrendo.wait(3000));
     EXPECT_EQ(despertares.size(), 1);
     EXPECT_EQ(devidasCorrendo.size(), 1);

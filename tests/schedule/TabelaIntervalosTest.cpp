@@ -4,23 +4,29 @@
 
 namespace {
 
+using configuracoes::Intervalo;
+
 TEST(TabelaIntervalos, EachChoiceArmsItsTimer) {
     using Modo = Agendamento::Modo;
     struct Case {
-        int indice;
+        std::optional<Intervalo> intervalo;
         Modo modo;
         int periodoMs;
     };
     const Case cases[] = {
-        {0, Modo::Intervalo, 1800000},  {1, Modo::Intervalo, 3600000},
-        {2, Modo::Intervalo, 7200000},  {3, Modo::Intervalo, 10800000},
-        {4, Modo::Intervalo, 14400000}, {5, Modo::Horarios, 0},
-        {-1, Modo::Nenhum, 0},          {6, Modo::Nenhum, 0},
+        {Intervalo::Minutos30, Modo::Intervalo, 1800000},
+        {Intervalo::Hora1, Modo::Intervalo, 3600000},
+        {Intervalo::Horas2, Modo::Intervalo, 7200000},
+        {Intervalo::Horas3, Modo::Intervalo, 10800000},
+        {Intervalo::Horas4, Modo::Intervalo, 14400000},
+        {Intervalo::Personalizado, Modo::Horarios, 0},
+        {std::nullopt, Modo::Nenhum, 0},
     };
     for (const Case& c : cases) {
-        const Agendamento agendamento = agendamentoDaEscolha(c.indice);
-        EXPECT_EQ(agendamento.modo, c.modo) << c.indice;
-        EXPECT_EQ(agendamento.periodoMs, c.periodoMs) << c.indice;
+        const Agendamento agendamento = agendamentoDaEscolha(c.intervalo);
+        const std::string nome = configuracoes::textoIntervalo(c.intervalo).toStdString();
+        EXPECT_EQ(agendamento.modo, c.modo) << nome;
+        EXPECT_EQ(agendamento.periodoMs, c.periodoMs) << nome;
     }
 }
 

@@ -62,11 +62,12 @@ TEST_F(ArquivoConfiguracoesTest, AFailedSaveLeavesEverythingAsItWas) {
     arquivo.carregar();
     const std::string antes = conteudo();
 
-    EXPECT_THROW(arquivo.gravarAoSairDaPagina(
-                     configuracoes::Horarios{"01 Hora", {"09:00", "10:00\r\nOutra=1"}}),
+    EXPECT_THROW(arquivo.gravarAoSairDaPagina(configuracoes::Horarios{
+                     configuracoes::Intervalo::Hora1, {"09:00", "10:00\r\nOutra=1"}}),
                  IniWriteError);
     EXPECT_EQ(conteudo(), antes);
-    EXPECT_FALSE(arquivo.difere(configuracoes::Horarios{"30 Minutos", {"08:00"}}));
+    EXPECT_FALSE(
+        arquivo.difere(configuracoes::Horarios{configuracoes::Intervalo::Minutos30, {"08:00"}}));
 
     arquivo.gravarAoSairDaPagina(configuracoes::Personalizacao{"Verde", "Centro"});
     EXPECT_EQ(conteudo(), antes + "[Personalizar]\r\nCor=Verde\r\nEfeito=Centro\r\n");

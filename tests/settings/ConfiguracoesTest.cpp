@@ -12,6 +12,7 @@
 namespace {
 
 using namespace configuracoes;
+using std::chrono::seconds;
 
 class ConfiguracoesTest : public ::testing::Test {
 protected:
@@ -24,8 +25,8 @@ protected:
 };
 
 TEST_F(ConfiguracoesTest, EachPageIsWrittenInItsOwnOrder) {
-    const Notificacoes aviso{"Navegador", "15", "1"};
-    const Horarios horarios{"Personalizado", {"08:00", "12:30"}};
+    const Notificacoes aviso{ModoAviso::Navegador, seconds(15), true};
+    const Horarios horarios{Intervalo::Personalizado, {"08:00", "12:30"}};
     const Personalizacao personalizacao{"Lilas", "Centro"};
     const struct {
         const char* nome;
@@ -53,8 +54,8 @@ TEST_F(ConfiguracoesTest, EachPageIsWrittenInItsOwnOrder) {
 }
 
 TEST_F(ConfiguracoesTest, WhatIsWrittenReadsBackTheSameAndNoLongerDiffers) {
-    const Notificacoes aviso{"Alerta", "05", "0"};
-    const Horarios horarios{"01 Hora", {"07:00", "09:15", "23:59"}};
+    const Notificacoes aviso{ModoAviso::Alerta, seconds(5), false};
+    const Horarios horarios{Intervalo::Hora1, {"07:00", "09:15", "23:59"}};
     const Personalizacao personalizacao{"Azul", "Desbotamento"};
     EXPECT_TRUE(difereDoArquivo(arquivo, aviso));
     EXPECT_TRUE(difereDoArquivo(arquivo, horarios));
@@ -72,12 +73,22 @@ TEST_F(ConfiguracoesTest, WhatIsWrittenReadsBackTheSameAndNoLongerDiffers) {
     EXPECT_FALSE(difereDoArquivo(arquivo, personalizacao));
 }
 
+// A value differs from the file when the texts it would write do: exactly, case-sensitively.
 TEST_F(ConfiguracoesTest, ComparisonsAreExactAndCaseSensitive) {
+    const Notificacoes alerta{ModoAviso::Alerta, seconds(10), false};
+    const Notificacoes navegador{ModoAviso::Navegador, seconds(10), false};
+    guardar("[Aviso]\r\nModo=Alerta\r\nDuracao=10\r\nSemPub=0\r\n");
+    EXPECT_FALSE(difereDoArquivo(arquivo, alerta));
+    EXPECT_TRUE(difereDoArquivo(arquivo, navegador));
     guardar("[Aviso]\r\nModo=alerta\r\nDuracao=10\r\nSemPub=0\r\n"
+            "[Horario]\r\nIntervalo=01 hora\r\n"
             "[Personalizar]\r\nCor=Preto\r\nEfeito=Baixo\r\n");
-    EXPECT_TRUE(difereDoArquivo(arquivo, Notificacoes{"Alerta", "10", "0"}));
-    EXPECT_FALSE(difereDoArquivo(arquivo, Notificacoes{"alerta", "10", "0"}));
-    EXPECT_TRUE(difereDoArquivo(arquivo, Notificacoes{"alerta", "10 ", "0"}));
+    // Read as the browser, which the page would show, yet written otherwise.
+    EXPECT_EQ(lerNotificacoes(arquivo), navegador);
+    EXPECT_TRUE(difereDoArquivo(arquivo, alerta));
+    EXPECT_TRUE(difereDoArquivo(arquivo, navegador));
+    EXPECT_EQ(lerHorarios(arquivo).intervalo, Intervalo::Hora1);
+    EXPECT_TRUE(difereDoArquivo(arquivo, Horarios{Intervalo::Hora1, {}}));
     EXPECT_FALSE(difereDoArquivo(arquivo, Personalizacao{"Preto", "Baixo"}));
     EXPECT_TRUE(difereDoArquivo(arquivo, Personalizacao{"", "Baixo"}));
     EXPECT_TRUE(difereDoArquivo(arquivo, Personalizacao{"Preto", "baixo"}));
@@ -85,13 +96,14 @@ TEST_F(ConfiguracoesTest, ComparisonsAreExactAndCaseSensitive) {
 
 TEST_F(ConfiguracoesTest, TheScheduleIsComparedOverAllTwelveClockTimeKeys) {
     guardar("[Horario]\r\nIntervalo=Personalizado\r\nHorario0=08:00\r\nHorario11=18:00\r\n");
-    EXPECT_TRUE(difereDoArquivo(arquivo, Horarios{"Personalizado", {"08:00"}}));
+    const Horarios um{Intervalo::Personalizado, {"08:00"}};
+    EXPECT_TRUE(difereDoArquivo(arquivo, um));
     // Read back, the gap closes: the page lists what the load found.
-    EXPECT_EQ(lerHorarios(arquivo), (Horarios{"Personalizado", {"08:00", "18:00"}}));
+    EXPECT_EQ(lerHorarios(arquivo), (Horarios{Intervalo::Personalizado, {"08:00", "18:00"}}));
 
-    gravarAoSairDaPagina(arquivo, Horarios{"Personalizado", {"08:00"}});
+    gravarAoSairDaPagina(arquivo, um);
     EXPECT_EQ(conteudo(), "[Horario]\r\nIntervalo=Personalizado\r\nHorario0=08:00\r\n");
-    EXPECT_FALSE(difereDoArquivo(arquivo, Horarios{"Personalizado", {"08:00"}}));
+    EXPECT_FALSE(difereDoArquivo(arquivo, um));
 }
 
 TEST_F(ConfiguracoesTest, WithEverythingSavedAnUnchosenColourOrEffectKeepsTheStoredOne) {
@@ -144,11 +156,11 @@ TEST_F(ConfiguracoesTest, ANewFileHoldsTheAccountAndEveryDefaultInItsOrder) {
                               "[Aviso]\r\nModo=Alerta\r\nDuracao=10\r\nSemPub=0\r\n"
                               "[Horario]\r\nIntervalo=30 Minutos\r\n"
                               "[Personalizar]\r\nCor=Preto\r\nEfeito=Baixo\r\n");
-    const Todas lidas = lerTodas(arquivo, pastaDaChave());
+    const Preferencias lidas = lerPreferencias(arquivo, pastaDaChave());
     EXPECT_EQ(lidas.plano, "5");
     EXPECT_EQ(lidas.acesso, (Acesso{"1", "ABC", "Segredo", "MG"}));
-    EXPECT_EQ(lidas.notificacoes, (Notificacoes{"Alerta", "10", "0"}));
-    EXPECT_EQ(lidas.horarios, (Horarios{"30 Minutos", {}}));
+    EXPECT_EQ(lidas.notificacoes, (Notificacoes{ModoAviso::Alerta, seconds(10), false}));
+    EXPECT_EQ(lidas.horarios, (Horarios{Intervalo::Minutos30, {}}));
     EXPECT_EQ(lidas.versao, "2.00");
     EXPECT_EQ(lidas.personalizacao, (Personalizacao{"Preto", "Baixo"}));
     EXPECT_EQ(lerUrlLogin(arquivo), "https://site/%s/");

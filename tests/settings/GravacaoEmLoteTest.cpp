@@ -54,8 +54,8 @@ TEST_F(GravacaoEmLoteTest, OneWriteLeavesTheBytesOfOneWritePerKey) {
                              "Nome=Jos\xC3\xA9\r\n"},
         {"a password in plain text", "[Acesso]\r\nSenha=antiga\r\n[Aviso]\r\nModo=Alerta\r\n"},
     };
-    const Notificacoes aviso{"Navegador", "15", "1"};
-    const Horarios horarios{"Personalizado", {"08:00", "12:30"}};
+    const Notificacoes aviso{ModoAviso::Navegador, std::chrono::seconds(15), true};
+    const Horarios horarios{Intervalo::Personalizado, {"08:00", "12:30"}};
     const Personalizacao personalizacao{"Azul", ""};
     const struct {
         const char* nome;

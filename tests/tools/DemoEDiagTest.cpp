@@ -300,8 +300,9 @@ TEST_F(DiagConta, NamesTheStepThatFails) {
         {"missing file", {}, demo.endereco(), 2, "arquivo", "não existe"},
         {"no account",
          [](IniFile& arquivo) {
-             configuracoes::gravarComTudo(arquivo,
-                                          configuracoes::Notificacoes{"Alerta", "10", "0"});
+             configuracoes::gravarComTudo(
+                 arquivo, configuracoes::Notificacoes{configuracoes::ModoAviso::Alerta,
+                                                      std::chrono::seconds(10)});
          },
          demo.endereco(), 2, "conta", "nenhuma conta salva"},
         {"damaged sealed value", [](IniFile& arquivo) { ContaComSenha(arquivo, "v1:AAAA"); },

@@ -16,6 +16,9 @@
 
 namespace {
 
+using configuracoes::ModoAviso;
+using std::chrono::seconds;
+
 class PaginaNotificacoesTest : public ArquivoConfiguracao {
 protected:
     void SetUp() override {
@@ -32,7 +35,7 @@ protected:
     // The page as the settings load leaves it for a file with Duracao 10, SemPub 0, Modo Alerta.
     void carregarPadrao() {
         guardar("[Aviso]\r\nDuracao=10\r\nSemPub=0\r\nModo=Alerta\r\n");
-        pagina.carregar({"Alerta", "10", "0"});
+        pagina.carregar({ModoAviso::Alerta, seconds(10), false});
     }
     // Left with the settings loaded from the file as it is now.
     void sairDaPagina() {
@@ -112,13 +115,13 @@ TEST_F(PaginaNotificacoesTest, ModeLabelsChooseTheModeAndTheDisplayTimeFollows) 
     EXPECT_TRUE(rdbAbrirPubNavegador()->isChecked());
     EXPECT_FALSE(rdbAvisoCantoInferior()->isChecked());
     EXPECT_FALSE(cbxAvisoVisivelDurante()->isEnabled());
-    EXPECT_EQ(pagina.modoEscolhido(), "Navegador");
+    EXPECT_EQ(pagina.valores().modo, ModoAviso::Navegador);
 
     clicar("lblAvisoCantoInferior");
     EXPECT_TRUE(rdbAvisoCantoInferior()->isChecked());
     EXPECT_FALSE(rdbAbrirPubNavegador()->isChecked());
     EXPECT_TRUE(cbxAvisoVisivelDurante()->isEnabled());
-    EXPECT_EQ(pagina.modoEscolhido(), "Alerta");
+    EXPECT_EQ(pagina.valores().modo, ModoAviso::Alerta);
 }
 
 TEST_F(PaginaNotificacoesTest, ClickingTheRadioButtonsThemselvesRunsTheirHandlers) {
@@ -139,20 +142,27 @@ TEST_F(PaginaNotificacoesTest, SelectingAModeFromCodeRunsItsHandler) {
     EXPECT_FALSE(rdbAbrirPubNavegador()->isChecked());
 }
 
-TEST_F(PaginaNotificacoesTest, LoadingAppliesTheStoredTextsAndTheValuesAreTheirStoredForms) {
+// Modo exactly "Alerta" is the alert and anything else the browser; the display time is found by
+// its text regardless of letter case; SemPub exactly "1" ticks the box.
+TEST_F(PaginaNotificacoesTest, LoadingAppliesTheStoredTextsAsThePageReadsThem) {
     const struct {
-        configuracoes::Notificacoes arquivo, pagina;
+        const char* arquivo;
+        configuracoes::Notificacoes pagina;
         bool duracaoHabilitada;
     } casos[] = {
-        {{"Alerta", "15", "1"}, {"Alerta", "15", "1"}, true},
-        {{"alerta", "10", "0"}, {"Navegador", "10", "0"}, false},
-        {{"Alerta", "5", "sim"}, {"Alerta", "", "0"}, true},
-        {{"", "05", "1"}, {"Navegador", "05", "1"}, false},
+        {"Modo=Alerta\r\nDuracao=15\r\nSemPub=1", {ModoAviso::Alerta, seconds(15), true}, true},
+        {"Modo=alerta\r\nDuracao=10\r\nSemPub=0",
+         {ModoAviso::Navegador, seconds(10), false},
+         false},
+        {"Modo=Alerta\r\nDuracao=5\r\nSemPub=sim", {ModoAviso::Alerta, std::nullopt, false}, true},
+        {"Modo=\r\nDuracao=05\r\nSemPub=1", {ModoAviso::Navegador, seconds(5), true}, false},
     };
     for (const auto& caso : casos) {
-        pagina.carregar(caso.arquivo);
-        EXPECT_EQ(pagina.valores(), caso.pagina) << caso.arquivo.modo.toStdString();
-        EXPECT_EQ(cbxAvisoVisivelDurante()->isEnabled(), caso.duracaoHabilitada);
+        guardar(std::string("[Aviso]\r\n") + caso.arquivo + "\r\n");
+        ArquivoConfiguracoes arquivo(settingsFilePath(), pastaDaChave());
+        pagina.carregar(arquivo.carregar().value().notificacoes);
+        EXPECT_EQ(pagina.valores(), caso.pagina) << caso.arquivo;
+        EXPECT_EQ(cbxAvisoVisivelDurante()->isEnabled(), caso.duracaoHabilitada) << caso.arquivo;
     }
 }
 
@@ -192,7 +202,7 @@ TEST_F(PaginaNotificacoesTest, NaoKeepsTheFileAndThePage) {
     sairDaPagina();
     EXPECT_EQ(respostas.seen().size(), 1);
     EXPECT_EQ(conteudo(), antes);
-    EXPECT_EQ(pagina.modoEscolhido(), "Navegador");
+    EXPECT_EQ(pagina.valores().modo, ModoAviso::Navegador);
     EXPECT_TRUE(chkAvisoSemPublicacao()->isChecked());
 }
 

@@ -2,6 +2,7 @@
 #include "app/Apresentador.h"
 #include "app/SaidaPagina.h"
 #include "app/ui/CaixasDoPrograma.h"
+#include "appearance/TabelasAlerta.h"
 #include "platform/widgets/FlatImageButton.h"
 #include "settings/ArquivoConfiguracoes.h"
 #include "support/ArquivoConfiguracao.h"
@@ -45,7 +46,7 @@ TEST_F(PaginaPersonalizarTest, StartsWithNothingChosenAndTheDefaultEffectsFlags)
         EXPECT_FALSE(rdb->isChecked()) << rdb->objectName().toStdString();
     EXPECT_EQ(cor(), "");
     EXPECT_EQ(efeito(), "");
-    EXPECT_EQ(pagina.efeitoEscolhido(), 0x8u);
+    EXPECT_EQ(tabelasAlerta::flagsDoEfeito(pagina.valores().efeito), 0x8u);
     EXPECT_NE(pagina.findChild<QWidget*>("imgFramePersonalizar"), nullptr);
     EXPECT_EQ(pagina.findChild<QLabel*>("lblCabecalho")->text(),
               "Personalize as notificações que você recebe, indicando que aparência devem ter e "
@@ -111,7 +112,7 @@ TEST_F(PaginaPersonalizarTest, EffectButtonsGiveTheirStoredNamesAndFlags) {
         EXPECT_EQ(rdb->parentWidget(), controle(&pagina, "pnlEfeito")) << caso.nome;
         QTest::mouseClick(rdb, Qt::LeftButton, {}, QPoint(5, 6));
         EXPECT_EQ(efeito(), caso.efeito) << caso.nome;
-        EXPECT_EQ(pagina.efeitoEscolhido(), caso.flags) << caso.nome;
+        EXPECT_EQ(tabelasAlerta::flagsDoEfeito(pagina.valores().efeito), caso.flags) << caso.nome;
     }
 }
 
@@ -193,7 +194,7 @@ TEST_F(PaginaPersonalizarTest, NaoKeepsTheFileAndTheChoice) {
     EXPECT_EQ(respostas.seen().size(), 1);
     EXPECT_EQ(conteudo(), "[Personalizar]\r\nCor=Preto\r\nEfeito=Baixo\r\n");
     EXPECT_EQ(cor(), "Amarelo");
-    EXPECT_EQ(pagina.efeitoEscolhido(), 0x80000u);
+    EXPECT_EQ(tabelasAlerta::flagsDoEfeito(pagina.valores().efeito), 0x80000u);
 }
 
 } // namespace

@@ -73,7 +73,7 @@ protected:
 
     // As the settings load lists them.
     void listar(const QStringList& horarios) {
-        pagina.carregar({cbxIntervalo()->currentText(), horarios});
+        pagina.carregar({pagina.valores().intervalo, horarios});
     }
     QStringList listados() const { return pagina.valores().horarios; }
 
@@ -137,7 +137,8 @@ TEST_F(PaginaHorariosTest, TheClockTimeControlsAreUsableOnlyForCustomTimes) {
     const int indices[] = {5, 0, 5, 4, -1, 3};
     for (int indice : indices) {
         escolherIntervalo(indice);
-        EXPECT_EQ(pagina.indiceIntervalo(), indice);
+        EXPECT_EQ(pagina.valores().intervalo,
+                  indice < 0 ? std::nullopt : std::optional(configuracoes::Intervalo(indice)));
         for (QWidget* controle : controles)
             EXPECT_EQ(controle->isEnabled(), indice == 5)
                 << indice << " " << controle->objectName().toStdString();
