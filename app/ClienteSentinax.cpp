@@ -43,7 +43,11 @@ ClienteSentinax::ClienteSentinax(Dependencias dependencias)
             [this](bool disponivel) { janela_->habilitarVerificacao(disponivel); });
 }
 
-ClienteSentinax::~ClienteSentinax() = default;
+// A call in flight must not hold the end of the program: it is cancelled and waited for.
+ClienteSentinax::~ClienteSentinax() {
+    rede_.cancelarTransferencias();
+    trabalhos_.waitForDone();
+}
 
 void ClienteSentinax::relatarFalha(const QString& descricao) const {
     if (!janela_ && dependencias_.relatorAntesDaJanela)

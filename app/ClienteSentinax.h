@@ -12,12 +12,14 @@
 #include "settings/ArquivoConfiguracoes.h"
 
 #include <QObject>
+#include <QThreadPool>
 #include <QTime>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class JanelaPrimeiroAcesso;
+struct PublicacoesConsultadas;
 class PaginaAcesso;
 class PaginaHorarios;
 class PaginaNotificacoes;
@@ -90,8 +92,11 @@ public:
     // A failure that reached an entry point, shown as relatorAntesDaJanela says.
     void relatarFalha(const QString& descricao) const;
 
-    // One check; antesDeEnviar runs just before the request goes out, and only if it does.
+    // One check, the call made off the GUI thread; antesDeEnviar runs just before the request goes
+    // out, and only if it does. A check asked for while one runs is dropped, not queued. The
+    // values in force when it starts decide how its answer is shown.
     void verificarPublicacoes(const std::function<void()>& antesDeEnviar = {});
+    bool verificando() const { return verificando_; }
     // False when the user's action must stop here: no file to load, or a failure the user was told
     // of and that ends the application.
     bool carregarConfiguracoes();
@@ -101,6 +106,10 @@ public:
     void baixarLogo();
     // Leaves the page shown, as the user may, and shows this one.
     void mudarAba(JanelaPrincipal::Pagina pagina);
+
+Q_SIGNALS:
+    // A check's answer, or its failure, was shown (a check that sent nothing included).
+    void verificacaoConcluida();
 
 private:
     void ligarJanela();
@@ -119,6 +128,9 @@ private:
     void salvarTudo();
     void fecharPerguntando();
     void verificarAPedido();
+    void mostrarConsulta(const PublicacoesConsultadas& consulta,
+                         const configuracoes::Notificacoes& aviso,
+                         const configuracoes::Personalizacao& aparencia);
     void abrirSiteDoPainel();
     void abrirSiteDaConta();
     // The failure rule with this client's reporter, for what runs before the main window exists.
@@ -138,4 +150,7 @@ private:
     std::optional<Paginas> paginas_;
     configuracoes::Preferencias emVigor_;
     bool encerrado_ = false;
+    bool verificando_ = false;
+    // The service calls in flight; emptied, their transfers cancelled, before the client goes.
+    QThreadPool trabalhos_;
 };

@@ -31,7 +31,14 @@ std::string Rede::enderecoConfigurado() {
 }
 
 Rede::Rede(Limites limites, std::string enderecoServico)
-    : limites_(limites), enderecoServico_(std::move(enderecoServico)) {}
+    : limites_(limites), enderecoServico_(std::move(enderecoServico)) {
+    for (HttpLimits* transferencia : {&limites_.servico, &limites_.logo, &limites_.instalador})
+        transferencia->cancelled = &cancelado_;
+}
+
+void Rede::cancelarTransferencias() {
+    cancelado_ = true;
+}
 
 FabricaServico Rede::servico() const {
     return [limites = limites_.servico, endereco = enderecoServico_] {

@@ -4,6 +4,7 @@
 #include "service/FabricaServico.h"
 #include "update/BaixarArquivo.h"
 
+#include <atomic>
 #include <string>
 
 // Every call of the publication service and every download of the client goes through here, with
@@ -19,6 +20,9 @@ public:
     };
 
     Rede(Limites limites, std::string enderecoServico);
+    // Its transfers hold a pointer to its cancel flag.
+    Rede(const Rede&) = delete;
+    Rede& operator=(const Rede&) = delete;
 
     // The bounds of this run: the environment variable SENTINAX_SERVICE_DEADLINE, a whole number
     // of seconds, replaces the deadline of a service call (anything else keeps the default).
@@ -31,7 +35,12 @@ public:
     BaixarArquivo logo() const;
     BaixarArquivo instalador() const;
 
+    // Ends every transfer in flight, and any started later, within about a second: the program is
+    // ending. Safe from any thread.
+    void cancelarTransferencias();
+
 private:
+    std::atomic<bool> cancelado_{false};
     Limites limites_;
     std::string enderecoServico_;
 };

@@ -5,6 +5,7 @@
 #include "check/ConsultaPublicacoes.h"
 #include "check/DecisaoExibicao.h"
 #include "check/ui/JanelaAlerta.h"
+#include "platform/BackgroundWork.h"
 
 #include <QPointer>
 
@@ -12,15 +13,38 @@
 // on the site.
 
 void ClienteSentinax::verificarPublicacoes(const std::function<void()>& antesDeEnviar) {
-    const PublicacoesConsultadas consulta =
-        consultarPublicacoes(rede_.servico(), lerContaConsultada(arquivo_), antesDeEnviar);
+    if (verificando_)
+        return;
+    const ContaConsultada conta = lerContaConsultada(arquivo_);
+    if (conta.acesso.senhaBloqueada) {
+        mostrarConsulta({PublicacoesConsultadas::Situacao::SenhaIlegivel, {}}, {}, {});
+        Q_EMIT verificacaoConcluida();
+        return;
+    }
+    if (antesDeEnviar)
+        antesDeEnviar();
+    verificando_ = true;
+    runInBackground(
+        trabalhos_, this,
+        [servico = rede_.servico(), conta] { return consultarPublicacoes(servico, conta); },
+        [this, aviso = emVigor_.notificacoes,
+         aparencia = emVigor_.personalizacao](const PublicacoesConsultadas& consulta) {
+            // Free before the answer's boxes: a check due while one is open runs, as it may.
+            verificando_ = false;
+            executarProtegido([&] { mostrarConsulta(consulta, aviso, aparencia); });
+            Q_EMIT verificacaoConcluida();
+        });
+}
+
+void ClienteSentinax::mostrarConsulta(const PublicacoesConsultadas& consulta,
+                                      const configuracoes::Notificacoes& aviso,
+                                      const configuracoes::Personalizacao& aparencia) {
     if (consulta.situacao != PublicacoesConsultadas::Situacao::Respondida) {
         apresentador_.mostrar(consulta);
         return;
     }
     // Decided before anything on screen changes, so that no display time leaves it all as it was.
-    const std::optional<Exibicao> exibicao =
-        decidirExibicao(consulta.retorno, emVigor_.notificacoes);
+    const std::optional<Exibicao> exibicao = decidirExibicao(consulta.retorno, aviso);
     if (!exibicao)
         return;
 
@@ -31,10 +55,9 @@ void ClienteSentinax::verificarPublicacoes(const std::function<void()>& antesDeE
     case Exibicao::Acao::Nenhuma:
         break;
     case Exibicao::Acao::Alerta:
-        JanelaAlerta::abrir({exibicao->painel->contagem, emVigor_.personalizacao.cor,
-                             exibicao->duracaoMs,
-                             tabelasAlerta::flagsDoEfeito(emVigor_.personalizacao.efeito),
-                             exibicao->mostrarLink, [cliente = QPointer<ClienteSentinax>(this)] {
+        JanelaAlerta::abrir({exibicao->painel->contagem, aparencia.cor, exibicao->duracaoMs,
+                             tabelasAlerta::flagsDoEfeito(aparencia.efeito), exibicao->mostrarLink,
+                             [cliente = QPointer<ClienteSentinax>(this)] {
                                  if (cliente)
                                      cliente->abrirSiteDaConta();
                              }});

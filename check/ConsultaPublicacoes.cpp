@@ -15,7 +15,7 @@ ContaConsultada lerContaConsultada(const ArquivoConfiguracoes& arquivo) {
 }
 
 std::optional<RetornoGetQuantidadePublicacao>
-PerguntarPublicacoes(quarixAlerta_getQuantidadePublicacaoPortType& servico,
+perguntarPublicacoes(quarixAlerta_getQuantidadePublicacaoPortType& servico,
                      const ContaConsultada& conta) {
     const auto texto = [](const QString& valor) { return valor.toStdString(); };
     return servico.getQuantidadePublicacao(texto(conta.plano), texto(conta.acesso.login),
@@ -32,7 +32,7 @@ PublicacoesConsultadas consultarPublicacoes(const FabricaServico& servico,
     if (antesDeEnviar)
         antesDeEnviar();
     try {
-        if (auto retorno = PerguntarPublicacoes(*servico(), conta))
+        if (auto retorno = perguntarPublicacoes(*servico(), conta))
             return {Situacao::Respondida, std::move(*retorno)};
         return {Situacao::SemRegistro, {}};
     } catch (const std::exception& falha) {

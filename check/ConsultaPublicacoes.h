@@ -22,7 +22,7 @@ ContaConsultada lerContaConsultada(const ArquivoConfiguracoes& arquivo);
 
 // One getQuantidadePublicacao call for the account; throws what the call throws.
 std::optional<RetornoGetQuantidadePublicacao>
-PerguntarPublicacoes(quarixAlerta_getQuantidadePublicacaoPortType& servico,
+perguntarPublicacoes(quarixAlerta_getQuantidadePublicacaoPortType& servico,
                      const ContaConsultada& conta);
 
 // What a check found.

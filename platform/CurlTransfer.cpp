@@ -42,6 +42,12 @@ CurlTransfer::CurlTransfer(const std::string& url, const HttpLimits& limits)
     curl_easy_setopt(curl_, CURLOPT_MAXFILESIZE_LARGE,
                      static_cast<curl_off_t>(limits.maxBodyBytes));
     curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, error_);
+    if (limits.cancelled) {
+        // libcurl asks at least about once a second, also while nothing moves.
+        curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, &CurlTransfer::onProgress);
+        curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, limits.cancelled);
+    }
     curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &CurlTransfer::onBody);
     curl_easy_setopt(curl_, CURLOPT_WRITEDATA, this);
     addHeader("Cache-Control: no-cache");
@@ -52,6 +58,7 @@ CurlTransfer::~CurlTransfer() {
     // The handle outlives this transfer; it must not keep pointers into it.
     curl_easy_setopt(curl_, CURLOPT_HTTPHEADER, nullptr);
     curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, nullptr);
+    curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, nullptr);
     curl_slist_free_all(headers_);
 }
 
@@ -60,6 +67,10 @@ void CurlTransfer::addHeader(const std::string& line) {
         headers_ = extended;
     else
         throw HttpError(HttpFailure::Connection, "out of memory for request headers");
+}
+
+int CurlTransfer::onProgress(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(cancelled)->load() ? 1 : 0;
 }
 
 long CurlTransfer::status() const {

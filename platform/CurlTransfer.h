@@ -37,6 +37,7 @@ private:
     enum class Stop { None, BodyUnwanted, TooLarge, SinkFailed };
 
     static size_t onBody(char* data, size_t size, size_t count, void* self);
+    static int onProgress(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
     long status() const;
     bool wanted(long status) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 
@@ -15,6 +16,9 @@ struct HttpLimits {
     std::chrono::milliseconds deadline{std::chrono::seconds(90)};
     long minBytesPerSecond = 1;
     std::size_t maxBodyBytes = std::size_t{64} << 10;
+    // When set, the transfer ends (as a lost connection) within about a second of it turning true:
+    // the program is ending. It must outlive the transfer.
+    const std::atomic<bool>* cancelled = nullptr;
 };
 
 // A call of the publication service, whose answers are a few hundred bytes.

@@ -74,7 +74,7 @@ TEST_P(CodigoTest, TheResultCodeAndTheNotificationsPageDecideWhatIsShown) {
     avisarSemPublicacao(caso.avisarSemPublicacao);
     modoNavegador(caso.navegador);
 
-    cliente->verificarPublicacoes();
+    verificar();
 
     const bool exibido = caso.avisarSemPublicacao || caso.codigo != "02";
     const bool comLink = caso.codigo == "01";
@@ -125,14 +125,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MensagemReadTest, NothingNewKeepsTheEarlierTextsButHidesTheLink) {
     answer("01", kMensagem);
-    cliente->verificarPublicacoes();
+    verificar();
     closeAlerts();
     const Tela antes = tela();
     ASSERT_TRUE(antes.painelVisivel);
     ASSERT_TRUE(antes.linkVisivel);
 
     answer("02", "Nenhuma publicação nova.| Consultado agora.");
-    cliente->verificarPublicacoes();
+    verificar();
 
     Tela esperada = antes;
     esperada.linkVisivel = false;
@@ -151,7 +151,7 @@ TEST_F(MensagemReadTest, ThePanelAndTheAlertShowTheSplitMessage) {
     };
     for (const Caso& caso : casos) {
         answer("01", caso.mensagem);
-        cliente->verificarPublicacoes();
+        verificar();
         EXPECT_EQ(controle<QLabel>(janela, "lblPubNaoVisualizadas")->text(), caso.contagem)
             << caso.mensagem;
         EXPECT_EQ(controle<QLabel>(janela, "lblDataPub")->text(), caso.data) << caso.mensagem;
@@ -169,19 +169,19 @@ TEST_F(MensagemReadTest, ThePanelAndTheAlertShowTheSplitMessage) {
 
 TEST_F(MensagemReadTest, TheLinkFitsItsTextAndFollowsTheWidthOfTheCountText) {
     answer("01", "Curta|.x");
-    cliente->verificarPublicacoes();
+    verificar();
     EXPECT_EQ(controle<QLabel>(janela, "lblAbrirSiteQuarix")->size(),
               controle<QLabel>(janela, "lblAbrirSiteQuarix")->sizeHint());
     const int curto = controle<QLabel>(janela, "lblAbrirSiteQuarix")->x();
     answer("01", "Você possui 10.000 publicações não visualizadas nesta conta.|.x");
-    cliente->verificarPublicacoes();
+    verificar();
     EXPECT_GT(controle<QLabel>(janela, "lblAbrirSiteQuarix")->x(), curto);
 }
 
 TEST_F(MensagemReadTest, TheDisplayTimeOfThePageSetsTheAlertsLife) {
     answer("01", kMensagem);
     controle<QComboBox>(janela, "cbxAvisoVisivelDurante")->setCurrentText("15");
-    cliente->verificarPublicacoes();
+    verificar();
     const QList<JanelaAlerta*> alertas = visibleAlerts();
     ASSERT_EQ(alertas.size(), 1);
     EXPECT_EQ(controle<QTimer>(alertas[0], "Timer")->interval(), 15000);
@@ -189,7 +189,7 @@ TEST_F(MensagemReadTest, TheDisplayTimeOfThePageSetsTheAlertsLife) {
 
 TEST_F(MensagemReadTest, FailuresNoRecordAndAnUnusableDisplayTimeChangeNothing) {
     answer("01", kMensagem);
-    cliente->verificarPublicacoes();
+    verificar();
     closeAlerts();
     const Tela antes = tela();
     ASSERT_EQ(antes, (Tela{true, kContagem, kData, true, 1, true}));
@@ -217,7 +217,7 @@ TEST_F(MensagemReadTest, FailuresNoRecordAndAnUnusableDisplayTimeChangeNothing) 
     for (const Caso& caso : casos) {
         const qsizetype vistas = caixas.seen().size();
         caso.preparar();
-        cliente->verificarPublicacoes();
+        verificar();
         EXPECT_EQ(caixas.seen().mid(vistas), caso.caixas) << caso.nome;
         EXPECT_EQ(tela(), antes) << caso.nome;
         EXPECT_TRUE(visibleAlerts().isEmpty()) << caso.nome;
@@ -231,14 +231,14 @@ TEST_F(MensagemReadTest, TheServiceHearsTheSavedAccountAndTheSavedNotifyChoice) 
     avisarSemPublicacao(true);
     controle<QLineEdit>(janela, "edtUsuario")->setText("NA PAGINA");
     controle<QLineEdit>(janela, "edtSenha")->setText("outra");
-    cliente->verificarPublicacoes();
+    verificar();
     ASSERT_EQ(visibleAlerts().size(), 1) << "the page's box decides whether to notify";
     closeAlerts();
 
     changeStoredSetting("Aviso", "SemPub", "1");
     changeStoredSetting("Acesso", "Login", "OUTRO");
     avisarSemPublicacao(false);
-    cliente->verificarPublicacoes();
+    verificar();
     EXPECT_TRUE(visibleAlerts().isEmpty());
 
     const std::vector<RecordedRequest> pedidos = checkRequests();
@@ -262,7 +262,7 @@ TEST_F(MensagemReadTest, AMissingAccountIsSentEmpty) {
     cliente->arquivoConfiguracoes().carregar();
     answerWithoutRecord();
 
-    cliente->verificarPublicacoes();
+    verificar();
 
     ASSERT_EQ(checks(), 1);
     for (const char* nome : {"Plano", "Usuario", "Senha", "Uf", "TipoLogin", "mostrarNenhuma"})
@@ -277,7 +277,7 @@ TEST_F(MensagemReadTest, APasswordTheKeyringCannotOpenIsNeverSent) {
     const Tela antes = tela();
     const qsizetype vistas = caixas.seen().size();
 
-    cliente->verificarPublicacoes();
+    verificar();
 
     EXPECT_EQ(checks(), 0);
     ASSERT_EQ(caixas.seen().size(), vistas + 1);
@@ -292,7 +292,7 @@ TEST_F(MensagemReadTest, AClickOnTheAlertOpensTheSiteForTheStoredAccount) {
     for (const bool legivel : {true, false}) {
         answer("01", kMensagem);
         changeStoredSetting("Acesso", "Senha", senhaParaArquivo("segredo", pastaDaChave()));
-        cliente->verificarPublicacoes();
+        verificar();
         const QList<JanelaAlerta*> alertas = visibleAlerts();
         ASSERT_EQ(alertas.size(), 1);
         ASSERT_EQ(tela().iconeBandeja, 1);
@@ -335,7 +335,7 @@ TEST_F(MensagemReadTest, ACheckStartedWhileAnotherCheckShowsItsMessageGetsItsOwn
         interna->findChild<QAbstractButton*>("btnFechar")->click();
     });
 
-    cliente->verificarPublicacoes();
+    verificar();
 
     EXPECT_EQ(caixasAbertasAoMesmoTempo, 2);
     EXPECT_EQ(checks(), 2);

@@ -49,6 +49,7 @@ protected:
     void tique(const QTime& hora) {
         agora = hora;
         agendador().conferirHorarios();
+        concluirVerificacao();
     }
 
     QTime agora{8, 0, 0};
@@ -57,7 +58,9 @@ protected:
 TEST_F(TimersPrincipalTest, TheIntervalTimerRunsACheckEachTime) {
     escolherIntervalo(2);
     agendador().avisarIntervalo();
+    concluirVerificacao();
     agendador().avisarIntervalo();
+    concluirVerificacao();
     EXPECT_EQ(checks(), 2);
     EXPECT_TRUE(timer("Intervalo")->isActive());
 }
@@ -157,6 +160,7 @@ TEST_F(TimersPrincipalTest, CheckNowCoolsDownBothControlsUntilItsTimerFires) {
         ASSERT_TRUE(controle<FlatImageButton>(janela, "btnVerificar")->isEnabled()) << caso.nome;
         ASSERT_TRUE(controle<QAction>(janela, "VerificarAgora1")->isEnabled()) << caso.nome;
         caso.verificarAgora();
+        concluirVerificacao();
         EXPECT_EQ(checks(), ++esperadas) << caso.nome;
         EXPECT_FALSE(controle<FlatImageButton>(janela, "btnVerificar")->isEnabled()) << caso.nome;
         EXPECT_FALSE(controle<QAction>(janela, "VerificarAgora1")->isEnabled()) << caso.nome;
@@ -173,6 +177,7 @@ TEST_F(TimersPrincipalTest, CheckNowCoolsDownBothControlsUntilItsTimerFires) {
 TEST_F(TimersPrincipalTest, TheCooldownStartsEvenWhenTheCheckFails) {
     answerWithStatus(404);
     controle<FlatImageButton>(janela, "btnVerificar")->click();
+    concluirVerificacao();
     EXPECT_EQ(caixas.titles(), QStringList{"Problema na conexão"});
     EXPECT_FALSE(controle<FlatImageButton>(janela, "btnVerificar")->isEnabled());
     EXPECT_TRUE(timer("BotaoVerificar")->isActive());

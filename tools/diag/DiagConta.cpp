@@ -128,7 +128,7 @@ int executarConta(const ComandoConta& comando, std::ostream& saida, std::ostream
         relatorio["proxy"] = proxy.empty() ? QJsonValue() : QString::fromStdString(proxy);
         concluido("chamada");
 
-        const auto registro = PerguntarPublicacoes(*servico, conta);
+        const auto registro = perguntarPublicacoes(*servico, conta);
         relatorio["registro"] = JsonDe(registro);
         concluido("");
         status = registro ? kDiagRegistro : kDiagSemRegistro;

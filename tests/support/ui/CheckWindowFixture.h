@@ -22,6 +22,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QList>
+#include <QSignalSpy>
 #include <QUrl>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -75,6 +76,19 @@ protected:
         cliente->criarJanelaPrincipal(false);
         janela = cliente->janelaPrincipal();
         cliente->paginas();
+    }
+
+    // Runs a check and waits until its answer is shown.
+    void verificar() {
+        cliente->verificarPublicacoes();
+        concluirVerificacao();
+    }
+    // Waits until the check in flight, if any, has shown its answer.
+    void concluirVerificacao() {
+        if (!cliente->verificando())
+            return;
+        QSignalSpy concluida(cliente.get(), &ClienteSentinax::verificacaoConcluida);
+        ASSERT_TRUE(concluida.wait(30000)) << "the check did not end";
     }
 
     // A key changed in the file behind the client's back, then loaded into its settings as the

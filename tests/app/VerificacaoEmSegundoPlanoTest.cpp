@@ -1,0 +1,93 @@
+#include "schedule/Agendador.h"
+#include "support/ui/CheckWindowFixture.h"
+
+#include <QAction>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <atomic>
+
+namespace {
+
+// A check whose call the publisher holds until the test lets it answer. The call's bounds are an
+// hour away, so a check that blocked the GUI thread, or an end that waited for the call, would hold
+// the test until it is stopped.
+class VerificacaoEmSegundoPlanoTest : public CheckWindowFixture {
+protected:
+    VerificacaoEmSegundoPlanoTest() {
+        Rede::Limites limites;
+        limites.servico.deadline = std::chrono::hours(1);
+        limites.servico.stallTimeout = std::chrono::hours(1);
+        cliente = std::make_unique<ClienteSentinax>(
+            ClienteSentinax::Dependencias{{}, [] { return true; }, limites});
+        cliente->criarJanelaPrincipal(false);
+        janela = cliente->janelaPrincipal();
+        cliente->paginas();
+        servidor.handle([this](const httplib::Request&, httplib::Response& response) {
+            while (!liberada() && servidor.waitUnlessStopping(std::chrono::milliseconds(10))) {
+            }
+            response.set_content(soapQuantityAnswer(RetornoGetQuantidadePublicacao{
+                                     "01", "Você possui 3 publicações.|Última hoje."}),
+                                 "text/xml");
+        });
+    }
+    ~VerificacaoEmSegundoPlanoTest() override { liberar(); }
+
+    void liberar() { liberada_ = true; }
+    bool liberada() const { return liberada_; }
+    // Runs events until the publisher holds the check's request.
+    void aguardarPedido() {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return checks() == 1; }, 30000));
+    }
+
+private:
+    std::atomic<bool> liberada_ = false;
+};
+
+TEST_F(VerificacaoEmSegundoPlanoTest, TheWindowGoesOnWhileTheCallWaitsAndNoSecondCheckStarts) {
+    cliente->verificarPublicacoes();
+    ASSERT_TRUE(cliente->verificando());
+    aguardarPedido();
+
+    bool eventoTratado = false;
+    QTimer::singleShot(0, janela, [&] { eventoTratado = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return eventoTratado; }, 30000));
+    // "Check now" three times and a scheduled check: none is sent, none waits to be sent.
+    for (int vez = 0; vez < 3; ++vez)
+        controle<QAction>(janela, "VerificarAgora1")->trigger();
+    cliente->findChild<Agendador*>()->avisarIntervalo();
+    EXPECT_TRUE(controle<QAction>(janela, "VerificarAgora1")->isEnabled());
+    EXPECT_TRUE(visibleAlerts().isEmpty());
+
+    liberar();
+    concluirVerificacao();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(checks(), 1);
+    EXPECT_EQ(visibleAlerts().size(), 1);
+    EXPECT_FALSE(cliente->verificando());
+}
+
+TEST_F(VerificacaoEmSegundoPlanoTest,
+       TheCheckInFlightShowsItsAnswerAsTheSettingsWereWhenItStarted) {
+    cliente->verificarPublicacoes();
+    aguardarPedido();
+    controle<QRadioButton>(janela, "rdbAbrirPubNavegador")->setChecked(true);
+
+    liberar();
+    concluirVerificacao();
+    EXPECT_EQ(visibleAlerts().size(), 1);
+    EXPECT_TRUE(openedUrls.isEmpty());
+}
+
+// The end of the program does not wait for the publisher: the call is cancelled.
+TEST_F(VerificacaoEmSegundoPlanoTest, TheEndOfTheClientCancelsTheCallInFlight) {
+    cliente->verificarPublicacoes();
+    aguardarPedido();
+
+    cliente.reset();
+
+    EXPECT_TRUE(visibleAlerts().isEmpty());
+    EXPECT_TRUE(caixas.seen().isEmpty());
+}
+
+} // namespace
