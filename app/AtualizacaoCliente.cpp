@@ -12,9 +12,9 @@ void ClienteSentinax::verificarVersao() {
 }
 
 void ClienteSentinax::baixarLogo() {
-    if (const QImage logo = obterLogo(rede_.logo(), arquivo_.urlImagem().toStdString());
-        !logo.isNull())
-        janela_->mostrarLogo(logo);
+    if (std::optional<JpegEstrito> logo =
+            obterLogo(rede_.logo(), arquivo_.urlImagem().toStdString()))
+        janela_->mostrarLogo(std::move(*logo));
     else
         apresentador_.mostrarFalhaConexao();
 }

@@ -1,7 +1,5 @@
 #include "update/Logo.h"
 
-#include "update/LogoJpeg.h"
-
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
@@ -23,14 +21,13 @@ std::string arquivoLogo() {
 
 } // namespace
 
-QImage obterLogo(const BaixarArquivo& baixar, const std::string& endereco) {
-    QImage logo;
+std::optional<JpegEstrito> obterLogo(const BaixarArquivo& baixar, const std::string& endereco) {
     try {
         const std::string arquivo = arquivoLogo();
         baixar(endereco, arquivo);
-        logo = carregarJpegEstrito(arquivo);
+        return JpegEstrito::ler(arquivo);
     } catch (const std::exception& falha) {
         qCWarning(lcLogo) << "logo download failed:" << falha.what();
     }
-    return logo;
+    return std::nullopt;
 }

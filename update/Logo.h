@@ -1,9 +1,10 @@
 #pragma once
 
 #include "update/BaixarArquivo.h"
+#include "update/LogoJpeg.h"
 
-#include <QImage>
+#include <optional>
 
-// Downloads the account's logo from its address into the user's cache folder and decodes it. A
-// failed download or a picture that is no strict JPEG gives a null image (logged).
-QImage obterLogo(const BaixarArquivo& baixar, const std::string& endereco);
+// Downloads the account's logo from its address into the user's cache folder and checks it. A
+// failed download (logged) or a picture that is no strict JPEG gives nothing.
+std::optional<JpegEstrito> obterLogo(const BaixarArquivo& baixar, const std::string& endereco);

@@ -43,7 +43,9 @@ public:
     ErroJpeg erro{};
 };
 
-bool decodificar(Descompressao& d, const std::string& dados, QImage& imagem) {
+// Reads the whole file as libjpeg decodes it, at 1/escala of the picture's size: every byte is
+// read at any scale, so a small scale checks a file as strictly as the full decoding does.
+bool decodificar(Descompressao& d, const std::string& dados, unsigned escala, QImage& imagem) {
     if (setjmp(d.erro.salto))
         return false;
     jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(dados.data()),
@@ -52,6 +54,8 @@ bool decodificar(Descompressao& d, const std::string& dados, QImage& imagem) {
     if (d.info.image_width > kMaiorLadoLogo || d.info.image_height > kMaiorLadoLogo)
         return false;
     d.info.out_color_space = JCS_RGB;
+    d.info.scale_num = 1;
+    d.info.scale_denom = escala;
     jpeg_start_decompress(&d.info);
     imagem = QImage(static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height),
                     QImage::Format_RGB888);
@@ -65,15 +69,26 @@ bool decodificar(Descompressao& d, const std::string& dados, QImage& imagem) {
     return true;
 }
 
-} // namespace
-
-QImage carregarJpegEstrito(const std::string& caminho) {
-    std::string dados;
-    if (readOwnFile(caminho, kSmallDownloadLimits.maxBodyBytes, dados) != FileRead::Done)
-        return {};
+QImage decodificarEm(const std::string& dados, unsigned escala) {
     Descompressao descompressao;
     QImage imagem;
-    if (!decodificar(descompressao, dados, imagem))
+    if (!decodificar(descompressao, dados, escala, imagem))
         return {};
     return imagem;
+}
+
+} // namespace
+
+std::optional<JpegEstrito> JpegEstrito::ler(const std::string& caminho) {
+    std::string dados;
+    if (readOwnFile(caminho, kSmallDownloadLimits.maxBodyBytes, dados) != FileRead::Done)
+        return std::nullopt;
+    // An eighth is the smallest scale libjpeg offers, and the cheapest check.
+    if (decodificarEm(dados, 8).isNull())
+        return std::nullopt;
+    return JpegEstrito(std::move(dados));
+}
+
+QImage JpegEstrito::decodificar() const {
+    return decodificarEm(dados_, 1);
 }

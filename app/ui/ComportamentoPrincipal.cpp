@@ -45,7 +45,8 @@ void JanelaPrincipal::ligarEventos() {
     qApp->installEventFilter(this);
 }
 
-QWidget* JanelaPrincipal::paiDasPaginas() const {
+QWidget* JanelaPrincipal::paiDasPaginas() {
+    montarControles();
     return pilhaPaginas_;
 }
 
@@ -68,19 +69,32 @@ void JanelaPrincipal::mostrarPagina(Pagina pagina) {
 }
 
 void JanelaPrincipal::mostrarVersao(const QString& versao) {
-    lblVersao_->setText("Versão " + versao);
+    textoVersao_ = "Versão " + versao;
+    if (lblVersao_)
+        lblVersao_->setText(textoVersao_);
 }
 
-void JanelaPrincipal::mostrarLogo(const QImage& logo) {
-    imgLogo_->setPixmap(QPixmap::fromImage(logo));
+void JanelaPrincipal::mostrarLogo(JpegEstrito logo) {
+    logo_ = std::move(logo);
+    if (controlesMontados_)
+        desenharLogo();
+}
+
+void JanelaPrincipal::desenharLogo() {
+    const QImage imagem = logo_->decodificar();
+    logo_.reset();
+    if (imagem.isNull())
+        return;
+    imgLogo_->setPixmap(QPixmap::fromImage(imagem));
     // The close button stays above it.
     imgLogo_->raise();
     btnFechar_->raise();
 }
 
 void JanelaPrincipal::habilitarVerificacao(bool habilitada) {
-    btnVerificar_->setEnabled(habilitada);
     verificarAgora_->setEnabled(habilitada);
+    if (btnVerificar_)
+        btnVerificar_->setEnabled(habilitada);
 }
 
 void JanelaPrincipal::mostrarLinkDoPainel(bool visivel) {
@@ -127,8 +141,10 @@ void JanelaPrincipal::destacarLink(bool sobOPonteiro) {
 }
 
 void JanelaPrincipal::setVisible(bool visivel) {
-    if (visivel)
+    if (visivel) {
+        montarControles();
         Q_EMIT paginasNecessarias();
+    }
     QWidget::setVisible(visivel);
 }
 

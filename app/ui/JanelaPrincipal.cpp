@@ -55,13 +55,22 @@ JanelaPrincipal::JanelaPrincipal(std::function<bool()> bandejaDisponivel)
     setFont(pixelFont("Tahoma", 11));
     centrarNaTela(*this, AreaDaTela::Livre);
 
+    // The checks fill the panel while the window waits in the tray.
+    montarPainelDescricao();
+    montarBandeja();
+}
+
+void JanelaPrincipal::montarControles() {
+    if (controlesMontados_)
+        return;
+    controlesMontados_ = true;
     montarCabecalho();
     montarAbas();
     pilhaPaginas_ = criar<QStackedWidget>(this, "Notebook1", QRect(17, 168, 725, 233));
-    montarPainelDescricao();
-    montarBandeja();
     empilharControles();
     ligarEventos();
+    if (logo_)
+        desenharLogo();
 }
 
 void JanelaPrincipal::montarCabecalho() {
@@ -83,9 +92,11 @@ void JanelaPrincipal::montarCabecalho() {
                                            ":/resources/principal_verificar.svg",
                                            ":/resources/principal_verificar_inativo.svg");
     btnVerificar_->setToolTip("Verificar publicações agora (Intervalo de 15 minutos)");
+    // The menu item holds whether a check may be asked for now.
+    btnVerificar_->setEnabled(verificarAgora_->isEnabled());
 
     lblVersao_ = criarRotulo(criar<QLabel>(this, "lblVersao", QRect(644, 57, 97, 16)),
-                             pixelFont("Tahoma", 11), "Versão 0.0.0");
+                             pixelFont("Tahoma", 11), textoVersao_);
     lblVersao_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 

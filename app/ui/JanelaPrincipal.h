@@ -1,13 +1,15 @@
 #pragma once
 
+#include "update/LogoJpeg.h"
+
 #include <QIcon>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QCloseEvent;
-class QImage;
 class QKeyEvent;
 class QLabel;
 class QMenu;
@@ -23,7 +25,8 @@ struct MensagemDividida;
 // The client's main window, a view: the header with the logo and the save, check-now and close
 // buttons, the tab strip over the four settings pages, the description panel of the last check,
 // and the tray icon with its menu. It tells what the user asks for; it decides nothing else.
-// Closing it only hides it.
+// Closing it only hides it. Withdrawn into the tray it holds only the tray icon, its menu and the
+// description panel: the rest is built before it is first shown or its pages are asked for.
 class JanelaPrincipal : public QWidget {
     Q_OBJECT
 public:
@@ -36,7 +39,7 @@ public:
 
     // Where the settings pages are created: a page must have its parent from the start, since a
     // control with a style sheet of its own takes its font from the parent it had then.
-    QWidget* paiDasPaginas() const;
+    QWidget* paiDasPaginas();
     // The settings pages, in the order of Pagina.
     void adicionarPaginas(const std::array<QWidget*, 4>& paginas);
     Pagina paginaMostrada() const;
@@ -51,8 +54,8 @@ public:
     bool recolherNaPartida(bool mostrar);
 
     void mostrarVersao(const QString& versao);
-    // The logo lies under the background until it arrives.
-    void mostrarLogo(const QImage& logo);
+    // The logo lies under the background until it arrives; it is decoded once the header is built.
+    void mostrarLogo(JpegEstrito logo);
     // Check now, by the button and the menu item.
     void habilitarVerificacao(bool habilitada);
 
@@ -91,12 +94,15 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // The controls only a window in sight needs, built once.
+    void montarControles();
     void montarCabecalho();
     void montarAbas();
     void montarPainelDescricao();
     void montarBandeja();
     void empilharControles();
     void ligarEventos();
+    void desenharLogo();
 
     void recolherAoFechar(QCloseEvent* event);
     void avancarComEnter(QObject* destino, const QKeyEvent& tecla);
@@ -112,15 +118,19 @@ private:
     void procurarBandeja();
 
     std::function<bool()> bandejaDisponivel_;
-    PictureBox* imgFundo_;
-    QLabel* imgLogo_;
-    FlatImageButton* btnFechar_;
-    FlatImageButton* btnSalvar_;
-    FlatImageButton* btnVerificar_;
-    QLabel* lblVersao_;
+    bool controlesMontados_ = false;
+    PictureBox* imgFundo_ = nullptr;
+    QLabel* imgLogo_ = nullptr;
+    FlatImageButton* btnFechar_ = nullptr;
+    FlatImageButton* btnSalvar_ = nullptr;
+    FlatImageButton* btnVerificar_ = nullptr;
+    QLabel* lblVersao_ = nullptr;
     std::array<PictureBox*, 4> imgBotoes_{};
     std::array<FlatImageButton*, 4> btnAbas_{};
-    QStackedWidget* pilhaPaginas_;
+    QStackedWidget* pilhaPaginas_ = nullptr;
+    // What the header shows once built.
+    QString textoVersao_ = QStringLiteral("Versão 0.0.0");
+    std::optional<JpegEstrito> logo_;
     QWidget* pnlDescricao_;
     QLabel* lblPubNaoVisualizadas_;
     ClickableLabel* lblAbrirSiteQuarix_;

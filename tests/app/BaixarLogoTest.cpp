@@ -38,6 +38,8 @@ protected:
         cliente = std::make_unique<ClienteSentinax>();
         cliente->criarJanelaPrincipal(false);
         janela = cliente->janelaPrincipal();
+        // The header is built for a window in sight.
+        janela->show();
         caixasAntes = caixas.seen().size();
         enderecoDoLogo(servidor.url("/logo.jpg"));
     }

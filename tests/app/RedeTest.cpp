@@ -49,7 +49,7 @@ TEST_F(RedeTest, AServiceCallPastItsDeadlineEndsAsALostConnection) {
 }
 
 TEST_F(RedeTest, ALogoPastItsDeadlineEndsAsALostConnection) {
-    EXPECT_TRUE(obterLogo(rede.logo(), servidor.url("/logo.jpg")).isNull());
+    EXPECT_FALSE(obterLogo(rede.logo(), servidor.url("/logo.jpg")));
 
     EXPECT_LT(servidor.trickledBytes(), corpo.size());
 }

@@ -22,11 +22,17 @@ protected:
     QTemporaryDir pasta;
 };
 
+// The picture of a file read as a strict JPEG; null when it was refused.
+QImage desenho(const std::string& caminho) {
+    const std::optional<JpegEstrito> jpeg = JpegEstrito::ler(caminho);
+    return jpeg ? jpeg->decodificar() : QImage();
+}
+
 TEST_F(LogoJpegTest, DecodesAColourJpeg) {
     QImage original = imagemLisa(40, 20, QColor(200, 30, 40));
     original.setPixelColor(39, 19, QColor(0, 0, 255));
 
-    const QImage imagem = carregarJpegEstrito(gravar(codificarJpeg(original)));
+    const QImage imagem = desenho(gravar(codificarJpeg(original)));
 
     ASSERT_FALSE(imagem.isNull());
     EXPECT_EQ(imagem.size(), QSize(40, 20));
@@ -37,7 +43,7 @@ TEST_F(LogoJpegTest, DecodesAGreyJpegAsColour) {
     const QImage cinza =
         imagemLisa(16, 16, QColor(90, 90, 90)).convertToFormat(QImage::Format_Grayscale8);
 
-    const QImage imagem = carregarJpegEstrito(gravar(codificarComo(cinza, "JPEG")));
+    const QImage imagem = desenho(gravar(codificarComo(cinza, "JPEG")));
 
     ASSERT_FALSE(imagem.isNull());
     EXPECT_TRUE(corProxima(imagem.pixelColor(8, 8), QColor(90, 90, 90)));
@@ -67,34 +73,30 @@ TEST_F(LogoJpegTest, RefusesAnythingButAnIntactJpeg) {
         {"unknown marker", marcadorDesconhecido},
     };
     for (const auto& caso : casos)
-        EXPECT_TRUE(carregarJpegEstrito(gravar(caso.bytes)).isNull()) << caso.nome;
+        EXPECT_FALSE(JpegEstrito::ler(gravar(caso.bytes))) << caso.nome;
 }
 
 TEST_F(LogoJpegTest, AMissingFileGivesNoPicture) {
-    EXPECT_TRUE(carregarJpegEstrito(pasta.filePath("nenhum.jpg").toStdString()).isNull());
+    EXPECT_FALSE(JpegEstrito::ler(pasta.filePath("nenhum.jpg").toStdString()));
 }
 
 // Only the user's own copy is shown: not one reached through a link, nor one others could change.
 TEST_F(LogoJpegTest, ReadsOnlyTheUsersOwnFile) {
     const std::string caminho = gravar(codificarJpeg(imagemLisa(8, 8, Qt::red)));
-    ASSERT_FALSE(carregarJpegEstrito(caminho).isNull());
+    ASSERT_TRUE(JpegEstrito::ler(caminho));
     const std::string link = pasta.filePath("link.jpg").toStdString();
     ASSERT_EQ(::symlink(caminho.c_str(), link.c_str()), 0);
-    EXPECT_TRUE(carregarJpegEstrito(link).isNull());
+    EXPECT_FALSE(JpegEstrito::ler(link));
     ASSERT_EQ(::chmod(caminho.c_str(), 0664), 0);
-    EXPECT_TRUE(carregarJpegEstrito(caminho).isNull());
+    EXPECT_FALSE(JpegEstrito::ler(caminho));
 }
 
 TEST_F(LogoJpegTest, RefusesPicturesLargerThanALogoCanBe) {
+    EXPECT_TRUE(JpegEstrito::ler(gravar(codificarJpeg(imagemLisa(kMaiorLadoLogo, 1, Qt::white)))));
     EXPECT_FALSE(
-        carregarJpegEstrito(gravar(codificarJpeg(imagemLisa(kMaiorLadoLogo, 1, Qt::white))))
-            .isNull());
-    EXPECT_TRUE(
-        carregarJpegEstrito(gravar(codificarJpeg(imagemLisa(kMaiorLadoLogo + 1, 1, Qt::white))))
-            .isNull());
-    EXPECT_TRUE(
-        carregarJpegEstrito(gravar(codificarJpeg(imagemLisa(1, kMaiorLadoLogo + 1, Qt::white))))
-            .isNull());
+        JpegEstrito::ler(gravar(codificarJpeg(imagemLisa(kMaiorLadoLogo + 1, 1, Qt::white)))));
+    EXPECT_FALSE(
+        JpegEstrito::ler(gravar(codificarJpeg(imagemLisa(1, kMaiorLadoLogo + 1, Qt::white)))));
 }
 
 } // namespace

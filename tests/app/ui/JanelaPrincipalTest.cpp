@@ -7,6 +7,7 @@
 #include "support/Arquivos.h"
 #include "support/Controles.h"
 #include "support/EndRequest.h"
+#include "support/JpegDeTeste.h"
 #include "support/PastasDeTeste.h"
 #include "support/ui/CheckWindowFixture.h"
 
@@ -139,6 +140,34 @@ TEST_F(MainWindowTest, IsNotWithdrawnWhenCreatedAtTheEndOfAFirstLogin) {
     EXPECT_FALSE(cliente->criarJanelaPrincipal(true));
 
     EXPECT_FALSE(cliente->janelaPrincipal()->isMinimized());
+}
+
+// A normal start fetches the logo but builds no header for a window waiting in the tray; the
+// first time the window is shown, the header is there as it would have been all along.
+TEST_F(MainWindowTest, AWithdrawnStartBuildsTheHeaderWhenTheWindowIsFirstShown) {
+    cliente.reset();
+    const int logos = logoRequests();
+    cliente = std::make_unique<ClienteSentinax>(
+        ClienteSentinax::Dependencias{{}, [] { return true; }, {}});
+    ASSERT_TRUE(cliente->criarJanelaPrincipal(false));
+    janela = cliente->janelaPrincipal();
+    EXPECT_EQ(logoRequests(), logos + 1);
+    for (const char* nome : {"imgFundo", "imgLogo", "btnFechar", "btnSalvar", "btnVerificar",
+                             "lblVersao", "imgBotoesAcesso", "btnAcesso", "Notebook1"})
+        EXPECT_EQ(janela->findChild<QWidget*>(nome), nullptr) << nome;
+    janela->habilitarVerificacao(false);
+
+    mostrar();
+
+    QLabel* logo = controle<QLabel>(janela, "imgLogo");
+    EXPECT_EQ(logo->pixmap().size(), QSize(16, 8));
+    EXPECT_TRUE(corProxima(logo->grab().toImage().pixelColor(379, 21), Qt::darkBlue));
+    EXPECT_GT(altura(logo), altura(controle<PictureBox>(janela, "imgFundo")));
+    EXPECT_GT(altura(controle<FlatImageButton>(janela, "btnFechar")), altura(logo));
+    EXPECT_EQ(controle<QLabel>(janela, "lblVersao")->text(), "Versão 2.00");
+    EXPECT_EQ(controle<FlatImageButton>(janela, "btnFechar")->toolTip(), "Fechar Sentinax");
+    EXPECT_FALSE(controle<FlatImageButton>(janela, "btnVerificar")->isEnabled());
+    EXPECT_EQ(logoRequests(), logos + 1);
 }
 
 TEST_F(MainWindowTest, StacksPicturesAndButtonsAsTheTabStripNeeds) {
