@@ -4,6 +4,7 @@
 #include "service/Registros.h"
 
 #include <QString>
+#include <optional>
 
 class ArquivoConfiguracoes;
 
@@ -20,7 +21,16 @@ struct AcessoValidado {
     RetornoValidaLogin retorno;
 };
 
-// Asks the service whether the credentials are valid and, when they are, writes the account (the
-// whole initial settings file on a first run).
+// The service's answer to the credentials; none when the call failed or gave no record (logged).
+// Touches nothing but the network: it may run on any thread.
+std::optional<RetornoValidaLogin> perguntarValidacao(const FabricaServico& servico,
+                                                     const QString& login, const QString& senha,
+                                                     const QString& uf);
+// What the answer comes to: an accepted account is written (the whole initial settings file on a
+// first run).
+AcessoValidado concluirValidacao(const std::optional<RetornoValidaLogin>& retorno,
+                                 const QString& login, const QString& senha, const QString& uf,
+                                 ArquivoConfiguracoes& arquivo);
+// Both steps, one after the other.
 AcessoValidado validarAcesso(const QString& login, const QString& senha, const QString& uf,
                              const FabricaServico& servico, ArquivoConfiguracoes& arquivo);

@@ -10,6 +10,7 @@
 #include "appearance/ui/PaginaNotificacoes.h"
 #include "appearance/ui/PaginaPersonalizar.h"
 #include "check/ui/JanelaAlerta.h"
+#include "platform/BackgroundWork.h"
 #include "platform/FileKey.h"
 #include "schedule/ui/PaginaHorarios.h"
 
@@ -73,12 +74,38 @@ void ClienteSentinax::iniciar() {
     }
 }
 
+// The call runs off the GUI thread; the window shows it is validating meanwhile and sends nothing
+// twice.
+void ClienteSentinax::confirmarPrimeiroAcesso(const QString& login, const QString& senha,
+                                              const QString& uf) {
+    if (validandoAcesso_)
+        return;
+    validandoAcesso_ = true;
+    primeiroAcesso_->mostrarValidando(true);
+    runInBackground(
+        trabalhos_, this,
+        [servico = rede_.servico(), login, senha, uf] {
+            return perguntarValidacao(servico, login, senha, uf);
+        },
+        [this, login, senha, uf](const std::optional<RetornoValidaLogin>& retorno) {
+            validandoAcesso_ = false;
+            primeiroAcesso_->mostrarValidando(false);
+            // Closing the window during the call ends the program: its answer is not shown.
+            if (encerrado_)
+                return;
+            executarRelatando([&] {
+                concluirPrimeiroAcesso(concluirValidacao(retorno, login, senha, uf, arquivo_));
+            });
+            Q_EMIT validacaoConcluida();
+        });
+}
+
 // Once the service accepts the account and it is stored, the main window loads the settings just
 // written and stays in sight. It becomes the only visible window; the first-access window stays
 // hidden until the program ends.
-void ClienteSentinax::confirmarPrimeiroAcesso(const QString& login, const QString& senha,
-                                              const QString& uf) {
-    switch (confirmarAcesso(login, senha, uf, rede_.servico(), arquivo_, apresentador_)) {
+void ClienteSentinax::concluirPrimeiroAcesso(const AcessoValidado& validado) {
+    apresentador_.mostrar(validado);
+    switch (validado.situacao) {
     case AcessoValidado::Situacao::Aceito:
         break;
     case AcessoValidado::Situacao::NaoGravado:

@@ -19,6 +19,7 @@
 #include <optional>
 
 class JanelaPrimeiroAcesso;
+struct AcessoValidado;
 struct PublicacoesConsultadas;
 class PaginaAcesso;
 class PaginaHorarios;
@@ -110,11 +111,14 @@ public:
 Q_SIGNALS:
     // A check's answer, or its failure, was shown (a check that sent nothing included).
     void verificacaoConcluida();
+    // The first access's validation ended and its answer was shown.
+    void validacaoConcluida();
 
 private:
     void ligarJanela();
     void ligarPaginas();
     void confirmarPrimeiroAcesso(const QString& login, const QString& senha, const QString& uf);
+    void concluirPrimeiroAcesso(const AcessoValidado& validado);
     // False when the page must stay shown (the user was told why).
     bool verificarPaginaMostrada();
     bool verificarAlteracoesAcesso();
@@ -151,6 +155,7 @@ private:
     configuracoes::Preferencias emVigor_;
     bool encerrado_ = false;
     bool verificando_ = false;
+    bool validandoAcesso_ = false;
     // The service calls in flight; emptied, their transfers cancelled, before the client goes.
     QThreadPool trabalhos_;
 };

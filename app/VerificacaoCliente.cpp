@@ -31,6 +31,8 @@ void ClienteSentinax::verificarPublicacoes(const std::function<void()>& antesDeE
          aparencia = emVigor_.personalizacao](const PublicacoesConsultadas& consulta) {
             // Free before the answer's boxes: a check due while one is open runs, as it may.
             verificando_ = false;
+            if (encerrado_)
+                return;
             executarProtegido([&] { mostrarConsulta(consulta, aviso, aparencia); });
             Q_EMIT verificacaoConcluida();
         });

@@ -46,6 +46,7 @@ JanelaPrimeiroAcesso::JanelaPrimeiroAcesso() {
         campo->installEventFilter(this);
 
     auto* btnOk = new FlatImageButton(this, ":/resources/botao_ok.svg");
+    btnOk_ = btnOk;
     btnOk->setObjectName("btnOk");
     btnOk->setGeometry(162, 173, 53, 30);
     auto* btnFechar = new FlatImageButton(this, ":/resources/botao_fechar.svg");
@@ -59,6 +60,14 @@ JanelaPrimeiroAcesso::JanelaPrimeiroAcesso() {
 
     centrarNaTela(*this);
     edtLogin_->setFocus();
+}
+
+void JanelaPrimeiroAcesso::mostrarValidando(bool validando) {
+    btnOk_->setEnabled(!validando);
+    if (validando)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
 }
 
 void JanelaPrimeiroAcesso::pedirAcesso() {

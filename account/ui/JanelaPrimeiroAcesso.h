@@ -12,6 +12,10 @@ class JanelaPrimeiroAcesso : public QWidget {
 public:
     JanelaPrimeiroAcesso();
 
+    // While the credentials are being validated: a busy cursor and OK disabled, so that they are
+    // not sent twice; the window can still be moved and closed.
+    void mostrarValidando(bool validando);
+
 Q_SIGNALS:
     // OK was clicked with these credentials.
     void acessoPedido(const QString& login, const QString& senha, const QString& uf);
@@ -29,4 +33,5 @@ private:
     QLineEdit* edtLogin_;
     QLineEdit* edtSenha_;
     QComboBox* cbxUF_;
+    QWidget* btnOk_ = nullptr;
 };

@@ -12,6 +12,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <atomic>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -28,7 +31,9 @@ protected:
         controle<QLineEdit>(primeiroAcesso, "edtLogin")->setText("abc");
         controle<QLineEdit>(primeiroAcesso, "edtSenha")->setText(senha);
         controle<QComboBox>(primeiroAcesso, "cbxUF")->setCurrentText("SP");
+        QSignalSpy concluida(&cliente, &ClienteSentinax::validacaoConcluida);
         controle<FlatImageButton>(primeiroAcesso, "btnOk")->click();
+        EXPECT_TRUE(concluida.wait(30000)) << "the validation did not end";
         return primeiroAcesso;
     }
 
@@ -52,6 +57,42 @@ TEST_F(ClienteSentinaxTest, ClosingTheFirstAccessWindowEndsTheProgram) {
 
     EXPECT_TRUE(endRequestPending());
     EXPECT_EQ(cliente.janelaPrincipal(), nullptr);
+}
+
+// While the publisher weighs the credentials the window goes on, shows that it waits and sends
+// nothing twice; the answer then arrives as usual.
+TEST_F(ClienteSentinaxTest, TheFirstAccessWindowWaitsForTheAnswerWithoutSendingTwice) {
+    std::atomic<bool> liberado = false;
+    const std::string corpo = respostaValidaLogin(loginAceito());
+    servidor.handle([&, corpo](const httplib::Request& pedido, httplib::Response& resposta) {
+        while (!liberado && servidor.waitUnlessStopping(std::chrono::milliseconds(10))) {
+        }
+        if (pedido.get_header_value("SOAPAction").find("validaLogin") != std::string::npos)
+            resposta.set_content(corpo, "text/xml; charset=utf-8");
+        else
+            resposta.status = 404;
+    });
+    cliente.iniciar();
+    JanelaPrimeiroAcesso* primeiroAcesso = cliente.janelaPrimeiroAcesso();
+    controle<QLineEdit>(primeiroAcesso, "edtLogin")->setText("abc");
+    controle<QLineEdit>(primeiroAcesso, "edtSenha")->setText("s3Cr!t");
+    controle<QComboBox>(primeiroAcesso, "cbxUF")->setCurrentText("SP");
+    QSignalSpy concluida(&cliente, &ClienteSentinax::validacaoConcluida);
+    auto* ok = controle<FlatImageButton>(primeiroAcesso, "btnOk");
+
+    ok->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return pedidosDeLogin() == 1; }, 30000));
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_EQ(primeiroAcesso->cursor().shape(), Qt::BusyCursor);
+    Q_EMIT ok->clicked();
+    EXPECT_TRUE(caixas.seen().isEmpty());
+
+    liberado = true;
+    ASSERT_TRUE(concluida.wait(30000));
+    EXPECT_EQ(pedidosDeLogin(), 1);
+    EXPECT_EQ(caixas.seen().first(), "Bem-vindo!|Seu acesso foi liberado.");
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_NE(primeiroAcesso->cursor().shape(), Qt::BusyCursor);
 }
 
 // The main window's start shows its own boxes (the logo, the version) after the welcome.
