@@ -49,7 +49,7 @@ std::string tagCheia(size_t limite = kLimite) {
     return envelopeCom("<r" + atributos + "/>");
 }
 
-std::string EmUtf16(const std::string& ascii) {
+std::string emUtf16(const std::string& ascii) {
     std::string texto = "\xFF\xFE";
     for (char c : ascii)
         texto += {c, '\0'};
@@ -65,7 +65,7 @@ std::string emUtf7(const std::string& declaracao, const std::string& ascii) {
 
 // Namespaces declared on twenty nested levels, kMaximoAtributos / 2 on each, then as many of
 // `uso` as still fit: each prefix lookup in it walks every declaration in scope.
-std::string NamespacesEmEscopo(const std::string& uso) {
+std::string namespacesEmEscopo(const std::string& uso) {
     std::string abertura, fechamento;
     for (int nivel = 0; nivel < 20; ++nivel) {
         abertura += "<n" + std::to_string(nivel);
@@ -78,14 +78,14 @@ std::string NamespacesEmEscopo(const std::string& uso) {
 }
 
 // A start tag of attributes in the namespace declared first.
-std::string AtributosPrefixados() {
+std::string atributosPrefixados() {
     std::string uso = "<u";
     for (size_t i = 0; i < kMaximoAtributos / 2; ++i)
         uso += " p0_0:a" + std::to_string(i) + "=''";
     return uso + "/>";
 }
 
-std::string Aninhada(int niveis) {
+std::string aninhada(int niveis) {
     std::string abertura, fechamento;
     for (int i = 0; i < niveis; ++i) {
         abertura += "<e>";
@@ -118,7 +118,7 @@ void registrar(const char* nome, std::function<std::string()> montar) {
 int main(int argc, char** argv) {
     registrar("PlainAnswer", [] { return envelopeCom(kRetorno); });
     registrar("OneTagFullOfAttributes", [] { return tagCheia(); });
-    registrar("OneTagFullOfAttributes_Utf16", [] { return EmUtf16(tagCheia(kLimite / 2 - 1)); });
+    registrar("OneTagFullOfAttributes_Utf16", [] { return emUtf16(tagCheia(kLimite / 2 - 1)); });
     registrar("OneTagFullOfAttributes_Utf7", [] {
         return emUtf7("<?xml version=\"1.0\" encoding=\"UTF-7\"?>", tagCheia(kLimite - 100));
     });
@@ -132,10 +132,10 @@ int main(int argc, char** argv) {
         return repetida(kRetorno, "<x" + atributos + "/>", "");
     });
     registrar("NamespacesInScope_PrefixedAttributes",
-              [] { return NamespacesEmEscopo(AtributosPrefixados()); });
+              [] { return namespacesEmEscopo(atributosPrefixados()); });
     // The default namespace is looked up for every element without a prefix.
-    registrar("NamespacesInScope_PlainElements", [] { return NamespacesEmEscopo("<a/>"); });
-    registrar("DeepNesting", [] { return Aninhada(250); });
+    registrar("NamespacesInScope_PlainElements", [] { return namespacesEmEscopo("<a/>"); });
+    registrar("DeepNesting", [] { return aninhada(250); });
     registrar("ManySmallElements", [] { return repetida(kRetorno, "<a/>", ""); });
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

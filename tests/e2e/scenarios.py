@@ -1,6 +1,7 @@
 """The client driven like a user on a private desktop: each scenario is one ctest test."""
 
 import base64
+import json
 import os
 import shutil
 import time
@@ -26,6 +27,9 @@ OPEN_SECONDS = 15
 # A second start must stay until its box is answered; the alert must not vanish at once.
 STEADY_SECONDS = 2
 LOGO_SECONDS = 30
+# Longer than the tray menu is waited for: a program that froze during the call fails.
+SLOW_PUBLISHER_SECONDS = 20
+WINDOW_SLACK_SECONDS = 30
 # Each round starts a client: the cool-down allows one check from the tray per run.
 RESTORE_ROUNDS = 5
 
@@ -159,6 +163,36 @@ def test_check_from_tray(session):
     wait_for(lambda: session.tray.image(icon) != normal_icon, ICON_SECONDS,
              "the tray icon showing publications pending")
     assert session.opened() == [], "the site was opened without a click"
+
+
+def slow_publisher(session, seconds):
+    """The usual publisher, its answer to a check held for `seconds`."""
+    scenario = json.loads(PUBLISHER.read_text(encoding="utf-8"))
+    scenario["publicacoes"]["atraso"] = seconds
+    path = session.folder / "slow-publisher.json"
+    path.write_text(json.dumps(scenario, ensure_ascii=False), encoding="utf-8")
+    return path
+
+
+def checks_served(session):
+    log = session.folder / "demo-service.log"
+    return log.read_text(encoding="utf-8", errors="replace").count("getQuantidadePublicacao")
+
+
+def test_check_while_the_publisher_is_slow(session):
+    """While the publisher holds a check longer than the tray menu is waited for, the menu opens
+    and "Verificar Agora" three more times sends nothing more; then the alert comes."""
+    demo = session.start_demo(slow_publisher(session, SLOW_PUBLISHER_SECONDS))
+    client = start_withdrawn(session, demo)
+    session.tray.choose(client.pid, CHECK_NOW)
+    wait_for(lambda: checks_served(session) == 1, ICON_SECONDS, "the check reaching the publisher")
+    # The item is greyed out by the cool-down the first press started: the key does nothing.
+    for _ in range(3):
+        session.tray.press_in_menu(client.pid, CHECK_NOW)
+    assert session.screen.find(client.pid, size=ALERT_SIZE) is None, "an alert before the answer"
+    session.screen.wait_window(client.pid, size=ALERT_SIZE,
+                               seconds=SLOW_PUBLISHER_SECONDS + WINDOW_SLACK_SECONDS)
+    assert checks_served(session) == 1, f"checks sent: {checks_served(session)}"
 
 
 def test_alert_opens_site(session):

@@ -17,7 +17,7 @@ std::string envelopeCom(const std::string& operacao) {
            operacao + "</SOAP-ENV:Body></SOAP-ENV:Envelope>\n";
 }
 
-std::string Parametro(const std::string& nome, const std::string& texto) {
+std::string parametroDe(const std::string& nome, const std::string& texto) {
     return "<" + nome + " xsi:type=\"xsd:string\">" + texto + "</" + nome + ">";
 }
 
@@ -32,18 +32,18 @@ const CasoRequisicao kCasos[] = {
     {"ValidaLogin", [](auto& s) { s.ValidaLogin("12345", "demo", "SP"); },
      "\"urn:quarixAlerta.validaLogin#validaLogin\"",
      envelopeCom("<NS1:ValidaLogin xmlns:NS1=\"urn:quarixAlerta.validaLogin\">" +
-                 Parametro("Usuario", "12345") + Parametro("Senha", "demo") +
-                 Parametro("Uf", "SP") + "</NS1:ValidaLogin>")},
+                 parametroDe("Usuario", "12345") + parametroDe("Senha", "demo") +
+                 parametroDe("Uf", "SP") + "</NS1:ValidaLogin>")},
     {"getQuantidadePublicacao",
      [](auto& s) { s.getQuantidadePublicacao("2", "12345", "demo", "SP", "0", ""); },
      "\"urn:quarixAlerta.getQuantidadePublicacao#getQuantidadePublicacao\"",
      envelopeCom("<NS1:getQuantidadePublicacao xmlns:NS1=\"urn:quarixAlerta.validaLogin\">" +
-                 Parametro("Plano", "2") + Parametro("Usuario", "12345") +
-                 Parametro("Senha", "demo") + Parametro("Uf", "SP") + Parametro("TipoLogin", "0") +
-                 Parametro("mostrarNenhuma", "") + "</NS1:getQuantidadePublicacao>")},
+                 parametroDe("Plano", "2") + parametroDe("Usuario", "12345") +
+                 parametroDe("Senha", "demo") + parametroDe("Uf", "SP") + parametroDe("TipoLogin", "0") +
+                 parametroDe("mostrarNenhuma", "") + "</NS1:getQuantidadePublicacao>")},
     {"getVersao", [](auto& s) { s.getVersao("2.00"); }, "\"urn:quarixAlerta.getVersao#getVersao\"",
      envelopeCom("<NS1:getVersao xmlns:NS1=\"urn:quarixAlerta.validaLogin\">" +
-                 Parametro("Versao", "2.00") + "</NS1:getVersao>")},
+                 parametroDe("Versao", "2.00") + "</NS1:getVersao>")},
 };
 
 // A valid answer without a record, so that every call returns.

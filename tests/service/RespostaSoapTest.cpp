@@ -200,7 +200,7 @@ std::string ElementoCheio(size_t tamanho) {
     return envelopeCom(inicio + atributos + resto);
 }
 
-std::string EmUtf16(const std::string& ascii) {
+std::string emUtf16(const std::string& ascii) {
     std::string texto = "\xFF\xFE";
     for (char c : ascii)
         texto += {c, '\0'};
@@ -233,7 +233,7 @@ TEST(RespostaSoap, StartTagsWithTooManyAttributesAreRefusedUpToTheSizeCap) {
         {"the cap filled with the fullest tags taken", 200, Resposta(cheia + "</return>"),
          Registro{"01", "ok"}},
         {"the worst answer within the cap", 200, ElementoCheio(limite), FalhaServico::naoEnvelope},
-        {"the same in UTF-16", 200, EmUtf16(ElementoCheio(limite / 2 - 1)),
+        {"the same in UTF-16", 200, emUtf16(ElementoCheio(limite / 2 - 1)),
          FalhaServico::naoEnvelope},
         {"the same in UTF-7", 200, emUtf7(ElementoCheio(limite - 100)), FalhaServico::naoEnvelope},
         {"a byte over the cap", 200, ElementoCheio(limite + 1), FalhaServico::RespostaGrande},

@@ -33,7 +33,7 @@ TEST_F(CenarioDemoTest, AFileReplacesWhatItNamesAndKeepsTheRest) {
         "contas": [ {"login": "ana.souza", "senha": "s", "uf": "RJ", "plano": "1",
                      "tipoAcesso": "2", "urlImagem": ""},
                     {"login": "b", "senha": "t", "uf": "AC"} ],
-        "publicacoes": {"codigo": "02", "mensagem": "Nenhuma publicação.| "},
+        "publicacoes": {"codigo": "02", "mensagem": "Nenhuma publicação.| ", "atraso": 8},
         "versao": {"ultima": "2.01", "codigo": "2"}
     })"));
     ASSERT_EQ(cenario.contas.size(), 2u);
@@ -43,6 +43,7 @@ TEST_F(CenarioDemoTest, AFileReplacesWhatItNamesAndKeepsTheRest) {
     EXPECT_EQ(cenario.contas[1].urlLogin, ContaDemo().urlLogin);
     EXPECT_EQ(cenario.publicacoes.Codigo, "02");
     EXPECT_EQ(cenario.publicacoes.Mensagem, "Nenhuma publicação.| ");
+    EXPECT_EQ(cenario.atrasoPublicacoesSegundos, 8);
     EXPECT_EQ(cenario.versao.ultima, "2.01");
     EXPECT_EQ(cenario.versao.codigo, "2");
     EXPECT_EQ(cenario.versao.linkDownload, VersaoDemo().linkDownload);
@@ -56,8 +57,10 @@ TEST_F(CenarioDemoTest, TheShippedExampleLoads) {
 }
 
 TEST_F(CenarioDemoTest, BadFilesAreRefusedWithTheReason) {
-    for (const char* json : {"{", "[]", R"({"contas": {}})", R"({"contas": [1]})",
-                             R"({"publicacoes": {"codigo": 1}})", R"({"versao": "2"})"})
+    for (const char* json :
+         {"{", "[]", R"({"contas": {}})", R"({"contas": [1]})", R"({"publicacoes": {"codigo": 1}})",
+          R"({"versao": "2"})", R"({"publicacoes": {"atraso": "5"}})",
+          R"({"publicacoes": {"atraso": -1}})"})
         EXPECT_THROW(lerCenario(arquivo(json)), CenarioInvalido) << json;
     EXPECT_THROW(lerCenario(pasta.filePath("ausente.json").toStdString()), CenarioInvalido);
 }

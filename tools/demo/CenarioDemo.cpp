@@ -7,7 +7,7 @@
 
 namespace {
 
-void Ler(const QJsonObject& objeto, const char* chave, std::string& destino) {
+void lerTexto(const QJsonObject& objeto, const char* chave, std::string& destino) {
     const QJsonValue valor = objeto.value(QLatin1String(chave));
     if (valor.isUndefined())
         return;
@@ -28,13 +28,13 @@ ContaDemo lerConta(const QJsonValue& valor) {
         throw CenarioInvalido("cada conta deve ser um objeto");
     const QJsonObject objeto = valor.toObject();
     ContaDemo conta;
-    Ler(objeto, "login", conta.login);
-    Ler(objeto, "senha", conta.senha);
-    Ler(objeto, "uf", conta.uf);
-    Ler(objeto, "plano", conta.plano);
-    Ler(objeto, "tipoAcesso", conta.tipoAcesso);
-    Ler(objeto, "urlLogin", conta.urlLogin);
-    Ler(objeto, "urlImagem", conta.urlImagem);
+    lerTexto(objeto, "login", conta.login);
+    lerTexto(objeto, "senha", conta.senha);
+    lerTexto(objeto, "uf", conta.uf);
+    lerTexto(objeto, "plano", conta.plano);
+    lerTexto(objeto, "tipoAcesso", conta.tipoAcesso);
+    lerTexto(objeto, "urlLogin", conta.urlLogin);
+    lerTexto(objeto, "urlImagem", conta.urlImagem);
     return conta;
 }
 
@@ -72,14 +72,20 @@ CenarioDemo lerCenario(const std::string& caminho) {
                 cenario.contas.push_back(lerConta(conta));
         }
         const QJsonObject publicacoes = objeto(raiz, "publicacoes");
-        Ler(publicacoes, "codigo", cenario.publicacoes.Codigo);
-        Ler(publicacoes, "mensagem", cenario.publicacoes.Mensagem);
+        lerTexto(publicacoes, "codigo", cenario.publicacoes.Codigo);
+        lerTexto(publicacoes, "mensagem", cenario.publicacoes.Mensagem);
+        if (const QJsonValue atraso = publicacoes.value(QLatin1String("atraso"));
+            !atraso.isUndefined()) {
+            if (!atraso.isDouble() || atraso.toInt(-1) < 0 || atraso.toInt(-1) > 3600)
+                throw CenarioInvalido("\"atraso\" deve ser um número de segundos até 3600");
+            cenario.atrasoPublicacoesSegundos = atraso.toInt();
+        }
         const QJsonObject versao = objeto(raiz, "versao");
-        Ler(versao, "ultima", cenario.versao.ultima);
-        Ler(versao, "codigo", cenario.versao.codigo);
-        Ler(versao, "titulo", cenario.versao.titulo);
-        Ler(versao, "mensagem", cenario.versao.mensagem);
-        Ler(versao, "linkDownload", cenario.versao.linkDownload);
+        lerTexto(versao, "ultima", cenario.versao.ultima);
+        lerTexto(versao, "codigo", cenario.versao.codigo);
+        lerTexto(versao, "titulo", cenario.versao.titulo);
+        lerTexto(versao, "mensagem", cenario.versao.mensagem);
+        lerTexto(versao, "linkDownload", cenario.versao.linkDownload);
     } catch (const CenarioInvalido& e) {
         throw CenarioInvalido(caminho + ": " + e.what());
     }

@@ -31,6 +31,8 @@ struct VersaoDemo {
 struct CenarioDemo {
     std::vector<ContaDemo> contas;
     RetornoGetQuantidadePublicacao publicacoes;
+    // How long the answer to a publication check waits: a slow publisher.
+    int atrasoPublicacoesSegundos = 0;
     VersaoDemo versao;
 };
 
@@ -46,7 +48,8 @@ CenarioDemo cenarioPadrao();
 // A scenario file in JSON; every key is optional and falls back to the default scenario:
 //   { "contas": [ { "login": "12345", "senha": "demo", "uf": "SP", "plano": "2",
 //                   "tipoAcesso": "0", "urlLogin": "...", "urlImagem": "..." } ],
-//     "publicacoes": { "codigo": "01", "mensagem": "Você possui 3 ...| Última em ..." },
+//     "publicacoes": { "codigo": "01", "mensagem": "Você possui 3 ...| Última em ...",
+//                      "atraso": 0 },
 //     "versao": { "ultima": "2.00", "codigo": "1", "titulo": "...", "mensagem": "...",
 //                 "linkDownload": "{base}/download/sentinax-setup-2.01.deb" } }
 // Throws CenarioInvalido when the file cannot be read or is not such a JSON object.

@@ -45,7 +45,7 @@ std::string desembaralhar(std::string_view parte) {
     return windows1252ToUtf8(texto);
 }
 
-std::string EscaparHtml(std::string_view texto) {
+std::string escaparHtml(std::string_view texto) {
     std::string escapado;
     for (char c : texto) {
         switch (c) {
@@ -95,8 +95,8 @@ std::string paginaDeEntrada(std::string_view token, std::string_view hexadecimal
     const auto credenciais = lerCredenciaisDoLink(hexadecimal);
     std::string conteudo;
     if (credenciais)
-        conteudo = "<h1>Publicações de " + EscaparHtml(credenciais->login) + " (" +
-                   EscaparHtml(credenciais->uf) +
+        conteudo = "<h1>Publicações de " + escaparHtml(credenciais->login) + " (" +
+                   escaparHtml(credenciais->uf) +
                    ")</h1>\n<p>Você entrou pelo Sentinax. Esta é a página de demonstração do "
                    "editor: aqui estariam as suas publicações.</p>\n";
     else
@@ -105,5 +105,5 @@ std::string paginaDeEntrada(std::string_view token, std::string_view hexadecimal
     return "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head><meta charset=\"utf-8\">"
            "<title>Publicações — demonstração</title>\n<style>body{font-family:sans-serif;"
            "margin:3em;color:#273D3B}small{color:#777}</style></head>\n<body>\n" +
-           conteudo + "<p><small>Token: " + EscaparHtml(token) + "</small></p>\n</body>\n</html>\n";
+           conteudo + "<p><small>Token: " + escaparHtml(token) + "</small></p>\n</body>\n</html>\n";
 }

@@ -32,16 +32,17 @@ std::string comBase(std::string texto, const std::string& base) {
     return texto;
 }
 
-std::string Parametro(const ElementoSoap& operacao, std::string_view nome) {
+std::string parametroDe(const ElementoSoap& operacao, std::string_view nome) {
     const ElementoSoap* filho = operacao.filhoNomeado(nome);
     return filho ? filho->texto : std::string();
 }
 
 const ContaDemo* contaDe(const CenarioDemo& cenario, const ElementoSoap& operacao) {
-    const std::string login = Parametro(operacao, "Usuario");
+    const std::string login = parametroDe(operacao, "Usuario");
     for (const ContaDemo& conta : cenario.contas)
         if (strcasecmp(conta.login.c_str(), login.c_str()) == 0 &&
-            conta.senha == Parametro(operacao, "Senha") && conta.uf == Parametro(operacao, "Uf"))
+            conta.senha == parametroDe(operacao, "Senha") &&
+            conta.uf == parametroDe(operacao, "Uf"))
             return &conta;
     return nullptr;
 }
@@ -65,7 +66,7 @@ RespostaDemo respostaDeFalha(std::string_view codigo, const std::string& descric
 RespostaDemo ValidarLogin(const CenarioDemo& cenario, const std::string& base,
                           const ElementoSoap& operacao) {
     const std::string quem =
-        "ValidaLogin " + Parametro(operacao, "Usuario") + "/" + Parametro(operacao, "Uf");
+        "ValidaLogin " + parametroDe(operacao, "Usuario") + "/" + parametroDe(operacao, "Uf");
     const ContaDemo* conta = contaDe(cenario, operacao);
     if (!conta)
         return {200,
@@ -84,8 +85,8 @@ RespostaDemo ValidarLogin(const CenarioDemo& cenario, const std::string& base,
 }
 
 RespostaDemo contarPublicacoes(const CenarioDemo& cenario, const ElementoSoap& operacao) {
-    const std::string quem = "getQuantidadePublicacao " + Parametro(operacao, "Usuario") + "/" +
-                             Parametro(operacao, "Uf");
+    const std::string quem = "getQuantidadePublicacao " + parametroDe(operacao, "Usuario") + "/" +
+                             parametroDe(operacao, "Uf");
     if (!contaDe(cenario, operacao))
         return {200,
                 envelopeResposta(RetornoGetQuantidadePublicacao{
@@ -97,7 +98,7 @@ RespostaDemo contarPublicacoes(const CenarioDemo& cenario, const ElementoSoap& o
 RespostaDemo InformarVersao(const CenarioDemo& cenario, const std::string& base,
                             const ElementoSoap& operacao) {
     const VersaoDemo& versao = cenario.versao;
-    const std::string cliente = Parametro(operacao, "Versao");
+    const std::string cliente = parametroDe(operacao, "Versao");
     RetornoGetVersao registro{"0", "", "", "", versao.ultima};
     if (cliente != versao.ultima)
         registro = {versao.codigo, versao.titulo, versao.mensagem,

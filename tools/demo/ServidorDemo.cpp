@@ -11,7 +11,7 @@
 namespace {
 
 // Some bytes standing in for an installer package.
-std::string Instalador(const std::string& nome) {
+std::string conteudoInstalador(const std::string& nome) {
     std::string conteudo = "Sentinax demo installer " + nome + "\n";
     while (conteudo.size() < 64 * 1024)
         conteudo += conteudo;
@@ -27,17 +27,22 @@ ServidorDemo::ServidorDemo(CenarioDemo cenario, int porta)
         const RespostaDemo demo = responderSoap(cenario_, enderecoBase(),
                                                 pedido.get_header_value("SOAPAction"), pedido.body);
         registrar(demo.resumo);
+        if (cenario_.atrasoPublicacoesSegundos > 0 &&
+            pedido.get_header_value("SOAPAction").find("getQuantidadePublicacao") !=
+                std::string::npos)
+            esperar(std::chrono::seconds(cenario_.atrasoPublicacoesSegundos));
         resposta.status = demo.status;
         resposta.set_content(demo.corpo, "text/xml; charset=utf-8");
     });
     servidor_.Get("/logo.jpg", [this](const httplib::Request&, httplib::Response& resposta) {
         resposta.set_content(logo_, "image/jpeg");
     });
-    servidor_.Get(R"(/download/([A-Za-z0-9._-]+))", [this](const httplib::Request& pedido,
-                                                           httplib::Response& resposta) {
-        registrar("download " + pedido.matches[1].str());
-        resposta.set_content(Instalador(pedido.matches[1].str()), "application/octet-stream");
-    });
+    servidor_.Get(R"(/download/([A-Za-z0-9._-]+))",
+                  [this](const httplib::Request& pedido, httplib::Response& resposta) {
+                      registrar("download " + pedido.matches[1].str());
+                      resposta.set_content(conteudoInstalador(pedido.matches[1].str()),
+                                           "application/octet-stream");
+                  });
     servidor_.Get("/site/entrar", [](const httplib::Request& pedido, httplib::Response& resposta) {
         resposta.set_content(
             paginaDeEntrada(pedido.get_param_value("token"), pedido.get_param_value("c")),
@@ -90,6 +95,12 @@ std::string ServidorDemo::enderecoBase() const {
 
 std::string ServidorDemo::enderecoDoServico() const {
     return enderecoBase() + "/ws/quarixAlerta.php";
+}
+
+void ServidorDemo::esperar(std::chrono::seconds duracao) const {
+    const auto fim = std::chrono::steady_clock::now() + duracao;
+    while (!paradaPedida_ && std::chrono::steady_clock::now() < fim)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 
 void ServidorDemo::registrar(const std::string& linha) const {

@@ -3,6 +3,7 @@
 #include "tools/demo/CenarioDemo.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <httplib.h>
 #include <string>
@@ -33,6 +34,8 @@ public:
 
 private:
     void registrar(const std::string& linha) const;
+    // Waits that long, or until the demo is stopped.
+    void esperar(std::chrono::seconds duracao) const;
 
     CenarioDemo cenario_;
     std::string logo_;

@@ -52,7 +52,7 @@ int imprimir(const std::optional<Registro>& registro, std::ostream& saida) {
     return kDiagRegistro;
 }
 
-int Chamar(const ComandoDiag& comando, std::istream& entrada, std::ostream& saida) {
+int chamar(const ComandoDiag& comando, std::istream& entrada, std::ostream& saida) {
     const auto servico =
         obterServico(comando.endereco.empty() ? Rede::enderecoConfigurado() : comando.endereco);
     const auto& a = comando.argumentos;
@@ -111,7 +111,7 @@ InterpretarArgumentos(const std::vector<std::string>& args) {
 int executarDiag(const ComandoDiag& comando, std::istream& senha, std::ostream& saida,
                  std::ostream& erros) {
     try {
-        return Chamar(comando, senha, saida);
+        return chamar(comando, senha, saida);
     } catch (const std::exception& erro) {
         erros << "sentinax-diag: " << erro.what() << "\n";
         return kDiagFalha;

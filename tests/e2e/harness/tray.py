@@ -41,6 +41,16 @@ class Tray:
         self._screen.key(mnemonic)
         wait_for(lambda: not self._menu(pid), MENU_SECONDS, "the tray menu closing")
 
+    def press_in_menu(self, pid, mnemonic):
+        """Opens the icon's menu, presses an item's underlined letter whether or not the item is
+        enabled, and closes the menu with Escape when the key left it open."""
+        self._screen.click(self.wait_icon(pid), 4, 4, button=3)
+        wait_for(lambda: self._menu(pid), MENU_SECONDS, "the tray menu")
+        self._screen.key(mnemonic)
+        if self._menu(pid):
+            self._screen.key("Escape")
+        wait_for(lambda: not self._menu(pid), MENU_SECONDS, "the tray menu closing")
+
     def _menu(self, pid):
         return any(window.y < HEIGHT - PANEL_HEIGHT and self._screen.is_popup(window)
                    for window in self._screen.windows(pid))
