@@ -73,8 +73,7 @@ void ClienteSentinax::entregarAoAgendador() {
 
 bool ClienteSentinax::gravarConfiguracoes() {
     try {
-        const configuracoes::Preferencias gravadas = emVigor_;
-        arquivo_.gravarTudo(gravadas.notificacoes, gravadas.horarios, gravadas.personalizacao);
+        arquivo_.gravarTudo(emVigor_.notificacoes, emVigor_.horarios, emVigor_.personalizacao);
     } catch (const std::exception& falha) {
         qCWarning(lcConfiguracoes) << "settings save failed:" << falha.what();
         return falhaFatal("Não foi possível gravar suas configurações de usuário!");

@@ -24,13 +24,10 @@ perguntarPublicacoes(quarixAlerta_getQuantidadePublicacaoPortType& servico,
 }
 
 PublicacoesConsultadas consultarPublicacoes(const FabricaServico& servico,
-                                            const ContaConsultada& conta,
-                                            const std::function<void()>& antesDeEnviar) {
+                                            const ContaConsultada& conta) {
     using Situacao = PublicacoesConsultadas::Situacao;
     if (conta.acesso.senhaBloqueada)
         return {Situacao::SenhaIlegivel, {}};
-    if (antesDeEnviar)
-        antesDeEnviar();
     try {
         if (auto retorno = perguntarPublicacoes(*servico(), conta))
             return {Situacao::Respondida, std::move(*retorno)};

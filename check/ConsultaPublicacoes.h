@@ -4,7 +4,6 @@
 #include "service/Registros.h"
 #include "settings/Configuracoes.h"
 
-#include <functional>
 #include <optional>
 
 // What a check sends about the account: the plan, the access data and the saved choice of
@@ -38,7 +37,6 @@ struct PublicacoesConsultadas {
 };
 
 // Asks the service about the account. A stored password that cannot be read now is not sent.
-// antesDeEnviar runs just before the request goes out, and only then.
+// Touches nothing but the network: it may run on any thread.
 PublicacoesConsultadas consultarPublicacoes(const FabricaServico& servico,
-                                            const ContaConsultada& conta,
-                                            const std::function<void()>& antesDeEnviar = {});
+                                            const ContaConsultada& conta);

@@ -39,8 +39,9 @@ const CasoRequisicao kCasos[] = {
      "\"urn:quarixAlerta.getQuantidadePublicacao#getQuantidadePublicacao\"",
      envelopeCom("<NS1:getQuantidadePublicacao xmlns:NS1=\"urn:quarixAlerta.validaLogin\">" +
                  parametroDe("Plano", "2") + parametroDe("Usuario", "12345") +
-                 parametroDe("Senha", "demo") + parametroDe("Uf", "SP") + parametroDe("TipoLogin", "0") +
-                 parametroDe("mostrarNenhuma", "") + "</NS1:getQuantidadePublicacao>")},
+                 parametroDe("Senha", "demo") + parametroDe("Uf", "SP") +
+                 parametroDe("TipoLogin", "0") + parametroDe("mostrarNenhuma", "") +
+                 "</NS1:getQuantidadePublicacao>")},
     {"getVersao", [](auto& s) { s.getVersao("2.00"); }, "\"urn:quarixAlerta.getVersao#getVersao\"",
      envelopeCom("<NS1:getVersao xmlns:NS1=\"urn:quarixAlerta.validaLogin\">" +
                  parametroDe("Versao", "2.00") + "</NS1:getVersao>")},
