@@ -52,7 +52,8 @@ void Apresentador::mostrar(const InstaladorNaMesa& instalador) const {
     switch (instalador.situacao) {
     case InstaladorNaMesa::Situacao::SemNome:
     case InstaladorNaMesa::Situacao::Falhou:
-        // A failed download is not told: the offer comes again at the next start.
+    case InstaladorNaMesa::Situacao::Cancelado:
+        // A failed or stopped download is not told: the offer comes again at the next start.
         break;
     case InstaladorNaMesa::Situacao::JaBaixado:
         caixas_.mostrarMensagem(

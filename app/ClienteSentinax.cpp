@@ -4,8 +4,10 @@
 #include "account/ui/JanelaPrimeiroAcesso.h"
 #include "account/ui/PaginaAcesso.h"
 #include "app/FluxoAcesso.h"
+#include "app/FluxoAtualizacao.h"
 #include "app/InstanciaUnica.h"
 #include "app/SaidaPagina.h"
+#include "app/ui/JanelaDownload.h"
 #include "app/ui/JanelaPrincipal.h"
 #include "appearance/ui/PaginaNotificacoes.h"
 #include "appearance/ui/PaginaPersonalizar.h"
@@ -37,7 +39,12 @@ ClienteSentinax::ClienteSentinax(Dependencias dependencias)
       arquivo_(dependencias_.caminhoConfiguracoes, fileKeyFolder(dependencias_.pastasUsuario)),
       rede_(dependencias_.limites, dependencias_.enderecoServico),
       apresentador_(dependencias_.caixas ? *dependencias_.caixas : caixasDoPrograma_),
-      agendador_(new Agendador(dependencias_.relogio, this)) {
+      agendador_(new Agendador(dependencias_.relogio, this)),
+      atualizacao_(new FluxoAtualizacao(trabalhos_, apresentador_, this)) {
+    // Calls and downloads wait on the network, not on the processor: a long download must not
+    // hold a check back.
+    trabalhos_.setMaxThreadCount(8);
+    ligarAtualizacao();
     connect(agendador_, &Agendador::verificacaoDevida, this,
             protegido([this] { verificarPublicacoes(); }));
     connect(agendador_, &Agendador::verificacaoManualDisponivel, this,
@@ -132,7 +139,7 @@ bool ClienteSentinax::criarJanelaPrincipal(bool aposPrimeiroAcesso) {
         if (!carregarConfiguracoes())
             return;
         programarTimers();
-        verificarVersao();
+        depoisDoLogo([this] { executarProtegido([this] { verificarVersao(); }); });
         recolhida = janela_->recolherNaPartida(aposPrimeiroAcesso);
     });
     return recolhida;

@@ -17,7 +17,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
+class FluxoAtualizacao;
+class JanelaDownload;
 class JanelaPrimeiroAcesso;
 struct AcessoValidado;
 struct PublicacoesConsultadas;
@@ -98,11 +101,17 @@ public:
     // values in force when it starts decide how its answer is shown.
     void verificarPublicacoes(const std::function<void()>& antesDeEnviar = {});
     bool verificando() const { return verificando_; }
+    // True while a call or download of the client runs or its outcome waits to be shown.
+    bool ocupado() const {
+        return verificando_ || validandoAcesso_ || logosPendentes_ > 0 || atualizando_;
+    }
     // False when the user's action must stop here: no file to load, or a failure the user was told
     // of and that ends the application.
     bool carregarConfiguracoes();
     bool gravarConfiguracoes();
     void programarTimers();
+    // Both run off the GUI thread: the version check and the download it may lead to (with their
+    // boxes and the download's window, see FluxoAtualizacao), and the account's logo.
     void verificarVersao();
     void baixarLogo();
     // Leaves the page shown, as the user may, and shows this one.
@@ -116,6 +125,7 @@ Q_SIGNALS:
 
 private:
     void ligarJanela();
+    void ligarAtualizacao();
     void ligarPaginas();
     void confirmarPrimeiroAcesso(const QString& login, const QString& senha, const QString& uf);
     void concluirPrimeiroAcesso(const AcessoValidado& validado);
@@ -156,6 +166,17 @@ private:
     bool encerrado_ = false;
     bool verificando_ = false;
     bool validandoAcesso_ = false;
+    FluxoAtualizacao* atualizacao_;
+    std::unique_ptr<JanelaDownload> janelaDownload_;
+    // The last logo download asked for, and how many have not been shown yet.
+    int pedidosLogo_ = 0;
+    int logosPendentes_ = 0;
+    // From the version check's start to its end (the download it may lead to included).
+    bool atualizando_ = false;
+    // What runs once the next logo's outcome is shown, in order: what came after the logo's box and
+    // request when the download ran on the GUI thread (the keyring's box, the version check).
+    void depoisDoLogo(std::function<void()> passo) { aposLogo_.push_back(std::move(passo)); }
+    std::vector<std::function<void()>> aposLogo_;
     // The service calls in flight; emptied, their transfers cancelled, before the client goes.
     QThreadPool trabalhos_;
 };

@@ -34,7 +34,7 @@ bool ClienteSentinax::carregarConfiguracoes() {
     janela_->mostrarVersao(lidas->versao);
     // The access page then shows an empty password, to be typed again.
     if (lidas->acesso.senhaBloqueada)
-        apresentador_.mostrarChaveiroBloqueado();
+        depoisDoLogo([this] { apresentador_.mostrarChaveiroBloqueado(); });
     emVigor_ = std::move(*lidas);
     entregarAoAgendador();
     if (paginas_)

@@ -1,47 +1,84 @@
 #include "app/FluxoAtualizacao.h"
 
 #include "app/Apresentador.h"
-#include "settings/ArquivoConfiguracoes.h"
-#include "update/Atualizacao.h"
+#include "platform/BackgroundWork.h"
+#include "update/ArquivoInstalador.h"
 
-#include <QLoggingCategory>
-#include <optional>
+#include <QThreadPool>
+#include <chrono>
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcFluxoAtualizacao, "sentinax.update")
-
-// A file that cannot be read fails the check as a failed call does.
-std::optional<std::string> versaoInstalada(const ArquivoConfiguracoes& arquivo) {
-    try {
-        return arquivo.versao().toStdString();
-    } catch (const std::exception& falha) {
-        qCWarning(lcFluxoAtualizacao) << "installed version unreadable:" << falha.what();
-        return std::nullopt;
-    }
-}
+// Often enough for a bar that moves smoothly, rare enough not to flood the event queue.
+constexpr auto intervaloProgresso = std::chrono::milliseconds(100);
 
 } // namespace
 
-bool verificarAtualizacao(const FabricaServico& servico, const BaixarArquivo& baixar,
-                          const ArquivoConfiguracoes& arquivo, const Apresentador& apresentador,
-                          const std::string& pastaPessoal) {
+FluxoAtualizacao::FluxoAtualizacao(QThreadPool& trabalhos, const Apresentador& apresentador,
+                                   QObject* parent)
+    : QObject(parent), trabalhos_(trabalhos), apresentador_(apresentador) {}
+
+void FluxoAtualizacao::iniciar(FabricaServico servico, BaixarArquivo baixar,
+                               std::optional<std::string> versao, std::string pastaPessoal) {
+    baixar_ = std::move(baixar);
+    pastaPessoal_ = std::move(pastaPessoal);
+    runInBackground(
+        trabalhos_, this,
+        [servico = std::move(servico), versao = std::move(versao)] {
+            return versao ? consultarVersao(servico, *versao) : VersaoConsultada{};
+        },
+        [this](const VersaoConsultada& consulta) { responder(consulta); });
+}
+
+void FluxoAtualizacao::responder(const VersaoConsultada& consulta) {
     using Situacao = VersaoConsultada::Situacao;
-    const std::optional<std::string> versao = versaoInstalada(arquivo);
-    const VersaoConsultada consulta =
-        versao ? consultarVersao(servico, *versao) : VersaoConsultada{};
     switch (consulta.situacao) {
     case Situacao::SemResposta:
-        apresentador.mostrarFalhaVerificacaoVersao();
-        return false;
+        apresentador_.mostrarFalhaVerificacaoVersao();
+        break;
     case Situacao::Atual:
-        return false;
+        break;
     case Situacao::Oferecida:
     case Situacao::Exigida:
-        if (apresentador.aceitaAtualizacao(consulta.resposta))
-            apresentador.mostrar(
-                baixarInstalador(consulta.resposta.LinkDownload, baixar, pastaPessoal));
-        return consulta.situacao == Situacao::Exigida;
+        if (apresentador_.aceitaAtualizacao(consulta.resposta)) {
+            baixar(consulta.resposta.LinkDownload, consulta.situacao == Situacao::Exigida);
+            return;
+        }
+        Q_EMIT concluido(consulta.situacao == Situacao::Exigida);
+        return;
     }
-    return false;
+    Q_EMIT concluido(false);
+}
+
+void FluxoAtualizacao::baixar(const std::string& link, bool exigida) {
+    cancelado_ = false;
+    runInBackground(
+        trabalhos_, this,
+        [link, baixar = baixar_, pasta = pastaPessoal_, seguir = seguirDownload()] {
+            return baixarInstalador(link, baixar, pasta, seguir);
+        },
+        [this, exigida](const InstaladorNaMesa& instalador) {
+            Q_EMIT downloadEncerrado();
+            apresentador_.mostrar(instalador);
+            Q_EMIT concluido(exigida);
+        });
+    if (const std::optional<std::string> nome = nomeArquivoInstalador(link))
+        Q_EMIT downloadIniciado(QString::fromStdString(*nome));
+}
+
+ProgressoDownload FluxoAtualizacao::seguirDownload() {
+    using Relogio = std::chrono::steady_clock;
+    return [this, ultimo = Relogio::time_point()](std::uint64_t recebidos,
+                                                  std::uint64_t total) mutable {
+        if (cancelado_)
+            return false;
+        const Relogio::time_point agora = Relogio::now();
+        if (agora - ultimo >= intervaloProgresso || (total != 0 && recebidos == total)) {
+            ultimo = agora;
+            QMetaObject::invokeMethod(
+                this, [this, recebidos, total] { Q_EMIT progresso(recebidos, total); },
+                Qt::QueuedConnection);
+        }
+        return true;
+    };
 }

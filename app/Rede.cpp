@@ -8,8 +8,9 @@
 namespace {
 
 BaixarArquivo baixarCom(const HttpLimits& limites) {
-    return [limites](const std::string& endereco, const std::string& destino) {
-        downloadToFile(endereco, destino, limites);
+    return [limites](const std::string& endereco, const std::string& destino,
+                     const ProgressoDownload& progresso) {
+        downloadToFile(endereco, destino, limites, progresso);
     };
 }
 

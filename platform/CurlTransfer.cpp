@@ -3,6 +3,7 @@
 #include "platform/HttpError.h"
 #include "platform/SystemProxy.h"
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
@@ -24,7 +25,8 @@ CURL* threadHandle() {
 } // namespace
 
 CurlTransfer::CurlTransfer(const std::string& url, const HttpLimits& limits)
-    : curl_(threadHandle()), url_(url), maxBodyBytes_(limits.maxBodyBytes) {
+    : curl_(threadHandle()), url_(url), maxBodyBytes_(limits.maxBodyBytes),
+      cancelled_(limits.cancelled) {
     const std::string proxy = systemProxyFor(url);
     curl_easy_setopt(curl_, CURLOPT_URL, url.c_str());
     // An empty proxy also stops libcurl from reading the proxy variables itself.
@@ -42,12 +44,10 @@ CurlTransfer::CurlTransfer(const std::string& url, const HttpLimits& limits)
     curl_easy_setopt(curl_, CURLOPT_MAXFILESIZE_LARGE,
                      static_cast<curl_off_t>(limits.maxBodyBytes));
     curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, error_);
-    if (limits.cancelled) {
-        // libcurl asks at least about once a second, also while nothing moves.
-        curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, &CurlTransfer::onProgress);
-        curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, limits.cancelled);
-    }
+    // libcurl asks at least about once a second, also while nothing moves.
+    curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, &CurlTransfer::onProgress);
+    curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &CurlTransfer::onBody);
     curl_easy_setopt(curl_, CURLOPT_WRITEDATA, this);
     addHeader("Cache-Control: no-cache");
@@ -69,8 +69,16 @@ void CurlTransfer::addHeader(const std::string& line) {
         throw HttpError(HttpFailure::Connection, "out of memory for request headers");
 }
 
-int CurlTransfer::onProgress(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<const std::atomic<bool>*>(cancelled)->load() ? 1 : 0;
+int CurlTransfer::onProgress(void* self, curl_off_t total, curl_off_t received, curl_off_t,
+                             curl_off_t) {
+    const auto& transfer = *static_cast<const CurlTransfer*>(self);
+    if (transfer.cancelled_ && transfer.cancelled_->load())
+        return 1;
+    const bool goOn =
+        !transfer.progress_ ||
+        (*transfer.progress_)(static_cast<std::uint64_t>(std::max<curl_off_t>(received, 0)),
+                              static_cast<std::uint64_t>(std::max<curl_off_t>(total, 0)));
+    return goOn ? 0 : 1;
 }
 
 long CurlTransfer::status() const {

@@ -3,6 +3,8 @@
 #include "platform/HttpLimits.h"
 #include "platform/HttpTimings.h"
 
+#include <atomic>
+#include <cstdint>
 #include <curl/curl.h>
 #include <functional>
 #include <string>
@@ -17,6 +19,9 @@ public:
     using AcceptsBody = std::function<bool(long status)>;
     // Receives the body piece by piece; false means the piece could not be stored.
     using BodySink = std::function<bool(std::string_view piece)>;
+    // Told the bytes of the body received so far and the announced total (0 when unknown); false
+    // stops the transfer as a lost connection.
+    using Progress = std::function<bool(std::uint64_t received, std::uint64_t total)>;
 
     CurlTransfer(const std::string& url, const HttpLimits& limits);
     ~CurlTransfer();
@@ -25,6 +30,8 @@ public:
 
     CURL* handle() const { return curl_; }
     void addHeader(const std::string& line);
+    // Called about once a second, and whenever data arrives; must outlive perform.
+    void setProgress(const Progress& progress) { progress_ = &progress; }
 
     // Runs the transfer and returns the HTTP status. Throws HttpError when it fails, also when
     // the sink refuses a piece (HttpFailure::LocalFile).
@@ -37,7 +44,8 @@ private:
     enum class Stop { None, BodyUnwanted, TooLarge, SinkFailed };
 
     static size_t onBody(char* data, size_t size, size_t count, void* self);
-    static int onProgress(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
+    static int onProgress(void* self, curl_off_t total, curl_off_t received, curl_off_t,
+                          curl_off_t);
     long status() const;
     bool wanted(long status) const;
 
@@ -50,5 +58,7 @@ private:
     Stop stop_ = Stop::None;
     const AcceptsBody* acceptsBody_ = nullptr;
     const BodySink* sink_ = nullptr;
+    const std::atomic<bool>* cancelled_;
+    const Progress* progress_ = nullptr;
     char error_[CURL_ERROR_SIZE] = {};
 };

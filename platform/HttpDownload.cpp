@@ -28,8 +28,11 @@ std::string temporaryPrefix(const std::string& targetPath) {
 }
 
 // The body of url into the temporary file; the file is complete when this returns.
-void download(const std::string& url, TemporaryFile& temporary, const HttpLimits& limits) {
+void download(const std::string& url, TemporaryFile& temporary, const HttpLimits& limits,
+              const CurlTransfer::Progress& progress) {
     CurlTransfer transfer(url, limits);
+    if (progress)
+        transfer.setProgress(progress);
     curl_easy_setopt(transfer.handle(), CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(transfer.handle(), CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(transfer.handle(), CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -45,14 +48,16 @@ void download(const std::string& url, TemporaryFile& temporary, const HttpLimits
 
 } // namespace
 
-void downloadToFile(const std::string& url, const std::string& targetPath,
-                    const HttpLimits& limits) {
+void downloadToFile(const std::string& url, const std::string& targetPath, const HttpLimits& limits,
+                    const CurlTransfer::Progress& progress) {
     if (!isHttpAddress(url))
         throw HttpError(HttpFailure::BadUrl, "not an http or https address: " + url);
 
     try {
-        TemporaryFile temporary(folderOf(targetPath), temporaryPrefix(targetPath));
-        download(url, temporary, limits);
+        // An end the program cannot clean up after (a crash, a kill) leaves no partial file.
+        TemporaryFile temporary(folderOf(targetPath), temporaryPrefix(targetPath),
+                                TemporaryFile::Naming::NamedAtCommit);
+        download(url, temporary, limits, progress);
         // Private to the user, like every file the program keeps: only such a file is read back.
         temporary.commitTo(targetPath, 0600);
     } catch (const FileWriteError& error) {

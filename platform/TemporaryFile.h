@@ -8,8 +8,16 @@
 // to disk and renamed over it. Removed again unless it has taken the target's place.
 class TemporaryFile {
 public:
-    // Creates prefix + six random characters in the folder; throws FileWriteError.
-    TemporaryFile(const std::string& folder, std::string_view prefix);
+    enum class Naming {
+        // prefix + six random characters from the start
+        Named,
+        // no name until commitTo, so that nothing is left if the process dies before; Named where
+        // the file system cannot do that
+        NamedAtCommit,
+    };
+    // Creates the file in the folder; throws FileWriteError.
+    TemporaryFile(const std::string& folder, std::string_view prefix,
+                  Naming naming = Naming::Named);
     ~TemporaryFile();
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -22,6 +30,10 @@ public:
     void commitTo(const std::string& target, mode_t mode);
 
 private:
+    // Gives an unnamed file the name prefix_ + six random characters.
+    void linkIntoFolder();
+
+    std::string prefix_;
     std::string path_;
     std::string folder_;
     int fd_ = -1;

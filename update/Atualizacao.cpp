@@ -40,7 +40,8 @@ VersaoConsultada consultarVersao(const FabricaServico& servico,
 }
 
 InstaladorNaMesa baixarInstalador(const std::string& linkDownload, const BaixarArquivo& baixar,
-                                  const std::string& pastaPessoal) {
+                                  const std::string& pastaPessoal,
+                                  const ProgressoDownload& progresso) {
     using Situacao = InstaladorNaMesa::Situacao;
     const std::optional<std::string> nome = nomeArquivoInstalador(linkDownload);
     if (!nome)
@@ -49,9 +50,16 @@ InstaladorNaMesa baixarInstalador(const std::string& linkDownload, const BaixarA
     const std::string destino = userDesktopFolder(pastaPessoal) + "/" + *nome;
     if (existeNaPasta(destino))
         return {Situacao::JaBaixado, nomeExibido};
+    bool parado = false;
+    const ProgressoDownload seguir = [&](std::uint64_t recebidos, std::uint64_t total) {
+        parado = progresso && !progresso(recebidos, total);
+        return !parado;
+    };
     try {
-        baixar(linkDownload, destino);
+        baixar(linkDownload, destino, seguir);
     } catch (const std::exception& falha) {
+        if (parado)
+            return {Situacao::Cancelado, nomeExibido};
         qCWarning(lcAtualizacao) << "installer download failed:" << falha.what();
         return {Situacao::Falhou, nomeExibido};
     }

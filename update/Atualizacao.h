@@ -25,13 +25,17 @@ struct InstaladorNaMesa {
         SemNome,   // the address names no plain file: nothing fetched
         JaBaixado, // a file of that name is on the Desktop already: left as it is
         Baixado,
-        Falhou, // the download failed (logged): nothing left behind
+        Falhou,    // the download failed (logged): nothing left behind
+        Cancelado, // the user stopped it: nothing left behind
     };
     Situacao situacao = Situacao::SemNome;
     QString nome;
 };
 
 // Puts the offered installer on the Desktop for the user to run (in the home folder when there is
-// no Desktop); the client never runs it.
+// no Desktop); the client never runs it. progresso follows the download; when it stops it, the
+// download is Cancelado. Touches nothing but the network and that folder: it may run on any
+// thread.
 InstaladorNaMesa baixarInstalador(const std::string& linkDownload, const BaixarArquivo& baixar,
-                                  const std::string& pastaPessoal);
+                                  const std::string& pastaPessoal,
+                                  const ProgressoDownload& progresso = {});

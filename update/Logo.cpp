@@ -24,7 +24,7 @@ std::string arquivoLogo() {
 std::optional<JpegEstrito> obterLogo(const BaixarArquivo& baixar, const std::string& endereco) {
     try {
         const std::string arquivo = arquivoLogo();
-        baixar(endereco, arquivo);
+        baixar(endereco, arquivo, {});
         return JpegEstrito::ler(arquivo);
     } catch (const std::exception& falha) {
         qCWarning(lcLogo) << "logo download failed:" << falha.what();

@@ -5,8 +5,10 @@
 #include "support/EndRequest.h"
 #include "support/RecordingServer.h"
 #include "support/SoapVersionAnswer.h"
+#include "support/ui/AguardarCliente.h"
 #include "support/ui/ModalAnswerer.h"
 
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <filesystem>
@@ -56,18 +58,27 @@ private:
     }
 };
 
-TEST_F(AtualizacaoNaPartidaTest, ADemandedUpdateEndsTheEventLoopOnceStartUpIsDone) {
+// The start's window is in place before the service answers; its answer then ends the event loop.
+TEST_F(AtualizacaoNaPartidaTest, ADemandedUpdateEndsTheEventLoopOnceItsBoxIsAnswered) {
     responder("2");
     caixas.answer({"btnFechar", "btnNao"});
 
     cliente.criarJanelaPrincipal(false);
     const JanelaPrincipal& janela = *cliente.janelaPrincipal();
-
-    EXPECT_EQ(caixas.titles(), (QStringList{"Problema na conexão", "Atualização obrigatória"}));
     EXPECT_TRUE(janela.isHidden());
     EXPECT_TRUE(cliente.findChild<QTimer*>("Intervalo")->isActive());
+    EXPECT_FALSE(cliente.encerrado());
+
+    // Ended by the client, or by the guard with another code when the client never ends it. As in
+    // the program, the boxes closing do not end it.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QTimer guarda;
+    QObject::connect(&guarda, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guarda.start(60000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+    EXPECT_EQ(caixas.titles(), (QStringList{"Problema na conexão", "Atualização obrigatória"}));
     EXPECT_TRUE(cliente.encerrado());
-    EXPECT_TRUE(endRequestPending());
 }
 
 // Where the user's folders name no Desktop, the installer goes to the home the client was given.
@@ -76,6 +87,7 @@ TEST_F(AtualizacaoNaPartidaTest, AnAcceptedInstallerGoesToTheClientsHomeWithoutA
     caixas.answer({"btnFechar", "btnSim"});
 
     cliente.criarJanelaPrincipal(false);
+    aguardarCliente(cliente);
 
     EXPECT_EQ(caixas.titles(), (QStringList{"Problema na conexão", "Atualização obrigatória",
                                             "Download concluído!"}));
@@ -87,6 +99,7 @@ TEST_F(AtualizacaoNaPartidaTest, AFailedVersionCheckIsReportedAndStartUpGoesOn) 
     servidor.respond(404, "");
 
     cliente.criarJanelaPrincipal(false);
+    aguardarCliente(cliente);
     const JanelaPrincipal& janela = *cliente.janelaPrincipal();
 
     EXPECT_EQ(caixas.titles(),

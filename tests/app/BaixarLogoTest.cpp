@@ -10,6 +10,7 @@
 #include "support/Controles.h"
 #include "support/RecordingServer.h"
 #include "support/ScopedEnvironment.h"
+#include "support/ui/AguardarCliente.h"
 #include "support/ui/ModalAnswerer.h"
 
 #include <QDir>
@@ -37,6 +38,7 @@ protected:
         QDir::setCurrent(pastaAtual.path());
         cliente = std::make_unique<ClienteSentinax>();
         cliente->criarJanelaPrincipal(false);
+        aguardarCliente(*cliente);
         janela = cliente->janelaPrincipal();
         // The header is built for a window in sight.
         janela->show();
@@ -51,6 +53,10 @@ protected:
     void enderecoDoLogo(const std::string& endereco) {
         IniFile(settingsFilePath()).write("Acesso", "UrlImagem", endereco);
         cliente->arquivoConfiguracoes().carregar();
+    }
+    void baixarLogo() {
+        cliente->baixarLogo();
+        aguardarCliente(*cliente);
     }
     void servir(const std::string& bytes) { servidor.respond(200, bytes, "image/jpeg"); }
 
@@ -92,7 +98,7 @@ TEST_F(BaixarLogoTest, AJpegIsSavedInTheCacheAndShownAboveTheBackground) {
     const std::string jpeg = codificarJpeg(imagemLisa(200, 30, QColor(20, 160, 60)));
     servir(jpeg);
 
-    cliente->baixarLogo();
+    baixarLogo();
 
     EXPECT_TRUE(caixasMostradas().isEmpty()) << caixasMostradas().join("\n").toStdString();
     EXPECT_EQ(logoGravado(), jpeg);
@@ -115,7 +121,7 @@ TEST_F(BaixarLogoTest, ALargerLogoIsCutEvenlyOnAllSides) {
     pintor.end();
     servir(codificarJpeg(logo));
 
-    cliente->baixarLogo();
+    baixarLogo();
 
     const QImage mostrado = cabecalho();
     ASSERT_EQ(mostrado.size(), QSize(759, 43));
@@ -128,7 +134,7 @@ TEST_F(BaixarLogoTest, ALargerLogoIsCutEvenlyOnAllSides) {
 
 TEST_F(BaixarLogoTest, APictureThatIsNoJpegLeavesTheHeaderAsItWas) {
     servir(codificarJpeg(imagemLisa(100, 20, Qt::green)));
-    cliente->baixarLogo();
+    baixarLogo();
     const QImage antes = cabecalho();
 
     const std::string jpeg = codificarJpeg(imagemLisa(100, 20, Qt::blue));
@@ -144,7 +150,7 @@ TEST_F(BaixarLogoTest, APictureThatIsNoJpegLeavesTheHeaderAsItWas) {
         servir(caso.corpo);
         const int vistas = caixas.seen().size();
 
-        cliente->baixarLogo();
+        baixarLogo();
 
         EXPECT_EQ(caixas.seen().mid(vistas), QStringList{kProblemaConexao}) << caso.nome;
         EXPECT_EQ(cabecalho(), antes) << caso.nome;
@@ -170,7 +176,7 @@ TEST_F(BaixarLogoTest, ADownloadThatFailsIsAConnectionProblem) {
         servidor.respond(caso.status, caso.corpo, "image/jpeg");
         const int vistas = caixas.seen().size();
 
-        cliente->baixarLogo();
+        baixarLogo();
 
         EXPECT_EQ(caixas.seen().mid(vistas), QStringList{kProblemaConexao}) << caso.nome;
         EXPECT_TRUE(controle<QLabel>(janela, "imgLogo")->pixmap().isNull()) << caso.nome;
@@ -182,11 +188,11 @@ TEST_F(BaixarLogoTest, ADownloadThatFailsIsAConnectionProblem) {
 
 TEST_F(BaixarLogoTest, EveryCallDownloadsAgainAndReplacesTheFile) {
     servir(codificarJpeg(imagemLisa(50, 10, Qt::green)));
-    cliente->baixarLogo();
+    baixarLogo();
     const std::string segundo = codificarJpeg(imagemLisa(60, 10, Qt::blue));
     servir(segundo);
 
-    cliente->baixarLogo();
+    baixarLogo();
 
     EXPECT_EQ(pedidosDoLogo(), 2);
     EXPECT_EQ(logoGravado(), segundo);
@@ -201,7 +207,7 @@ TEST_F(BaixarLogoTest, ALinkPlacedAtLogoJpgIsReplacedNotWrittenThrough) {
     const std::string jpeg = codificarJpeg(imagemLisa(50, 10, Qt::green));
     servir(jpeg);
 
-    cliente->baixarLogo();
+    baixarLogo();
 
     EXPECT_EQ(lerArquivo(alvo), "intocado");
     EXPECT_FALSE(std::filesystem::is_symlink(arquivoLogo()));

@@ -192,6 +192,7 @@ TEST_F(CarregarConfiguracoesTest, AReloadTakesBackEditsAndDownloadsTheLogoAgain)
              "Efeito=Nenhum"});
 
     cliente->carregarConfiguracoes();
+    aguardarCliente(*cliente);
 
     EXPECT_TRUE(controle<QRadioButton>(&notificacoes(), "rdbAbrirPubNavegador")->isChecked());
     EXPECT_FALSE(controle<QComboBox>(&notificacoes(), "cbxAvisoVisivelDurante")->isEnabled());

@@ -5,6 +5,7 @@
 #include "support/ContaDeTeste.h"
 #include "support/Controles.h"
 #include "support/EndRequest.h"
+#include "support/ui/AguardarCliente.h"
 #include "support/ui/CaixasGravadas.h"
 #include "support/ui/ModalAnswerer.h"
 
@@ -218,6 +219,7 @@ TEST_F(ClienteSentinaxTest, ItsBoxesAreTheOnesItIsGiven) {
     escreverConfiguracoes("[Acesso]\r\nPlano=5\r\n");
 
     comCaixas.criarJanelaPrincipal(false);
+    aguardarCliente(comCaixas);
 
     EXPECT_TRUE(gravadas.titles().contains("Problema na conexão"))
         << gravadas.seen().join("\n").toStdString();

@@ -126,6 +126,7 @@ TEST_F(GravarConfiguracoesTest, TheSaveButtonSavesThenShowsWhatTheFileHolds) {
     controle<QRadioButton>(&personalizar(), "rdbDireita")->setChecked(true);
 
     controle<FlatImageButton>(janela, "btnSalvar")->click();
+    aguardarCliente(*cliente);
 
     EXPECT_EQ(ler("Aviso", "Duracao"), "05");
     EXPECT_EQ(ler("Personalizar", "Efeito"), "Direita");

@@ -12,8 +12,11 @@
 #include "support/ScopedEnvironment.h"
 #include "support/SoapVersionAnswer.h"
 #include "support/ui/CaixasGravadas.h"
+#include "update/BaixarArquivo.h"
 
 #include <QDir>
+#include <QTest>
+#include <QThreadPool>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -45,6 +48,13 @@ protected:
         servidor.handle([this](const httplib::Request& pedido, httplib::Response& resposta) {
             if (pedido.method == "POST") {
                 resposta.set_content(soapVersionAnswer(respostaAtual()), "text/xml");
+            } else if (pedido.path == "/instalador/Lento.exe") {
+                resposta.set_content_provider(1 << 20, "application/octet-stream",
+                                              [this](size_t, size_t, httplib::DataSink& sink) {
+                                                  sink.write(std::string(1024, 'p').data(), 1024);
+                                                  return servidor.waitUnlessStopping(
+                                                      std::chrono::milliseconds(20));
+                                              });
             } else if (pedido.path == "/instalador/Sentinax-2.1.exe") {
                 resposta.set_content(kInstalador, "application/octet-stream");
             } else {
@@ -55,6 +65,7 @@ protected:
     }
 
     void TearDown() override {
+        trabalhos.waitForDone();
         std::filesystem::remove_all(mesa);
         std::filesystem::remove(settingsFilePath());
     }
@@ -97,17 +108,35 @@ protected:
     ScopedEnvironment ambiente;
     CaixasGravadas caixas;
     // The version check as the client runs it on the file as it is now: proxies and downloads
-    // over 127.0.0.1.
+    // over 127.0.0.1, off this thread, whose events run until it is over.
     // True when the answer demands that the application end.
     bool verificarAtualizacao() {
+        iniciarVerificacao();
+        return concluir();
+    }
+    void iniciarVerificacao() {
         ArquivoConfiguracoes arquivo(settingsFilePath(), pastaDaChave());
         arquivo.carregar();
-        return ::verificarAtualizacao([] { return obterServico(Rede::enderecoConfigurado()); },
-                                      [](const std::string& endereco, const std::string& destino) {
-                                          downloadToFile(endereco, destino, kDownloadLimits);
-                                      },
-                                      arquivo, Apresentador(caixas), pastasDeTeste().home);
+        fim.reset();
+        QObject::connect(&fluxo, &FluxoAtualizacao::concluido, &fluxo,
+                         [this](bool encerrar) { fim = encerrar; });
+        fluxo.iniciar([] { return obterServico(Rede::enderecoConfigurado()); },
+                      [](const std::string& endereco, const std::string& destino,
+                         const ProgressoDownload& progresso) {
+                          downloadToFile(endereco, destino, kDownloadLimits, progresso);
+                      },
+                      arquivo.versao().toStdString(), pastasDeTeste().home);
     }
+    bool concluir() {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return fim.has_value(); }, 30000));
+        QObject::disconnect(&fluxo, &FluxoAtualizacao::concluido, nullptr, nullptr);
+        return fim.value_or(false);
+    }
+
+    QThreadPool trabalhos;
+    const Apresentador apresentador{caixas};
+    FluxoAtualizacao fluxo{trabalhos, apresentador};
+    std::optional<bool> fim;
 
 private:
     std::mutex mutex;
@@ -188,6 +217,30 @@ TEST_F(VerificarAtualizacaoTest, AFailedDownloadIsNotReportedAndLeavesNoFile) {
 
     EXPECT_EQ(caixas.seen(), (QStringList{kOferta, kOferta}));
     EXPECT_EQ(downloadsPedidos(), 1);
+    EXPECT_TRUE(arquivosNaMesa().empty());
+}
+
+TEST_F(VerificarAtualizacaoTest, TheDownloadTellsItsProgressAndACancelLeavesNothingBehind) {
+    responder("2", servidor.url("/instalador/Lento.exe"));
+    caixas.answer({"btnSim"});
+    QString nome;
+    std::vector<std::pair<quint64, quint64>> progresso;
+    QObject::connect(&fluxo, &FluxoAtualizacao::downloadIniciado,
+                     [&](const QString& arquivo) { nome = arquivo; });
+    QObject::connect(&fluxo, &FluxoAtualizacao::progresso, [&](quint64 recebidos, quint64 total) {
+        progresso.emplace_back(recebidos, total);
+    });
+    iniciarVerificacao();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !progresso.empty() && progresso.back().first >= 4096; }, 30000));
+    EXPECT_EQ(nome, "Lento.exe");
+    EXPECT_EQ(progresso.back().second, quint64{1} << 20);
+    EXPECT_FALSE(fim.has_value());
+
+    fluxo.cancelarDownload();
+    // A demanded update the user stopped still ends the program, as one declined does.
+    EXPECT_TRUE(concluir());
+    EXPECT_EQ(caixas.seen(), QStringList{kOferta});
     EXPECT_TRUE(arquivosNaMesa().empty());
 }
 

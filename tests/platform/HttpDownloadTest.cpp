@@ -129,6 +129,38 @@ TEST_F(HttpDownloadTest, ASlowTransferEndsInATimeOutAndLeavesTheTargetAlone) {
     }
 }
 
+// While the body arrives, nothing shows in the folder: a process killed then leaves no litter.
+TEST_F(HttpDownloadTest, ProgressFollowsTheBodyOfAnUnnamedFileAndCanStopIt) {
+    const std::string body(300000, 'b');
+    server.respond(200, body, "application/octet-stream");
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> seen;
+    bool folderEmptyMeanwhile = true;
+    downloadToFile(server.url("/setup.exe"), target(), kDownloadLimits,
+                   [&](std::uint64_t received, std::uint64_t total) {
+                       seen.emplace_back(received, total);
+                       folderEmptyMeanwhile = folderEmptyMeanwhile && filesInFolder().empty();
+                       return true;
+                   });
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), std::make_pair(std::uint64_t{body.size()}, std::uint64_t{body.size()}));
+    EXPECT_TRUE(folderEmptyMeanwhile);
+    EXPECT_EQ(lerArquivo(target()), body);
+
+    gravarArquivo(target(), "earlier");
+    RecordingServer trickling;
+    trickling.respondTrickling(200, std::string(100, 'x'), std::chrono::milliseconds(50));
+    try {
+        downloadToFile(trickling.url("/setup.exe"), target(), kDownloadLimits,
+                       [](std::uint64_t received, std::uint64_t) { return received < 3; });
+        ADD_FAILURE() << "the stopped download did not fail";
+    } catch (const HttpError& error) {
+        EXPECT_EQ(error.failure(), HttpFailure::Connection);
+    }
+    EXPECT_LT(trickling.trickledBytes(), 100u);
+    EXPECT_EQ(lerArquivo(target()), "earlier");
+    EXPECT_EQ(filesInFolder(), std::vector<std::string>{"Logo.jpg"});
+}
+
 TEST_F(HttpDownloadTest, ABodyOverTheCapWithoutLengthFails) {
     server.handle([](const httplib::Request&, httplib::Response& response) {
         response.set_chunked_content_provider("image/jpeg",

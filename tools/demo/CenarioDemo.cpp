@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
 
 namespace {
 
@@ -14,6 +15,18 @@ void lerTexto(const QJsonObject& objeto, const char* chave, std::string& destino
     if (!valor.isString())
         throw CenarioInvalido(std::string("\"") + chave + "\" deve ser um texto");
     destino = valor.toString().toStdString();
+}
+
+// A whole number from 0 to maximo, when the key is there.
+void lerNumero(const QJsonObject& objeto, const char* chave, double maximo, std::int64_t& destino) {
+    const QJsonValue valor = objeto.value(QLatin1String(chave));
+    if (valor.isUndefined())
+        return;
+    const double numero = valor.toDouble(-1);
+    if (!valor.isDouble() || numero < 0 || numero > maximo || numero != std::floor(numero))
+        throw CenarioInvalido(std::string("\"") + chave + "\" deve ser um número inteiro de 0 a " +
+                              std::to_string(static_cast<std::int64_t>(maximo)));
+    destino = static_cast<std::int64_t>(numero);
 }
 
 QJsonObject objeto(const QJsonObject& pai, const char* chave) {
@@ -74,18 +87,17 @@ CenarioDemo lerCenario(const std::string& caminho) {
         const QJsonObject publicacoes = objeto(raiz, "publicacoes");
         lerTexto(publicacoes, "codigo", cenario.publicacoes.Codigo);
         lerTexto(publicacoes, "mensagem", cenario.publicacoes.Mensagem);
-        if (const QJsonValue atraso = publicacoes.value(QLatin1String("atraso"));
-            !atraso.isUndefined()) {
-            if (!atraso.isDouble() || atraso.toInt(-1) < 0 || atraso.toInt(-1) > 3600)
-                throw CenarioInvalido("\"atraso\" deve ser um número de segundos até 3600");
-            cenario.atrasoPublicacoesSegundos = atraso.toInt();
-        }
+        std::int64_t atraso = cenario.atrasoPublicacoesSegundos;
+        lerNumero(publicacoes, "atraso", 3600, atraso);
+        cenario.atrasoPublicacoesSegundos = static_cast<int>(atraso);
         const QJsonObject versao = objeto(raiz, "versao");
         lerTexto(versao, "ultima", cenario.versao.ultima);
         lerTexto(versao, "codigo", cenario.versao.codigo);
         lerTexto(versao, "titulo", cenario.versao.titulo);
         lerTexto(versao, "mensagem", cenario.versao.mensagem);
         lerTexto(versao, "linkDownload", cenario.versao.linkDownload);
+        lerNumero(versao, "tamanhoInstalador", 1 << 30, cenario.versao.tamanhoInstalador);
+        lerNumero(versao, "bytesPorSegundo", 1 << 30, cenario.versao.bytesPorSegundo);
     } catch (const CenarioInvalido& e) {
         throw CenarioInvalido(caminho + ": " + e.what());
     }

@@ -2,6 +2,7 @@
 
 #include "service/Registros.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ struct VersaoDemo {
     std::string titulo = "Nova versão do Sentinax";
     std::string mensagem = "Uma nova versão do Sentinax está disponível. Deseja baixá-la agora?";
     std::string linkDownload = "{base}/download/sentinax-setup-2.01.deb";
+    // The installer served under /download/: its size, and how fast it trickles (0: at once).
+    std::int64_t tamanhoInstalador = 64 * 1024;
+    std::int64_t bytesPorSegundo = 0;
 };
 
 struct CenarioDemo {
@@ -51,6 +55,7 @@ CenarioDemo cenarioPadrao();
 //     "publicacoes": { "codigo": "01", "mensagem": "Você possui 3 ...| Última em ...",
 //                      "atraso": 0 },
 //     "versao": { "ultima": "2.00", "codigo": "1", "titulo": "...", "mensagem": "...",
-//                 "linkDownload": "{base}/download/sentinax-setup-2.01.deb" } }
+//                 "linkDownload": "{base}/download/sentinax-setup-2.01.deb",
+//                 "tamanhoInstalador": 65536, "bytesPorSegundo": 0 } }
 // Throws CenarioInvalido when the file cannot be read or is not such a JSON object.
 CenarioDemo lerCenario(const std::string& caminho);

@@ -10,12 +10,20 @@
 
 namespace {
 
-// Some bytes standing in for an installer package.
-std::string conteudoInstalador(const std::string& nome) {
-    std::string conteudo = "Sentinax demo installer " + nome + "\n";
-    while (conteudo.size() < 64 * 1024)
-        conteudo += conteudo;
-    return conteudo;
+// Some bytes standing in for an installer package, a line repeated.
+std::string linhaInstalador(const std::string& nome) {
+    return "Sentinax demo installer " + nome + "\n";
+}
+
+// The part of the repeated line from offset on, length bytes long.
+std::string trechoInstalador(const std::string& linha, std::size_t offset, std::size_t length) {
+    std::string trecho;
+    trecho.reserve(length);
+    while (trecho.size() < length) {
+        const std::size_t inicio = (offset + trecho.size()) % linha.size();
+        trecho += linha.substr(inicio, std::min(length - trecho.size(), linha.size() - inicio));
+    }
+    return trecho;
 }
 
 } // namespace
@@ -40,8 +48,7 @@ ServidorDemo::ServidorDemo(CenarioDemo cenario, int porta)
     servidor_.Get(R"(/download/([A-Za-z0-9._-]+))",
                   [this](const httplib::Request& pedido, httplib::Response& resposta) {
                       registrar("download " + pedido.matches[1].str());
-                      resposta.set_content(conteudoInstalador(pedido.matches[1].str()),
-                                           "application/octet-stream");
+                      servirInstalador(linhaInstalador(pedido.matches[1].str()), resposta);
                   });
     servidor_.Get("/site/entrar", [](const httplib::Request& pedido, httplib::Response& resposta) {
         resposta.set_content(
@@ -97,7 +104,26 @@ std::string ServidorDemo::enderecoDoServico() const {
     return enderecoBase() + "/ws/quarixAlerta.php";
 }
 
-void ServidorDemo::esperar(std::chrono::seconds duracao) const {
+// At the scenario's pace: a piece every tenth of a second when it has one.
+void ServidorDemo::servirInstalador(const std::string& linha, httplib::Response& resposta) const {
+    const auto tamanho = static_cast<std::size_t>(cenario_.versao.tamanhoInstalador);
+    const auto porSegundo = static_cast<std::size_t>(cenario_.versao.bytesPorSegundo);
+    const std::size_t pedaco =
+        porSegundo == 0 ? 256 * 1024 : std::max<std::size_t>(porSegundo / 10, 1);
+    resposta.set_content_provider(
+        tamanho, "application/octet-stream",
+        [this, linha, pedaco, porSegundo](std::size_t offset, std::size_t length,
+                                          httplib::DataSink& sink) {
+            const std::string trecho = trechoInstalador(linha, offset, std::min(length, pedaco));
+            if (!sink.write(trecho.data(), trecho.size()))
+                return false;
+            if (porSegundo != 0)
+                esperar(std::chrono::milliseconds(100));
+            return !paradaPedida_;
+        });
+}
+
+void ServidorDemo::esperar(std::chrono::milliseconds duracao) const {
     const auto fim = std::chrono::steady_clock::now() + duracao;
     while (!paradaPedida_ && std::chrono::steady_clock::now() < fim)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -34,8 +34,9 @@ public:
 
 private:
     void registrar(const std::string& linha) const;
+    void servirInstalador(const std::string& linha, httplib::Response& resposta) const;
     // Waits that long, or until the demo is stopped.
-    void esperar(std::chrono::seconds duracao) const;
+    void esperar(std::chrono::milliseconds duracao) const;
 
     CenarioDemo cenario_;
     std::string logo_;

@@ -9,6 +9,7 @@
 #include "support/EndRequest.h"
 #include "support/JpegDeTeste.h"
 #include "support/PastasDeTeste.h"
+#include "support/ui/AguardarCliente.h"
 #include "support/ui/CheckWindowFixture.h"
 
 #include <QAction>
@@ -150,6 +151,7 @@ TEST_F(MainWindowTest, AWithdrawnStartBuildsTheHeaderWhenTheWindowIsFirstShown) 
     cliente = std::make_unique<ClienteSentinax>(
         ClienteSentinax::Dependencias{{}, [] { return true; }, {}});
     ASSERT_TRUE(cliente->criarJanelaPrincipal(false));
+    aguardarCliente(*cliente);
     janela = cliente->janelaPrincipal();
     EXPECT_EQ(logoRequests(), logos + 1);
     for (const char* nome : {"imgFundo", "imgLogo", "btnFechar", "btnSalvar", "btnVerificar",
@@ -266,6 +268,7 @@ TEST_F(MainWindowTest, SavingAChangedAccountShowsTheStoredTypeAndPlanAgain) {
         caixas.answer({"btnSim"});
 
         controle<FlatImageButton>(janela, "btnAcesso")->click();
+        aguardarCliente(*cliente);
 
         EXPECT_EQ(caixas.titles().mid(caixas.titles().size() - 2),
                   (QStringList{"Deseja salvar suas configurações?", retorno.Titulo.c_str()}))

@@ -15,6 +15,7 @@
 #include "support/RecordingServer.h"
 #include "support/ScopedEnvironment.h"
 #include "support/SoapVersionAnswer.h"
+#include "support/ui/AguardarCliente.h"
 #include "support/ui/Alertas.h"
 #include "support/ui/ModalAnswerer.h"
 
@@ -74,6 +75,7 @@ protected:
         cliente = std::make_unique<ClienteSentinax>(ClienteSentinax::Dependencias{
             std::move(clock), tray ? std::move(tray) : [] { return true; }, {}});
         cliente->criarJanelaPrincipal(false);
+        aguardarCliente(*cliente);
         janela = cliente->janelaPrincipal();
         cliente->paginas();
     }

@@ -13,6 +13,7 @@
 #include "support/RecordingServer.h"
 #include "support/ScopedEnvironment.h"
 #include "support/SoapVersionAnswer.h"
+#include "support/ui/AguardarCliente.h"
 #include "support/ui/ModalAnswerer.h"
 
 #include <filesystem>
@@ -62,6 +63,7 @@ protected:
         cliente = std::make_unique<ClienteSentinax>(
             ClienteSentinax::Dependencias{{}, [] { return true; }, {}});
         cliente->criarJanelaPrincipal(false);
+        aguardarCliente(*cliente);
         janela = cliente->janelaPrincipal();
     }
 
