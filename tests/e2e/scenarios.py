@@ -12,13 +12,15 @@ from harness.installed import NOBODY, InstalledCopy
 from harness.processes import adopt_orphans, descendants
 from harness.session import Skipped
 from harness.sentinax_ui import (ALERT_CLICK, ALERT_POSITION, ALERT_SIZE, BOX_CLOSE, BOX_SIZE,
-                                 CHECK_NOW, CONFIRM_NO, EXIT, FIRST_ACCESS_CLOSE,
+                                 CHECK_NOW, CONFIRM_NO, CONFIRM_YES, DOWNLOAD_BAR,
+                                 DOWNLOAD_FILLED, DOWNLOAD_TITLE, EXIT, FIRST_ACCESS_CLOSE,
                                  FIRST_ACCESS_TITLE, LOGIN, MAIN_CLOSE, MAIN_SIZE, MAIN_TITLE,
                                  OK_BUTTON, PASSWORD, RESTORE, TABS, TAB_STRIP, UF, answer_box,
                                  fill_first_access, url_login, wait_alert_opened,
                                  write_account)
 from harness.site_link import check_site_link
 from harness.waiting import stays, wait_for
+from harness.windows import has_pixel
 
 PUBLISHER = Path(__file__).resolve().parent / "publisher.json"
 EXIT_SECONDS = 30
@@ -180,8 +182,9 @@ def checks_served(session):
 
 
 def test_check_while_the_publisher_is_slow(session):
-    """While the publisher holds a check longer than the tray menu is waited for, the menu opens
-    and "Verificar Agora" three more times sends nothing more; then the alert comes."""
+    """While the publisher holds a check longer than the tray menu is waited for, the menu opens,
+    "Verificar Agora" three more times sends nothing more, and the main window comes and moves;
+    then the alert comes."""
     demo = session.start_demo(slow_publisher(session, SLOW_PUBLISHER_SECONDS))
     client = start_withdrawn(session, demo)
     session.tray.choose(client.pid, CHECK_NOW)
@@ -190,9 +193,49 @@ def test_check_while_the_publisher_is_slow(session):
     for _ in range(3):
         session.tray.press_in_menu(client.pid, CHECK_NOW)
     assert session.screen.find(client.pid, size=ALERT_SIZE) is None, "an alert before the answer"
+    # The main window comes, moves and draws itself at its new place.
+    session.tray.choose(client.pid, RESTORE)
+    main = session.screen.wait_window(client.pid, MAIN_TITLE)
+    session.screen.wait_drawn(session.screen.move(main, main.x + 80, main.y + 60))
     session.screen.wait_window(client.pid, size=ALERT_SIZE,
                                seconds=SLOW_PUBLISHER_SECONDS + WINDOW_SLACK_SECONDS)
     assert checks_served(session) == 1, f"checks sent: {checks_served(session)}"
+
+
+def trickling_installer(session, size, bytes_per_second):
+    """The usual publisher offering a newer version, whose installer trickles."""
+    scenario = json.loads(PUBLISHER.read_text(encoding="utf-8"))
+    scenario["versao"] = {"ultima": "2.01", "codigo": "1", "tamanhoInstalador": size,
+                          "bytesPorSegundo": bytes_per_second}
+    path = session.folder / "trickling-installer.json"
+    path.write_text(json.dumps(scenario, ensure_ascii=False), encoding="utf-8")
+    return path
+
+
+def test_exit_during_a_trickling_installer_download(session):
+    """After "Sim" to an update, the download shows its progress in a window of its own while
+    the tray menu still works; "Sair do Sentinax" meanwhile ends the program at once and leaves
+    nothing of the file where the user would find it."""
+    # Some ten minutes' worth at this pace: only an end that stops the download ends the run.
+    demo = session.start_demo(trickling_installer(session, 40 << 20, 64 << 10))
+    write_account(session.settings, demo.base)
+    client = session.start_client(demo.url)
+    answer_box(session.screen, client.pid, "Nova versão do Sentinax", CONFIRM_YES)
+    window = session.screen.wait_window(client.pid, DOWNLOAD_TITLE, BOX_SIZE)
+    bar = (window.x + DOWNLOAD_BAR[0], window.y + DOWNLOAD_BAR[1], *DOWNLOAD_BAR[2:])
+    wait_for(lambda: has_pixel(session.desktop.pixels(bar), DOWNLOAD_FILLED), LOGO_SECONDS,
+             "the progress bar filling")
+    # For a look at it: SENTINAX_E2E_SHOTS names a folder that keeps the screen at this point.
+    if os.environ.get("SENTINAX_E2E_SHOTS"):
+        session.desktop.screenshot(Path(os.environ["SENTINAX_E2E_SHOTS"]) / "download.png")
+
+    home = Path(session.desktop.env["HOME"])
+    started = time.monotonic()
+    session.tray.choose(client.pid, EXIT)
+    expect_exit_code_zero(client)
+    print(f"ended {time.monotonic() - started:.2f} s after Sair was chosen")
+    left = [str(p) for p in home.rglob("*") if "sentinax-setup" in p.name]
+    assert left == [], f"left in the download folder: {left}"
 
 
 def test_alert_opens_site(session):

@@ -13,7 +13,10 @@ ALERT_SIZE = (302, 107)
 ALERT_POSITION = (1618, 933)
 
 LOGIN_FIELD, OK_BUTTON, FIRST_ACCESS_CLOSE = (76, 133), (188, 188), (349, 21)
-BOX_CLOSE, CONFIRM_NO = (185, 190), (157, 190)
+BOX_CLOSE, CONFIRM_NO, CONFIRM_YES = (185, 190), (157, 190), (214, 190)
+DOWNLOAD_TITLE = "Baixando a atualização"
+# The download's progress bar within its window, and the colour of its filled part.
+DOWNLOAD_BAR, DOWNLOAD_FILLED = (31, 107, 310, 12), (0x4F, 0x7F, 0x7A)
 MAIN_CLOSE = (738, 21)
 # In the alert's click area, clear of its text, its close button and its hint line.
 ALERT_CLICK = (150, 20)

@@ -142,6 +142,14 @@ class Screen:
         wait_for(lambda: self._xdotool("getwindowfocus").stdout.decode().strip() == window.id,
                  WINDOW_SECONDS, f"window {window.title!r} taking the keyboard")
 
+    def move(self, window, x, y):
+        """Asks the window manager to move the window's top left corner to x, y; waits until it
+        is there and returns the window as it then is."""
+        self._act("windowmove", window.id, str(x), str(y))
+        return wait_for(lambda: (lambda moved: moved if moved and moved.position == (x, y)
+                                 else None)(self._describe(window.id)),
+                        WINDOW_SECONDS, f"window {window.title!r} moving to {x},{y}")
+
     def click(self, window, x, y, button=1):
         """A click at a point given relative to the window's top left corner."""
         self._act("mousemove", "--window", window.id, str(x), str(y), "click", str(button))
