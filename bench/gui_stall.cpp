@@ -6,6 +6,7 @@
 //   check-trickle    a check whose answer trickles until the call's deadline (8 s here)
 //   first-access     a first-access validation answered after 5 s
 //   logo-floor       the account's logo at just above the download speed floor (about 3 s)
+//   installer-50MB   the version check offering an update, "Sim", and its 50 MB installer
 // Each case runs REPETITIONS times (default 5); the median and the worst gap are printed.
 //
 // Usage: gui_stall [REPETITIONS]   (runs on the offscreen platform; needs no desktop)
@@ -34,17 +35,19 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Answers every box at once, as a person clicking through them would, without a window.
+// Answers every box at once, as a person clicking through them would, without a window: "Não",
+// or "Sim" while `sim` is set.
 class CaixasRespondidas : public Caixas {
 public:
     void mostrarMensagem(const QString&, const QString&) override {}
-    bool mostrarConfirmacao(const QString&, const QString&) override { return false; }
+    bool mostrarConfirmacao(const QString&, const QString&) override { return sim; }
+    bool sim = false;
 };
 
 // The publisher: the version is current at once; the other answers come as the case says.
 class PublicadorLento {
 public:
-    enum class Modo { Lento, Gotejando, LogoLento };
+    enum class Modo { Lento, Gotejando, LogoLento, Atualizacao };
 
     PublicadorLento() {
         servidor_.Post(".*", [this](const httplib::Request& pedido, httplib::Response& resposta) {
@@ -56,6 +59,11 @@ public:
             else
                 resposta.set_content(logo_, "image/jpeg");
         });
+        servidor_.Get("/download/setup.exe",
+                      [](const httplib::Request&, httplib::Response& resposta) {
+                          resposta.set_content(std::string(std::size_t{50} << 20, 'i'),
+                                               "application/octet-stream");
+                      });
         // Bound and listening from here on: a request waits for the accepting thread.
         porta_ = servidor_.bind_to_any_port("127.0.0.1");
         linha_ = std::thread([this] { servidor_.listen_after_bind(); });
@@ -72,8 +80,12 @@ private:
     void responder(const httplib::Request& pedido, httplib::Response& resposta) {
         const std::string acao = pedido.get_header_value("SOAPAction");
         if (acao.find("getVersao") != std::string::npos) {
-            resposta.set_content(envelopeResposta(RetornoGetVersao{"0", "", "", "", "2.00"}),
-                                 "text/xml");
+            const RetornoGetVersao versao =
+                modo_ == Modo::Atualizacao
+                    ? RetornoGetVersao{"1", "Nova versão", "Baixar?",
+                                       base() + "/download/setup.exe", "2.01"}
+                    : RetornoGetVersao{"0", "", "", "", "2.00"};
+            resposta.set_content(envelopeResposta(versao), "text/xml");
             return;
         }
         const std::string corpo =
@@ -127,6 +139,12 @@ std::chrono::milliseconds maiorPausa(const std::function<void()>& operacao) {
     const qint64 fim = relogio.elapsed();
     maior = std::max(maior, fim - anterior);
     return std::chrono::milliseconds(maior);
+}
+
+// Runs events until the client's calls and downloads are over and their outcomes shown.
+void esperarSossego(const ClienteSentinax& cliente) {
+    while (cliente.ocupado())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void esperar(QObject* emissor, void (ClienteSentinax::*sinal)()) {
@@ -187,7 +205,17 @@ int main(int argc, char** argv) {
              esperar(&cliente, &ClienteSentinax::validacaoConcluida);
          }},
         {"logo-floor", PublicadorLento::Modo::LogoLento, true,
-         [](ClienteSentinax& cliente) { cliente.baixarLogo(); }},
+         [](ClienteSentinax& cliente) {
+             cliente.baixarLogo();
+             esperarSossego(cliente);
+         }},
+        {"installer-50MB", PublicadorLento::Modo::Atualizacao, true,
+         [&caixas](ClienteSentinax& cliente) {
+             caixas.sim = true;
+             cliente.verificarVersao();
+             esperarSossego(cliente);
+             caixas.sim = false;
+         }},
     };
 
     std::printf("Longest GUI-thread stall (ms) over %d runs each\n", repeticoes);
@@ -210,6 +238,8 @@ int main(int argc, char** argv) {
             dependencias.caixas = &caixas;
             ClienteSentinax cliente(dependencias);
             cliente.iniciar();
+            // The start's own logo and version check are over before the case begins.
+            esperarSossego(cliente);
             publicador.usar(caso.modo);
             pausas.push_back(maiorPausa([&] { caso.operacao(cliente); }).count());
         }
