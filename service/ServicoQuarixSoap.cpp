@@ -2,6 +2,7 @@
 
 #include "platform/HttpError.h"
 #include "platform/HttpTransport.h"
+#include "service/IniciarLibxml.h"
 #include "service/RespostaSoap.h"
 
 namespace {
@@ -42,6 +43,7 @@ ServicoQuarixSoap::ServicoQuarixSoap(std::string endereco, HttpLimits limites)
 
 std::string ServicoQuarixSoap::trocar(Operacao operacao,
                                       const std::vector<ParametroSoap>& parametros) {
+    iniciarLibxml();
     const HttpPostRequest requisicao{
         endereco_,
         {"SOAPAction: \"" + acaoSoapDe(operacao) + "\"", "Content-Type: text/xml"},
