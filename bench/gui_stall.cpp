@@ -5,6 +5,8 @@
 //   check-slow       a check whose answer comes after 5 s
 //   check-trickle    a check whose answer trickles until the call's deadline (8 s here)
 //   first-access     a first-access validation answered after 5 s
+//   access-page      the Acesso page's changed account, confirmed on a tab change, answered after
+//                    5 s
 //   logo-floor       the account's logo at just above the download speed floor (about 3 s)
 // Each case runs REPETITIONS times (default 5); the median and the worst gap are printed.
 //
@@ -34,11 +36,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Answers every box at once, as a person clicking through them would, without a window.
+// Answers every box at once, as a person clicking through them would, without a window: "Sim"
+// to the questions only when told.
 class CaixasRespondidas : public Caixas {
 public:
     void mostrarMensagem(const QString&, const QString&) override {}
-    bool mostrarConfirmacao(const QString&, const QString&) override { return false; }
+    bool mostrarConfirmacao(const QString&, const QString&) override { return sim; }
+
+    bool sim = false;
 };
 
 // The publisher: the version is current at once; the other answers come as the case says.
@@ -185,6 +190,15 @@ int main(int argc, char** argv) {
              janela->findChild<QComboBox*>("cbxUF")->setCurrentText("SP");
              Q_EMIT janela->acessoPedido("12345", "demo", "SP");
              esperar(&cliente, &ClienteSentinax::validacaoConcluida);
+         }},
+        {"access-page", PublicadorLento::Modo::Lento, true,
+         [&caixas](ClienteSentinax& cliente) {
+             cliente.paginas();
+             cliente.janelaPrincipal()->findChild<QLineEdit*>("edtSenha")->setText("outra");
+             caixas.sim = true;
+             cliente.mudarAba(JanelaPrincipal::Pagina::Horarios);
+             esperar(&cliente, &ClienteSentinax::validacaoConcluida);
+             caixas.sim = false;
          }},
         {"logo-floor", PublicadorLento::Modo::LogoLento, true,
          [](ClienteSentinax& cliente) { cliente.baixarLogo(); }},
