@@ -61,8 +61,9 @@ protected:
     std::atomic<bool> liberada_ = false;
 };
 
-// The window goes on meanwhile, and neither a second save nor a tab sends or asks anything; the
-// account goes out as the page shows it, and the save then writes the other pages.
+// The window goes on meanwhile (it shows and hides), and neither a second save nor a tab sends or
+// asks anything; the account goes out as the page shows it, and the save then writes the other
+// pages.
 TEST_F(AcessoEmSegundoPlanoTest, TheSaveGoesOnWhenTheAnswerIsShownAndNothingIsSentTwice) {
     controle<QLineEdit>(janela, "edtUsuario")->setText("abc");
     controle<QCheckBox>(janela, "chkAvisoSemPublicacao")->setChecked(true);
@@ -74,6 +75,10 @@ TEST_F(AcessoEmSegundoPlanoTest, TheSaveGoesOnWhenTheAnswerIsShownAndNothingIsSe
     QTimer::singleShot(0, janela, [&] { eventoTratado = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return eventoTratado; }, 30000));
     EXPECT_TRUE(validando());
+    controle<QAction>(janela, "Restaurar")->trigger();
+    EXPECT_TRUE(janela->isVisible());
+    janela->close();
+    EXPECT_FALSE(janela->isVisible());
     Q_EMIT controle<FlatImageButton>(janela, "btnSalvar")->clicked();
     Q_EMIT controle<FlatImageButton>(janela, "btnHorarios")->clicked();
     EXPECT_EQ(caixas.seen(), QStringList{kPerguntaSalvar});
