@@ -3,10 +3,8 @@
 #include "account/PrimeiroAcesso.h"
 #include "account/ui/JanelaPrimeiroAcesso.h"
 #include "account/ui/PaginaAcesso.h"
-#include "app/FluxoAcesso.h"
 #include "app/FluxoAtualizacao.h"
 #include "app/InstanciaUnica.h"
-#include "app/SaidaPagina.h"
 #include "app/ui/JanelaDownload.h"
 #include "app/ui/JanelaPrincipal.h"
 #include "appearance/ui/PaginaNotificacoes.h"
@@ -213,64 +211,6 @@ void ClienteSentinax::ligarPaginas() {
             [](const QString& cor, std::uint32_t efeito) {
                 executarProtegido([&] { JanelaAlerta::mostrarExemplo(cor, efeito); });
             });
-}
-
-void ClienteSentinax::mudarAba(JanelaPrincipal::Pagina pagina) {
-    paginas();
-    if (verificarPaginaMostrada())
-        janela_->mostrarPagina(pagina);
-}
-
-bool ClienteSentinax::verificarPaginaMostrada() {
-    paginas();
-    // A copy: the question's box runs events that may change what is in force.
-    const configuracoes::Preferencias mostradas = emVigor_;
-    using Pagina = JanelaPrincipal::Pagina;
-    switch (janela_->paginaMostrada()) {
-    case Pagina::Acesso:
-        return verificarAlteracoesAcesso();
-    case Pagina::Notificacoes:
-        oferecerGravacao(mostradas.notificacoes, arquivo_, apresentador_);
-        break;
-    case Pagina::Horarios:
-        oferecerGravacao(mostradas.horarios, arquivo_, apresentador_);
-        break;
-    case Pagina::Personalizar:
-        oferecerGravacao(mostradas.personalizacao, arquivo_, apresentador_);
-        break;
-    }
-    return true;
-}
-
-// An account saved again, accepted or not, shows the stored type and plan; the typed fields stay
-// as typed.
-bool ClienteSentinax::verificarAlteracoesAcesso() {
-    PaginaAcesso& acesso = *paginas().acesso;
-    const configuracoes::Acesso mostrado = emVigor_.acesso;
-    switch (::verificarAlteracoesAcesso(mostrado, rede_.servico(), arquivo_, apresentador_)) {
-    case AlteracoesAcesso::Incompleto:
-        acesso.focarUsuario();
-        return false;
-    case AlteracoesAcesso::Encerrando:
-        encerrar();
-        return false;
-    case AlteracoesAcesso::Mantido:
-        return true;
-    case AlteracoesAcesso::Validado:
-        break;
-    }
-    if (arquivo_.plano() == "1")
-        acesso.ocultarGrupoContrato();
-    else
-        acesso.exibirGrupoContrato();
-    baixarLogo();
-    acesso.selecionarTipo(arquivo_.tipo());
-    return true;
-}
-
-void ClienteSentinax::salvarTudo() {
-    if (verificarAlteracoesAcesso() && gravarConfiguracoes())
-        carregarConfiguracoes();
 }
 
 void ClienteSentinax::fecharPerguntando() {

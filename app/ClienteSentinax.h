@@ -114,13 +114,15 @@ public:
     // boxes and the download's window, see FluxoAtualizacao), and the account's logo.
     void verificarVersao();
     void baixarLogo();
-    // Leaves the page shown, as the user may, and shows this one.
+    // Leaves the page shown, as the user may, and shows this one: at once, or when the service has
+    // answered about the account typed on the access page. Nothing while that answer is awaited.
     void mudarAba(JanelaPrincipal::Pagina pagina);
 
 Q_SIGNALS:
     // A check's answer, or its failure, was shown (a check that sent nothing included).
     void verificacaoConcluida();
-    // The first access's validation ended and its answer was shown.
+    // An account's validation ended and its answer was shown: the first access's, or the access
+    // page's with the page change or save that waited for it.
     void validacaoConcluida();
 
 private:
@@ -129,9 +131,13 @@ private:
     void ligarPaginas();
     void confirmarPrimeiroAcesso(const QString& login, const QString& senha, const QString& uf);
     void concluirPrimeiroAcesso(const AcessoValidado& validado);
-    // False when the page must stay shown (the user was told why).
-    bool verificarPaginaMostrada();
-    bool verificarAlteracoesAcesso();
+    // The leave check of the page shown; depois runs only when the page lets go.
+    void verificarPaginaMostrada(const std::function<void()>& depois);
+    // A changed account is validated off the GUI thread: depois runs once its answer is shown.
+    void verificarAlteracoesAcesso(const std::function<void()>& depois);
+    void validarAlteracoesAcesso(const configuracoes::Acesso& mostrado,
+                                 const std::function<void()>& depois);
+    void mostrarAcessoArmazenado();
     // The user was told; the application ends and the action stops.
     bool falhaFatal(const QString& titulo);
     void preencherPaginas();
@@ -165,6 +171,7 @@ private:
     configuracoes::Preferencias emVigor_;
     bool encerrado_ = false;
     bool verificando_ = false;
+    // One account validation at a time: the first access's or the access page's.
     bool validandoAcesso_ = false;
     FluxoAtualizacao* atualizacao_;
     std::unique_ptr<JanelaDownload> janelaDownload_;

@@ -4,18 +4,8 @@
 #include "app/Apresentador.h"
 #include "settings/ArquivoConfiguracoes.h"
 
-AcessoValidado::Situacao confirmarAcesso(const QString& login, const QString& senha,
-                                         const QString& uf, const FabricaServico& servico,
-                                         ArquivoConfiguracoes& arquivo,
-                                         const Apresentador& apresentador) {
-    const AcessoValidado validado = validarAcesso(login, senha, uf, servico, arquivo);
-    apresentador.mostrar(validado);
-    return validado.situacao;
-}
-
 AlteracoesAcesso verificarAlteracoesAcesso(const configuracoes::Acesso& pagina,
-                                           const FabricaServico& servico,
-                                           ArquivoConfiguracoes& arquivo,
+                                           const ArquivoConfiguracoes& arquivo,
                                            const Apresentador& apresentador) {
     if (!pagina.completo()) {
         apresentador.mostrarAcessoIncompleto();
@@ -23,8 +13,15 @@ AlteracoesAcesso verificarAlteracoesAcesso(const configuracoes::Acesso& pagina,
     }
     if (acessoInalterado(pagina, arquivo.acesso()) || !apresentador.aceitaGravarAlteracoes())
         return AlteracoesAcesso::Mantido;
-    if (confirmarAcesso(pagina.login, pagina.senha, pagina.uf, servico, arquivo, apresentador) ==
-        AcessoValidado::Situacao::NaoGravado)
-        return AlteracoesAcesso::Encerrando;
-    return AlteracoesAcesso::Validado;
+    return AlteracoesAcesso::Confirmado;
+}
+
+AcessoValidado::Situacao confirmarAcesso(const std::optional<RetornoValidaLogin>& retorno,
+                                         const configuracoes::Acesso& pagina,
+                                         ArquivoConfiguracoes& arquivo,
+                                         const Apresentador& apresentador) {
+    const AcessoValidado validado =
+        concluirValidacao(retorno, pagina.login, pagina.senha, pagina.uf, arquivo);
+    apresentador.mostrar(validado);
+    return validado.situacao;
 }

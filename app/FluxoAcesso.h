@@ -1,30 +1,30 @@
 #pragma once
 
 #include "account/ValidarAcesso.h"
-#include "service/FabricaServico.h"
 #include "settings/Configuracoes.h"
+
+#include <optional>
 
 class Apresentador;
 class ArquivoConfiguracoes;
 
-// Validates the typed account and tells the user the service's answer. An account the service
-// accepted that cannot be stored (NaoGravado) must end the application after its message.
-AcessoValidado::Situacao confirmarAcesso(const QString& login, const QString& senha,
-                                         const QString& uf, const FabricaServico& servico,
-                                         ArquivoConfiguracoes& arquivo,
-                                         const Apresentador& apresentador);
-
-// What leaving the access page came to.
+// What leaving the access page comes to before the service is asked.
 enum class AlteracoesAcesso {
     Incompleto, // a field is empty: the user was told and the action must be abandoned
     Mantido,    // the file holds the page's account, or the user chose not to save it
-    Validado,   // the service was asked: the page must show the stored type and plan again
-    Encerrando, // the account could not be stored: the application ends
+    Confirmado, // the user chose to save the changed account: the service must validate it
 };
 
-// The access page's leave check on its values. A changed account is saved, on "Sim", through
-// confirmarAcesso; the file's login is compared in capitals, as the page shows it.
+// The access page's leave check on its values: the file's login is compared in capitals, as the
+// page shows it. Touches neither the network nor the file.
 AlteracoesAcesso verificarAlteracoesAcesso(const configuracoes::Acesso& pagina,
-                                           const FabricaServico& servico,
-                                           ArquivoConfiguracoes& arquivo,
+                                           const ArquivoConfiguracoes& arquivo,
                                            const Apresentador& apresentador);
+
+// The service's answer to the page's account (perguntarValidacao): an accepted account is stored,
+// then the user is told the answer. One the service accepted that cannot be stored (NaoGravado)
+// must end the application after its message.
+AcessoValidado::Situacao confirmarAcesso(const std::optional<RetornoValidaLogin>& retorno,
+                                         const configuracoes::Acesso& pagina,
+                                         ArquivoConfiguracoes& arquivo,
+                                         const Apresentador& apresentador);

@@ -5,6 +5,8 @@
 //   check-slow       a check whose answer comes after 5 s
 //   check-trickle    a check whose answer trickles until the call's deadline (8 s here)
 //   first-access     a first-access validation answered after 5 s
+//   access-page      the Acesso page's changed account, confirmed on a tab change, answered after
+//                    5 s
 //   logo-floor       the account's logo at just above the download speed floor (about 3 s)
 //   installer-50MB   the version check offering an update, "Sim", and its 50 MB installer
 // Each case runs REPETITIONS times (default 5); the median and the worst gap are printed.
@@ -203,6 +205,15 @@ int main(int argc, char** argv) {
              janela->findChild<QComboBox*>("cbxUF")->setCurrentText("SP");
              Q_EMIT janela->acessoPedido("12345", "demo", "SP");
              esperar(&cliente, &ClienteSentinax::validacaoConcluida);
+         }},
+        {"access-page", PublicadorLento::Modo::Lento, true,
+         [&caixas](ClienteSentinax& cliente) {
+             cliente.paginas();
+             cliente.janelaPrincipal()->findChild<QLineEdit*>("edtSenha")->setText("outra");
+             caixas.sim = true;
+             cliente.mudarAba(JanelaPrincipal::Pagina::Horarios);
+             esperar(&cliente, &ClienteSentinax::validacaoConcluida);
+             caixas.sim = false;
          }},
         {"logo-floor", PublicadorLento::Modo::LogoLento, true,
          [](ClienteSentinax& cliente) {

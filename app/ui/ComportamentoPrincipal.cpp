@@ -97,6 +97,16 @@ void JanelaPrincipal::habilitarVerificacao(bool habilitada) {
         btnVerificar_->setEnabled(habilitada);
 }
 
+void JanelaPrincipal::mostrarValidando(bool validando) {
+    btnSalvar_->setEnabled(!validando);
+    for (FlatImageButton* aba : btnAbas_)
+        aba->setEnabled(!validando);
+    if (validando)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+}
+
 void JanelaPrincipal::mostrarLinkDoPainel(bool visivel) {
     lblAbrirSiteQuarix_->setVisible(visivel);
 }

@@ -58,6 +58,9 @@ public:
     void mostrarLogo(JpegEstrito logo);
     // Check now, by the button and the menu item.
     void habilitarVerificacao(bool habilitada);
+    // While the account is being validated: a busy cursor, the save button and the tabs disabled,
+    // so that it is not sent twice; the window can still be moved, hidden and quit.
+    void mostrarValidando(bool validando);
 
     void mostrarLinkDoPainel(bool visivel);
     void mostrarPainel(const MensagemDividida& mensagem);

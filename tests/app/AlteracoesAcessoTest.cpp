@@ -37,7 +37,7 @@ TEST_F(AlteracoesAcessoTest, AMissingFieldIsToldAndAsksNothingElse) {
     };
     for (const auto& pagina : casos) {
         const qsizetype caixasAntes = caixas.seen().size();
-        EXPECT_EQ(verificarAlteracoesAcesso(pagina, servico(), carregado(), Apresentador(caixas)),
+        EXPECT_EQ(verificarAlteracoesAcesso(pagina, carregado(), Apresentador(caixas)),
                   AlteracoesAcesso::Incompleto);
         EXPECT_EQ(caixas.seen().mid(caixasAntes), QStringList{kIncompletos});
     }
@@ -48,8 +48,7 @@ TEST_F(AlteracoesAcessoTest, BlanksOnlyAreNoMissingField) {
     armazenar("2", "0", "abc", "s", "SP");
     caixas.answer({"btnNao"});
 
-    EXPECT_EQ(verificarAlteracoesAcesso({"2", " ", " ", "SP"}, servico(), carregado(),
-                                        Apresentador(caixas)),
+    EXPECT_EQ(verificarAlteracoesAcesso({"2", " ", " ", "SP"}, carregado(), Apresentador(caixas)),
               AlteracoesAcesso::Mantido);
 
     EXPECT_EQ(caixas.seen(), QStringList{kPerguntaSalvar});
@@ -76,7 +75,7 @@ TEST_F(AlteracoesAcessoTest, ThePageIsComparedWithTheFileBeforeAskingToSave) {
             caixas.answer({"btnNao"});
         const qsizetype caixasAntes = caixas.seen().size();
 
-        EXPECT_EQ(verificarAlteracoesAcesso({"1", "ABC", "Senha", "SP"}, servico(), carregado(),
+        EXPECT_EQ(verificarAlteracoesAcesso({"1", "ABC", "Senha", "SP"}, carregado(),
                                             Apresentador(caixas)),
                   AlteracoesAcesso::Mantido)
             << caso.nome;
@@ -88,6 +87,7 @@ TEST_F(AlteracoesAcessoTest, ThePageIsComparedWithTheFileBeforeAskingToSave) {
     EXPECT_EQ(pedidosDeLogin(), 0);
 }
 
+// "Sim" only confirms: the service's answer, asked for afterwards, is told and stored.
 TEST_F(AlteracoesAcessoTest, SimValidatesTheChangedAccountWhichTheServiceStores) {
     armazenar("2", "0", "abc", "velha", "SP");
     RetornoValidaLogin retorno = loginAceito();
@@ -95,14 +95,18 @@ TEST_F(AlteracoesAcessoTest, SimValidatesTheChangedAccountWhichTheServiceStores)
     retorno.Plano = "1";
     responder(retorno);
     caixas.answer({"btnSim"});
+    const configuracoes::Acesso pagina{"0", "ABC", "Nova", "RJ"};
+    ArquivoConfiguracoes& armazenado = carregado();
 
-    EXPECT_EQ(verificarAlteracoesAcesso({"0", "ABC", "Nova", "RJ"}, servico(), carregado(),
-                                        Apresentador(caixas)),
-              AlteracoesAcesso::Validado);
+    EXPECT_EQ(verificarAlteracoesAcesso(pagina, armazenado, Apresentador(caixas)),
+              AlteracoesAcesso::Confirmado);
+    EXPECT_EQ(pedidosDeLogin(), 0);
+    EXPECT_EQ(confirmarAcesso(perguntarValidacao(servico(), "ABC", "Nova", "RJ"), pagina,
+                              armazenado, Apresentador(caixas)),
+              AcessoValidado::Situacao::Aceito);
 
+    EXPECT_EQ(pedidosDeLogin(), 1);
     EXPECT_EQ(caixas.seen(), (QStringList{kPerguntaSalvar, "Bem-vindo!|Seu acesso foi liberado."}));
-    ASSERT_EQ(pedidosDeLogin(), 1);
-    EXPECT_NE(servidor.lastRequest().body.find(">ABC</Usuario>"), std::string::npos);
     const IniFile arquivo(caminhoConfiguracoes());
     EXPECT_EQ(arquivo.read("Acesso", "Login"), "ABC");
     EXPECT_EQ(senhaDoArquivo(arquivo.read("Acesso", "Senha"), pastaDaChave()), "Nova");
@@ -120,10 +124,14 @@ TEST_F(AlteracoesAcessoTest, ARejectedAccountIsValidatedButLeavesTheFile) {
     responder(recusa);
     const std::string antes = configuracoes();
     caixas.answer({"btnSim"});
+    const configuracoes::Acesso pagina{"0", "ABC", "Errada", "SP"};
+    ArquivoConfiguracoes& armazenado = carregado();
 
-    EXPECT_EQ(verificarAlteracoesAcesso({"0", "ABC", "Errada", "SP"}, servico(), carregado(),
-                                        Apresentador(caixas)),
-              AlteracoesAcesso::Validado);
+    EXPECT_EQ(verificarAlteracoesAcesso(pagina, armazenado, Apresentador(caixas)),
+              AlteracoesAcesso::Confirmado);
+    EXPECT_EQ(confirmarAcesso(perguntarValidacao(servico(), "ABC", "Errada", "SP"), pagina,
+                              armazenado, Apresentador(caixas)),
+              AcessoValidado::Situacao::Recusado);
 
     EXPECT_EQ(caixas.seen(), (QStringList{kPerguntaSalvar, "Acesso negado|Senha inválida."}));
     EXPECT_EQ(configuracoes(), antes);

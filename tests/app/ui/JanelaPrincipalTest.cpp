@@ -266,8 +266,10 @@ TEST_F(MainWindowTest, SavingAChangedAccountShowsTheStoredTypeAndPlanAgain) {
         controle<QLineEdit>(janela, "edtSenha")->setText("Nova");
         const int logos = logoRequests();
         caixas.answer({"btnSim"});
+        QSignalSpy concluida(cliente.get(), &ClienteSentinax::validacaoConcluida);
 
         controle<FlatImageButton>(janela, "btnAcesso")->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return concluida.size() == 1; }, 30000)) << caso.nome;
         aguardarCliente(*cliente);
 
         EXPECT_EQ(caixas.titles().mid(caixas.titles().size() - 2),

@@ -126,12 +126,16 @@ protected:
         return requests;
     }
 
-    std::vector<RecordedRequest> checkRequests() const {
-        std::vector<RecordedRequest> checks;
+    // The requests for one operation of the service, named as in its SOAPAction ("#validaLogin").
+    std::vector<RecordedRequest> requestsFor(const std::string& operation) const {
+        std::vector<RecordedRequest> found;
         for (const RecordedRequest& request : servidor.requests())
-            if (request.header("SOAPAction").find("#getQuantidadePublicacao") != std::string::npos)
-                checks.push_back(request);
-        return checks;
+            if (request.header("SOAPAction").find(operation) != std::string::npos)
+                found.push_back(request);
+        return found;
+    }
+    std::vector<RecordedRequest> checkRequests() const {
+        return requestsFor("#getQuantidadePublicacao");
     }
     int checks() const { return int(checkRequests().size()); }
 
@@ -140,6 +144,25 @@ protected:
         std::smatch found;
         const std::regex element("<" + name + "[^>]*>([^<]*)</" + name + ">");
         return std::regex_search(request.body, found, element) ? found[1].str() : "<absent>";
+    }
+
+    // The publisher's answers, for a test's handler that wraps them.
+    void serve(const httplib::Request& request, httplib::Response& response) {
+        const std::string action = request.get_header_value("SOAPAction");
+        if (action.find("#getVersao") != std::string::npos) {
+            response.set_content(soapVersionAnswer({"0", "", "", "", "2.00"}), "text/xml");
+        } else if (action.find("#getQuantidadePublicacao") != std::string::npos) {
+            std::lock_guard lock(mutex);
+            response.status = quantityStatus;
+            response.set_content(quantityBody, "text/xml");
+        } else if (action.find("#validaLogin") != std::string::npos) {
+            std::lock_guard lock(mutex);
+            response.set_content(loginBody, "text/xml");
+        } else if (request.path == "/logo.jpg") {
+            response.set_content(logoBytes, "image/jpeg");
+        } else {
+            response.status = 404;
+        }
     }
 
 private:
@@ -158,24 +181,6 @@ private:
         file.write("Aviso", "SemPub", "0");
         file.write("Personalizar", "Cor", "Verde");
         file.write("Personalizar", "Efeito", "Desbotamento");
-    }
-
-    void serve(const httplib::Request& request, httplib::Response& response) {
-        const std::string action = request.get_header_value("SOAPAction");
-        if (action.find("#getVersao") != std::string::npos) {
-            response.set_content(soapVersionAnswer({"0", "", "", "", "2.00"}), "text/xml");
-        } else if (action.find("#getQuantidadePublicacao") != std::string::npos) {
-            std::lock_guard lock(mutex);
-            response.status = quantityStatus;
-            response.set_content(quantityBody, "text/xml");
-        } else if (action.find("#validaLogin") != std::string::npos) {
-            std::lock_guard lock(mutex);
-            response.set_content(loginBody, "text/xml");
-        } else if (request.path == "/logo.jpg") {
-            response.set_content(logoBytes, "image/jpeg");
-        } else {
-            response.status = 404;
-        }
     }
 
     static std::string logo() {
