@@ -8,6 +8,7 @@
 #include "app/ui/JanelaPrincipal.h"
 #include "check/SinalPendencia.h"
 #include "platform/ExecucaoProtegida.h"
+#include "platform/KeyringKey.h"
 #include "schedule/Agendador.h"
 #include "settings/ArquivoConfiguracoes.h"
 
@@ -60,6 +61,8 @@ public:
 
     // The start: the first-access window while [Acesso] Plano is empty (a missing file included),
     // the main window otherwise; either is shown unless it withdrew into the notification area.
+    // The protection key is resolved meanwhile, without blocking: the main window, whose load
+    // opens the password, comes once it is, and so does storing a first access's account.
     void iniciar();
     // Creates the main window and runs its creation: load, timers, version check, withdrawal.
     // True when it withdrew into the notification area; at the end of a first login it does not.
@@ -129,6 +132,9 @@ private:
     void ligarPaginas();
     void confirmarPrimeiroAcesso(const QString& login, const QString& senha, const QString& uf);
     void concluirPrimeiroAcesso(const AcessoValidado& validado);
+    void chaveResolvida();
+    // Runs passo now if the protection key is resolved, else when it is.
+    void depoisDaChave(std::function<void()> passo);
     // False when the page must stay shown (the user was told why).
     bool verificarPaginaMostrada();
     bool verificarAlteracoesAcesso();
@@ -177,6 +183,10 @@ private:
     // request when the download ran on the GUI thread (the keyring's box, the version check).
     void depoisDoLogo(std::function<void()> passo) { aposLogo_.push_back(std::move(passo)); }
     std::vector<std::function<void()>> aposLogo_;
+    bool chaveResolvida_ = false;
+    std::function<void()> aguardandoChave_;
+    // Dropped first when the client goes: the key's answer is never posted to a client gone.
+    KeyringKeySubscription chave_;
     // The service calls in flight; emptied, their transfers cancelled, before the client goes.
     QThreadPool trabalhos_;
 };
