@@ -114,6 +114,8 @@ TEST_F(Chaveiro, AValueTheFileKeySealedIsReadAndSealedWithTheKeyringsKeyOnSave) 
         semChaveiro.set("DBUS_SESSION_BUS_ADDRESS", "disabled:");
         gravarConta();
     }
+    // The process that had no keyring remembers so: the keyring's is another one.
+    forgetKeyringKey();
     EXPECT_EQ(senhaArmazenada().rfind("v1:", 0), 0u);
     EXPECT_TRUE(verificacaoEnviaASenha());
 
