@@ -7,13 +7,13 @@
 #include "support/ContaDeTeste.h"
 #include "support/Controles.h"
 #include "support/EndRequest.h"
+#include "support/VoltasDoLaco.h"
 #include "support/ui/ModalAnswerer.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <filesystem>
 
 namespace {
@@ -23,15 +23,6 @@ using Status = KeyringReply::Status;
 // The client's start while the keyring has not answered yet (its prompt on screen, say).
 class ChaveNaPartida : public ContaDeTeste {
 protected:
-    // Runs the event loop for a good many turns: what the client does meanwhile has its chance.
-    static bool lacoRodou() {
-        int voltas = 0;
-        QTimer laco;
-        QObject::connect(&laco, &QTimer::timeout, [&] { ++voltas; });
-        laco.start(0);
-        return QTest::qWaitFor([&] { return voltas >= 20; }, 10000);
-    }
-
     // The password sealed with the key the keyring answers chaveGuardada('k') with.
     static std::string seladaComAChaveDoChaveiro(const std::string& senha) {
         ChaveiroDeTeste chaveiro;
@@ -52,7 +43,7 @@ protected:
         controle<QComboBox>(primeiroAcesso, "cbxUF")->setCurrentText("SP");
         controle<FlatImageButton>(primeiroAcesso, "btnOk")->click();
         EXPECT_TRUE(QTest::qWaitFor([this] { return pedidosDeLogin() == 1; }, 30000));
-        EXPECT_TRUE(lacoRodou());
+        EXPECT_TRUE(lacoGirou());
         return primeiroAcesso;
     }
 
@@ -66,7 +57,7 @@ TEST_F(ChaveNaPartida, TheMainWindowComesOnceTheKeyringAnswersAndOpensThePasswor
     ChaveiroDeTeste chaveiro;
 
     cliente.iniciar();
-    ASSERT_TRUE(lacoRodou());
+    ASSERT_TRUE(lacoGirou());
     EXPECT_EQ(cliente.janelaPrincipal(), nullptr);
     EXPECT_EQ(chaveiro.pedidos().size(), 1u);
 
@@ -123,7 +114,7 @@ TEST_F(ChaveNaPartida, ClosingTheFirstAccessWindowBeforeTheKeyringAnswersEndsThe
     ASSERT_TRUE(chaveiro.responder(chaveGuardada('k')));
 
     EXPECT_TRUE(endRequestPending());
-    EXPECT_TRUE(lacoRodou());
+    EXPECT_TRUE(lacoGirou());
     EXPECT_TRUE(caixas.seen().isEmpty());
     EXPECT_FALSE(std::filesystem::exists(caminhoConfiguracoes()));
     EXPECT_EQ(cliente.janelaPrincipal(), nullptr);

@@ -7,13 +7,13 @@
 #include "settings/SenhaArmazenada.h"
 #include "support/ContaDeTeste.h"
 #include "support/PastasDeTeste.h"
+#include "support/VoltasDoLaco.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTest>
-#include <QTimer>
 #include <chrono>
 #include <filesystem>
 #include <signal.h>
@@ -182,16 +182,12 @@ TEST_F(Chaveiro, AKeyringThatDoesNotAnswerYetIsWaitedForWhileTheLoopRuns) {
     gravarConta();
     const std::string selada = senhaArmazenada();
     forgetKeyringKey();
-    int disparos = 0;
-    QTimer temporizador;
-    QObject::connect(&temporizador, &QTimer::timeout, [&] { ++disparos; });
-    temporizador.start(0);
     QObject contexto;
     bool pronta = false;
 
     ASSERT_EQ(::kill(chaveiro, SIGSTOP), 0);
     const KeyringKeySubscription inscricao = prepareKeyringKey(&contexto, [&] { pronta = true; });
-    const bool lacoRodou = QTest::qWaitFor([&] { return disparos >= 100; }, 10000);
+    const bool lacoRodou = lacoGirou();
     const bool aindaEsperava = !pronta;
     ::kill(chaveiro, SIGCONT);
 

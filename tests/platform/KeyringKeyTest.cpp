@@ -1,10 +1,12 @@
 #include "platform/KeyringKey.h"
 #include "support/ChaveiroDeTeste.h"
+#include "support/VoltasDoLaco.h"
 
 #include <QObject>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <thread>
 
 namespace {
 
@@ -16,6 +18,10 @@ struct Resolucao {
     std::vector<bool> pedidosSaoGravacoes;
     // The key remembered: the one read, the one created (what the write kept), or none.
     enum class Chave { Lida, Criada, Nenhuma } chave;
+
+    friend void PrintTo(const Resolucao& resolucao, std::ostream* saida) {
+        *saida << resolucao.caso;
+    }
 };
 
 class KeyringKeyResolution : public ::testing::TestWithParam<Resolucao> {};
@@ -83,18 +89,30 @@ TEST(KeyringKey, TheAnswerIsAwaitedWhileTheEventLoopRuns) {
     QObject contexto;
     bool pronto = false;
     const KeyringKeySubscription inscricao = prepareKeyringKey(&contexto, [&] { pronto = true; });
-    int voltas = 0;
-    QTimer laco;
-    QObject::connect(&laco, &QTimer::timeout, [&] { ++voltas; });
-    laco.start(0);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return voltas >= 20; }, 10000));
+    ASSERT_TRUE(lacoGirou());
     EXPECT_FALSE(pronto);
     EXPECT_EQ(chaveiro.pedidos().size(), 1u);
 
     ASSERT_TRUE(chaveiro.responder(chaveGuardada('k')));
     EXPECT_TRUE(QTest::qWaitFor([&] { return pronto; }, 10000));
     EXPECT_EQ(keyringKey(), std::string(32, 'k'));
+}
+
+// A thread that needs the key before it is known (the diagnostic tool) waits for the answer rather
+// than taking the file's key.
+TEST(KeyringKey, AThreadThatAsksBeforeTheAnswerWaitsForIt) {
+    ChaveiroDeTeste chaveiro;
+    std::optional<std::string> lida;
+    std::thread leitor([&] { lida = keyringKey(); });
+
+    const bool pedida = QTest::qWaitFor([&] { return chaveiro.pedidos().size() == 1; }, 10000);
+    EXPECT_TRUE(lacoGirou());
+    chaveiro.responder(chaveGuardada('k'));
+    leitor.join();
+
+    EXPECT_TRUE(pedida);
+    EXPECT_EQ(lida, std::string(32, 'k'));
 }
 
 // A context drops its subscription before it goes (the client does so in its destructor): what
