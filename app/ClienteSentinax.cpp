@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QSystemTrayIcon>
+#include <utility>
 
 namespace {
 
@@ -51,6 +52,7 @@ ClienteSentinax::ClienteSentinax(Dependencias dependencias)
 
 // A call in flight must not hold the end of the program: it is cancelled and waited for.
 ClienteSentinax::~ClienteSentinax() {
+    chave_ = {};
     rede_.cancelarTransferencias();
     trabalhos_.waitForDone();
 }
@@ -74,9 +76,28 @@ void ClienteSentinax::iniciar() {
         connect(primeiroAcesso_.get(), &JanelaPrimeiroAcesso::fechada, this,
                 [this] { executarRelatando([this] { encerrar(); }); });
         primeiroAcesso_->show();
-    } else if (!criarJanelaPrincipal(false)) {
-        janela_->show();
     }
+    esperandoChave_ = true;
+    chave_ = prepareKeyringKey(this, [this] { executarRelatando([this] { chaveResolvida(); }); });
+}
+
+// Quitting before the keyring answered leaves nothing to start.
+void ClienteSentinax::chaveResolvida() {
+    chaveResolvida_ = true;
+    esperandoChave_ = false;
+    if (encerrado_)
+        return;
+    if (aguardandoChave_)
+        std::exchange(aguardandoChave_, {})();
+    else if (!primeiroAcesso_ && !criarJanelaPrincipal(false))
+        janela_->show();
+}
+
+void ClienteSentinax::depoisDaChave(std::function<void()> passo) {
+    if (chaveResolvida_)
+        passo();
+    else
+        aguardandoChave_ = std::move(passo);
 }
 
 // The call runs off the GUI thread; the window shows it is validating meanwhile and sends nothing
@@ -93,15 +114,18 @@ void ClienteSentinax::confirmarPrimeiroAcesso(const QString& login, const QStrin
             return perguntarValidacao(servico, login, senha, uf);
         },
         [this, login, senha, uf](const std::optional<RetornoValidaLogin>& retorno) {
-            validandoAcesso_ = false;
-            primeiroAcesso_->mostrarValidando(false);
-            // Closing the window during the call ends the program: its answer is not shown.
-            if (encerrado_)
-                return;
-            executarRelatando([&] {
-                concluirPrimeiroAcesso(concluirValidacao(retorno, login, senha, uf, arquivo_));
+            // Storing the account seals the password with the key: the window waits for it.
+            depoisDaChave([this, retorno, login, senha, uf] {
+                validandoAcesso_ = false;
+                primeiroAcesso_->mostrarValidando(false);
+                // Closing the window meanwhile ends the program: the answer is not shown.
+                if (encerrado_)
+                    return;
+                executarRelatando([&] {
+                    concluirPrimeiroAcesso(concluirValidacao(retorno, login, senha, uf, arquivo_));
+                });
+                Q_EMIT validacaoConcluida();
             });
-            Q_EMIT validacaoConcluida();
         });
 }
 

@@ -8,6 +8,7 @@
 #include "app/ui/JanelaPrincipal.h"
 #include "check/SinalPendencia.h"
 #include "platform/ExecucaoProtegida.h"
+#include "platform/KeyringKey.h"
 #include "schedule/Agendador.h"
 #include "settings/ArquivoConfiguracoes.h"
 
@@ -60,6 +61,8 @@ public:
 
     // The start: the first-access window while [Acesso] Plano is empty (a missing file included),
     // the main window otherwise; either is shown unless it withdrew into the notification area.
+    // The protection key is resolved meanwhile, without blocking: the main window, whose load
+    // opens the password, comes once it is, and so does storing a first access's account.
     void iniciar();
     // Creates the main window and runs its creation: load, timers, version check, withdrawal.
     // True when it withdrew into the notification area; at the end of a first login it does not.
@@ -101,9 +104,11 @@ public:
     // values in force when it starts decide how its answer is shown.
     void verificarPublicacoes(const std::function<void()>& antesDeEnviar = {});
     bool verificando() const { return verificando_; }
-    // True while a call or download of the client runs or its outcome waits to be shown.
+    // True while a call or download of the client runs or its outcome waits to be shown, and while
+    // the start waits for the keyring.
     bool ocupado() const {
-        return verificando_ || validandoAcesso_ || logosPendentes_ > 0 || atualizando_;
+        return esperandoChave_ || verificando_ || validandoAcesso_ || logosPendentes_ > 0 ||
+               atualizando_;
     }
     // False when the user's action must stop here: no file to load, or a failure the user was told
     // of and that ends the application.
@@ -131,6 +136,9 @@ private:
     void ligarPaginas();
     void confirmarPrimeiroAcesso(const QString& login, const QString& senha, const QString& uf);
     void concluirPrimeiroAcesso(const AcessoValidado& validado);
+    void chaveResolvida();
+    // Runs passo now if the protection key is resolved, else when it is.
+    void depoisDaChave(std::function<void()> passo);
     // The leave check of the page shown; depois runs only when the page lets go.
     void verificarPaginaMostrada(const std::function<void()>& depois);
     // A changed account is validated off the GUI thread: depois runs once its answer is shown.
@@ -184,6 +192,12 @@ private:
     // request when the download ran on the GUI thread (the keyring's box, the version check).
     void depoisDoLogo(std::function<void()> passo) { aposLogo_.push_back(std::move(passo)); }
     std::vector<std::function<void()>> aposLogo_;
+    bool chaveResolvida_ = false;
+    // From the start until the keyring has answered (the start goes on then).
+    bool esperandoChave_ = false;
+    std::function<void()> aguardandoChave_;
+    // Dropped first when the client goes: the key's answer is never posted to a client gone.
+    KeyringKeySubscription chave_;
     // The service calls in flight; emptied, their transfers cancelled, before the client goes.
     QThreadPool trabalhos_;
 };

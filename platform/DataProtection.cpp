@@ -73,7 +73,7 @@ std::optional<std::string> open(std::string_view sealed, const std::string& key)
 
 std::string protectData(const std::string& plain, const std::string& keyFolder) {
     initialiseSodium();
-    if (const auto key = keyringKeyForSealing())
+    if (const auto key = keyringKey())
         return seal(keyringKeyPrefix, *key, plain);
     return seal(fileKeyPrefix, fileKey(keyFolder), plain);
 }

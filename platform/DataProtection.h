@@ -8,13 +8,13 @@
 
 enum class ProtectionKey { None, File, Keyring };
 
-// Sealed with the keyring's key when the keyring answers in time, else with the file's.
+// Sealed with the keyring's key when the keyring keeps one (see keyringKey), else with the file's.
 std::string protectData(const std::string& plain, const std::string& keyFolder);
 
 struct UnprotectedData {
     // NotProtected: plain text, a value the file's key does not open (another user's, damaged).
-    // KeyUnavailable: the key that sealed it cannot be had now (the keyring locked, gone or not
-    // answering; no key file of the user's own), or the keyring's key does not open it.
+    // KeyUnavailable: the key that sealed it cannot be had now (the keyring locked, gone or
+    // refusing; no key file of the user's own), or the keyring's key does not open it.
     enum class Status { Opened, NotProtected, KeyUnavailable };
     Status status = Status::NotProtected;
     std::string plain;

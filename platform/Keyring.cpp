@@ -6,8 +6,6 @@
 #include <QLoggingCategory>
 #include <QThread>
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <qt6keychain/keychain.h>
 
 namespace {
@@ -15,36 +13,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcKeyring, "sentinax.keyring")
 
 constexpr char serviceName[] = "Sentinax";
-
-// Long enough for a keyring that is being started; short enough for a start-up that must go on.
-std::atomic<std::chrono::milliseconds> timeLimit{std::chrono::seconds(3)};
-
-class Call final : public KeyringCall {
-public:
-    KeyringReply wait() override {
-        std::unique_lock lock(mutex_);
-        if (!answered_.wait_for(lock, keyringTimeLimit(), [this] { return done_; })) {
-            qCWarning(lcKeyring) << "the keyring did not answer in time";
-            return {};
-        }
-        return reply_;
-    }
-
-    void answer(KeyringReply reply) {
-        {
-            std::lock_guard lock(mutex_);
-            reply_ = std::move(reply);
-            done_ = true;
-        }
-        answered_.notify_all();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable answered_;
-    bool done_ = false;
-    KeyringReply reply_;
-};
 
 // QtKeychain's jobs, their queue and libsecret's asynchronous calls all belong to this thread: its
 // Qt event loop runs GLib's loop on a context of its own, where libsecret delivers its answers.
@@ -74,53 +42,65 @@ KeyringReply replyOf(QKeychain::Job* job) {
 }
 
 // makeJob runs on the keyring thread and gives the job to start there.
-template <class MakeJob> std::shared_ptr<KeyringCall> start(MakeJob makeJob) {
-    auto call = std::make_shared<Call>();
+template <class MakeJob> void start(MakeJob makeJob, KeyringAnswer answered) {
     // With no session bus there can be no keyring; asking would only fail later.
     if (sessionBusDisabled() || !QCoreApplication::instance()) {
-        call->answer({KeyringReply::Status::Failed, {}});
-        return call;
+        answered({KeyringReply::Status::Failed, {}});
+        return;
     }
     QMetaObject::invokeMethod(
         keyringThreadObject(),
-        [call, makeJob] {
+        [makeJob, answered = std::move(answered)] {
             QKeychain::Job* job = makeJob();
             job->setAutoDelete(true);
-            QObject::connect(job, &QKeychain::Job::finished, [call](QKeychain::Job* ended) {
+            QObject::connect(job, &QKeychain::Job::finished, [answered](QKeychain::Job* ended) {
                 KeyringReply reply = replyOf(ended);
                 if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(ended))
                     reply.value = read->textData().toStdString();
-                call->answer(std::move(reply));
+                answered(std::move(reply));
             });
             job->start();
         },
         Qt::QueuedConnection);
-    return call;
 }
+
+class DesktopKeyring final : public KeyringService {
+public:
+    void read(const QString& name, KeyringAnswer answered) override {
+        start(
+            [name] {
+                auto* job = new QKeychain::ReadPasswordJob(serviceName);
+                job->setKey(name);
+                return job;
+            },
+            std::move(answered));
+    }
+
+    void write(const QString& name, const std::string& value, KeyringAnswer answered) override {
+        start(
+            [name, text = QString::fromStdString(value)] {
+                auto* job = new QKeychain::WritePasswordJob(serviceName);
+                job->setKey(name);
+                job->setTextData(text);
+                return job;
+            },
+            std::move(answered));
+    }
+};
+
+DesktopKeyring desktopKeyring;
+std::atomic<KeyringService*> service{&desktopKeyring};
 
 } // namespace
 
-std::shared_ptr<KeyringCall> readFromKeyring(const QString& name) {
-    return start([name] {
-        auto* job = new QKeychain::ReadPasswordJob(serviceName);
-        job->setKey(name);
-        return job;
-    });
+void readFromKeyring(const QString& name, KeyringAnswer answered) {
+    service.load()->read(name, std::move(answered));
 }
 
-std::shared_ptr<KeyringCall> writeToKeyring(const QString& name, const std::string& value) {
-    return start([name, text = QString::fromStdString(value)] {
-        auto* job = new QKeychain::WritePasswordJob(serviceName);
-        job->setKey(name);
-        job->setTextData(text);
-        return job;
-    });
+void writeToKeyring(const QString& name, const std::string& value, KeyringAnswer answered) {
+    service.load()->write(name, value, std::move(answered));
 }
 
-std::chrono::milliseconds keyringTimeLimit() {
-    return timeLimit.load();
-}
-
-void setKeyringTimeLimit(std::chrono::milliseconds limit) {
-    timeLimit.store(limit);
+void useKeyringService(KeyringService* replacement) {
+    service.store(replacement ? replacement : &desktopKeyring);
 }

@@ -1,31 +1,37 @@
 #pragma once
 
 #include <QString>
-#include <chrono>
-#include <memory>
+#include <functional>
 #include <string>
 
 // The desktop's keyring (Secret Service or KWallet, through QtKeychain), holding this program's
-// secrets under the service name "Sentinax". Every call runs on a thread of its own, so the caller
-// neither freezes beyond the time limit nor runs other handlers while it waits.
+// secrets under the service name "Sentinax". Calls never block: each answers through a callback,
+// once. A call may make the desktop ask the person (create or unlock the keyring); it then
+// answers when they do, however long that takes. A keyring service that hangs is given up on
+// after D-Bus's own call time-out.
 
 struct KeyringReply {
-    enum class Status { Done, Missing, Failed, NoAnswer };
-    Status status = Status::NoAnswer;
+    // Failed: no keyring service, an error, or a prompt the person dismissed.
+    enum class Status { Done, Missing, Failed };
+    Status status = Status::Failed;
     std::string value; // what a read found
 };
 
-// A call under way. wait() gives NoAnswer after the time limit; the call may still end later, and
-// then wait() gives its reply at once.
-class KeyringCall {
+// Runs on the keyring's own thread, or at once on the caller's when there is no keyring to ask.
+using KeyringAnswer = std::function<void(KeyringReply)>;
+
+void readFromKeyring(const QString& name, KeyringAnswer answered);
+void writeToKeyring(const QString& name, const std::string& value, KeyringAnswer answered);
+
+// What the calls above talk to: the desktop's keyring, or a stand-in that tests and benchmarks
+// put in its place to answer as they choose (or never).
+class KeyringService {
 public:
-    virtual ~KeyringCall() = default;
-    virtual KeyringReply wait() = 0;
+    virtual ~KeyringService() = default;
+    virtual void read(const QString& name, KeyringAnswer answered) = 0;
+    virtual void write(const QString& name, const std::string& value, KeyringAnswer answered) = 0;
 };
 
-std::shared_ptr<KeyringCall> readFromKeyring(const QString& name);
-std::shared_ptr<KeyringCall> writeToKeyring(const QString& name, const std::string& value);
-
-// How long a caller waits for the keyring.
-std::chrono::milliseconds keyringTimeLimit();
-void setKeyringTimeLimit(std::chrono::milliseconds limit);
+// Sends this process's keyring calls to service from now on; nullptr gives them back to the
+// desktop's keyring. The service must outlive the calls it was given.
+void useKeyringService(KeyringService* service);

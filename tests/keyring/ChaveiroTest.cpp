@@ -1,19 +1,19 @@
 #include "check/AbrirSite.h"
 #include "check/ConsultaPublicacoes.h"
 #include "platform/DataProtection.h"
-#include "platform/Keyring.h"
 #include "platform/KeyringKey.h"
 #include "settings/Configuracoes.h"
 #include "settings/IniFile.h"
 #include "settings/SenhaArmazenada.h"
 #include "support/ContaDeTeste.h"
 #include "support/PastasDeTeste.h"
+#include "support/VoltasDoLaco.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QTimer>
+#include <QTest>
 #include <chrono>
 #include <filesystem>
 #include <signal.h>
@@ -114,6 +114,8 @@ TEST_F(Chaveiro, AValueTheFileKeySealedIsReadAndSealedWithTheKeyringsKeyOnSave) 
         semChaveiro.set("DBUS_SESSION_BUS_ADDRESS", "disabled:");
         gravarConta();
     }
+    // The process that had no keyring remembers so: the keyring's is another one.
+    forgetKeyringKey();
     EXPECT_EQ(senhaArmazenada().rfind("v1:", 0), 0u);
     EXPECT_TRUE(verificacaoEnviaASenha());
 
@@ -171,35 +173,27 @@ TEST_F(Chaveiro, TheAccountCheckOpensTheKeyringsValueOrNamesThePasswordStep) {
     EXPECT_EQ(servidor.requests().size(), pedidos);
 }
 
-// A stopped keyring answers nothing: every call gives up within the time limit, the main thread
-// runs no handler meanwhile, and saving falls back to the file's key.
-TEST_F(Chaveiro, AKeyringThatDoesNotAnswerIsGivenUpOnInTime) {
+// A stopped keyring answers nothing, as one showing its prompt does until the person answers: the
+// key is waited for with no time limit of the program's own while the thread's event loop runs,
+// and once the keyring answers its key opens what it sealed.
+TEST_F(Chaveiro, AKeyringThatDoesNotAnswerYetIsWaitedForWhileTheLoopRuns) {
     const pid_t chaveiro = qEnvironmentVariableIntValue("SENTINAX_TEST_KEYRING_PID");
     ASSERT_GT(chaveiro, 0);
     gravarConta();
     const std::string selada = senhaArmazenada();
     forgetKeyringKey();
-    int disparos = 0;
-    QTimer temporizador;
-    QObject::connect(&temporizador, &QTimer::timeout, [&] { ++disparos; });
-    temporizador.start(0);
+    QObject contexto;
+    bool pronta = false;
 
     ASSERT_EQ(::kill(chaveiro, SIGSTOP), 0);
-    const auto inicio = Clock::now();
-    const auto lida = senhaDoArquivo(selada, pastaDaChave());
-    const auto leitura = desde(inicio);
-    const std::string novaSelada = senhaParaArquivo(kSenha, pastaDaChave());
-    const auto gravacao = desde(inicio) - leitura;
+    const KeyringKeySubscription inscricao = prepareKeyringKey(&contexto, [&] { pronta = true; });
+    const bool lacoRodou = lacoGirou();
+    const bool aindaEsperava = !pronta;
     ::kill(chaveiro, SIGCONT);
 
-    EXPECT_EQ(lida, std::nullopt);
-    EXPECT_LT(leitura, keyringTimeLimit() + std::chrono::seconds(1));
-    EXPECT_EQ(novaSelada.rfind("v1:", 0), 0u);
-    EXPECT_LT(gravacao, keyringTimeLimit() + std::chrono::seconds(1));
-    EXPECT_EQ(senhaDoArquivo(novaSelada, pastaDaChave()), kSenha);
-    EXPECT_EQ(disparos, 0);
-    // Answering again, the keyring opens what its key sealed.
-    forgetKeyringKey();
+    EXPECT_TRUE(lacoRodou);
+    EXPECT_TRUE(aindaEsperava);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pronta; }, 20000));
     EXPECT_EQ(senhaDoArquivo(selada, pastaDaChave()), kSenha);
 }
 
@@ -222,7 +216,7 @@ TEST(SemChaveiro, TheFileKeySealsAtOnce) {
     const auto inicio = Clock::now();
     const std::string selada = senhaParaArquivo(kSenha, pastaDaChave());
 
-    EXPECT_LT(desde(inicio), keyringTimeLimit() / 2);
+    EXPECT_LT(desde(inicio), std::chrono::milliseconds(750));
     EXPECT_EQ(selada.rfind("v1:", 0), 0u);
     EXPECT_EQ(senhaDoArquivo(selada, pastaDaChave()), kSenha);
 }
