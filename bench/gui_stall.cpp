@@ -9,12 +9,15 @@
 //                    5 s
 //   logo-floor       the account's logo at just above the download speed floor (about 3 s)
 //   installer-50MB   the version check offering an update, "Sim", and its 50 MB installer
+//   keyring-never    the start over a keyring that never answers, 5 s of it
 // Each case runs REPETITIONS times (default 5); the median and the worst gap are printed.
 //
 // Usage: gui_stall [REPETITIONS]   (runs on the offscreen platform; needs no desktop)
 #include "account/ui/JanelaPrimeiroAcesso.h"
 #include "app/ClienteSentinax.h"
 #include "app/ui/Caixas.h"
+#include "platform/Keyring.h"
+#include "platform/KeyringKey.h"
 #include "tools/demo/RespostasDemo.h"
 
 #include <QApplication>
@@ -30,6 +33,7 @@
 #include <fstream>
 #include <functional>
 #include <httplib.h>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -164,11 +168,36 @@ void escreverConta(const QString& pasta, const std::string& base) {
                "[Horario]\r\nIntervalo=30 Minutos\r\n";
 }
 
+// A keyring that takes every call and answers none, as a hung service or a prompt nobody answers.
+class ChaveiroMudo final : public KeyringService {
+public:
+    void read(const QString&, KeyringAnswer answered) override { guardar(std::move(answered)); }
+    void write(const QString&, const std::string&, KeyringAnswer answered) override {
+        guardar(std::move(answered));
+    }
+
+private:
+    void guardar(KeyringAnswer answered) {
+        std::lock_guard trava(mutex_);
+        pendentes_.push_back(std::move(answered));
+    }
+    std::mutex mutex_;
+    std::vector<KeyringAnswer> pendentes_;
+};
+
+void esperarUmPouco() {
+    QEventLoop laco;
+    QTimer::singleShot(5s, &laco, &QEventLoop::quit);
+    laco.exec();
+}
+
 struct Caso {
     const char* nome;
     PublicadorLento::Modo modo;
     bool comConta;
     std::function<void(ClienteSentinax&)> operacao;
+    // The operation is the start itself, over a keyring that never answers.
+    bool chaveiroMudo = false;
 };
 
 } // namespace
@@ -182,11 +211,7 @@ int main(int argc, char** argv) {
 
     const Caso casos[] = {
         {"idle (floor)", PublicadorLento::Modo::Lento, true,
-         [](ClienteSentinax&) {
-             QEventLoop laco;
-             QTimer::singleShot(5s, &laco, &QEventLoop::quit);
-             laco.exec();
-         }},
+         [](ClienteSentinax&) { esperarUmPouco(); }},
         {"check-slow", PublicadorLento::Modo::Lento, true,
          [](ClienteSentinax& cliente) {
              cliente.verificarPublicacoes();
@@ -227,6 +252,14 @@ int main(int argc, char** argv) {
              esperarSossego(cliente);
              caixas.sim = false;
          }},
+        {"keyring-never", PublicadorLento::Modo::Lento, true,
+         [](ClienteSentinax& cliente) {
+             cliente.iniciar();
+             esperarUmPouco();
+             if (cliente.janelaPrincipal() || !cliente.ocupado())
+                 std::fprintf(stderr, "the start did not wait for the keyring\n");
+         },
+         true},
     };
 
     std::printf("Longest GUI-thread stall (ms) over %d runs each\n", repeticoes);
@@ -247,12 +280,25 @@ int main(int argc, char** argv) {
             dependencias.limites.servico.deadline = 8s;
             dependencias.enderecoServico = publicador.base() + "/ws/quarixAlerta.php";
             dependencias.caixas = &caixas;
-            ClienteSentinax cliente(dependencias);
-            cliente.iniciar();
-            // The start's own logo and version check are over before the case begins.
-            esperarSossego(cliente);
-            publicador.usar(caso.modo);
-            pausas.push_back(maiorPausa([&] { caso.operacao(cliente); }).count());
+            ChaveiroMudo mudo;
+            if (caso.chaveiroMudo) {
+                forgetKeyringKey();
+                useKeyringService(&mudo);
+            }
+            {
+                ClienteSentinax cliente(dependencias);
+                if (!caso.chaveiroMudo) {
+                    cliente.iniciar();
+                    // The start's own logo and version check are over before the case begins.
+                    esperarSossego(cliente);
+                }
+                publicador.usar(caso.modo);
+                pausas.push_back(maiorPausa([&] { caso.operacao(cliente); }).count());
+            }
+            if (caso.chaveiroMudo) {
+                useKeyringService(nullptr);
+                forgetKeyringKey();
+            }
         }
         std::sort(pausas.begin(), pausas.end());
         std::printf("%-16s %8lld %8lld\n", caso.nome, pausas[pausas.size() / 2], pausas.back());
