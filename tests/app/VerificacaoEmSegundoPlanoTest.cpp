@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 #include <atomic>
+#include <memory>
 
 namespace {
 
@@ -21,10 +22,14 @@ protected:
         cliente = std::make_unique<ClienteSentinax>(
             ClienteSentinax::Dependencias{{}, [] { return true; }, limites});
         cliente->criarJanelaPrincipal(false);
+        // The start's own requests are answered before the publisher begins to hold them.
+        aguardarCliente(*cliente);
         janela = cliente->janelaPrincipal();
         cliente->paginas();
-        servidor.handle([this](const httplib::Request&, httplib::Response& response) {
-            while (!liberada() && servidor.waitUnlessStopping(std::chrono::milliseconds(10))) {
+        // The handler may still run while the fixture goes: it holds nothing of this class.
+        servidor.handle([&servidor = servidor, liberada = liberada_](const httplib::Request&,
+                                                                     httplib::Response& response) {
+            while (!*liberada && servidor.waitUnlessStopping(std::chrono::milliseconds(10))) {
             }
             response.set_content(soapQuantityAnswer(RetornoGetQuantidadePublicacao{
                                      "01", "Você possui 3 publicações.|Última hoje."}),
@@ -33,15 +38,14 @@ protected:
     }
     ~VerificacaoEmSegundoPlanoTest() override { liberar(); }
 
-    void liberar() { liberada_ = true; }
-    bool liberada() const { return liberada_; }
+    void liberar() { *liberada_ = true; }
     // Runs events until the publisher holds the check's request.
     void aguardarPedido() {
         ASSERT_TRUE(QTest::qWaitFor([this] { return checks() == 1; }, 30000));
     }
 
 private:
-    std::atomic<bool> liberada_ = false;
+    std::shared_ptr<std::atomic<bool>> liberada_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 TEST_F(VerificacaoEmSegundoPlanoTest, TheWindowGoesOnWhileTheCallWaitsAndNoSecondCheckStarts) {
