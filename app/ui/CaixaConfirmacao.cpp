@@ -24,19 +24,14 @@ CaixaConfirmacao::CaixaConfirmacao(QWidget* parent) : QDialog(parent) {
     lblTitulo = layoutCaixa::criarTitulo(*this, QRect(23, 51, 322, 14));
     lblMensagem = layoutCaixa::criarMensagem(*this, QRect(23, 90, 322, 50));
 
-    btnNao = new FlatImageButton(this, ":/resources/botao_nao.svg");
-    btnNao->setObjectName("btnNao");
-    btnNao->setGeometry(131, 175, 53, 30);
-    btnNao->setToolTip("Não");
+    btnNao = layoutCaixa::criarBotao(*this, ":/resources/botao_nao.svg", "btnNao",
+                                     QRect(131, 175, 53, 30), "Não");
 
-    btnSim = new FlatImageButton(this, ":/resources/botao_sim.svg");
-    btnSim->setObjectName("btnSim");
-    btnSim->setGeometry(188, 175, 53, 30);
-    btnSim->setToolTip("Sim");
+    btnSim = layoutCaixa::criarBotao(*this, ":/resources/botao_sim.svg", "btnSim",
+                                     QRect(188, 175, 53, 30), "Sim");
 
-    btnFechar = new FlatImageButton(this, ":/resources/botao_fechar.svg");
-    btnFechar->setObjectName("btnFechar");
-    btnFechar->setGeometry(338, 9, 29, 23);
+    btnFechar = layoutCaixa::criarBotao(*this, ":/resources/botao_fechar.svg", "btnFechar",
+                                        QRect(338, 9, 29, 23));
 
     connect(btnSim, &QAbstractButton::clicked, this, &QDialog::accept);
     connect(btnNao, &QAbstractButton::clicked, this, &QDialog::reject);

@@ -29,15 +29,12 @@ CaixaMensagem::CaixaMensagem(QWidget* parent) : QDialog(parent) {
     lblTitulo = layoutCaixa::criarTitulo(*this, QRect(30, 54, 322, 14));
     lblMensagem = layoutCaixa::criarMensagem(*this, QRect(30, 84, 322, 50));
 
-    btnFechar = new FlatImageButton(this, ":/resources/botao_ok.svg");
-    btnFechar->setObjectName("btnFechar");
-    btnFechar->setGeometry(159, 175, 53, 30);
-    btnFechar->setToolTip("Fechar");
+    btnFechar = layoutCaixa::criarBotao(*this, ":/resources/botao_ok.svg", "btnFechar",
+                                        QRect(159, 175, 53, 30), "Fechar");
 
-    btnFecharPrincipal = new FlatImageButton(this, ":/resources/botao_fechar.svg");
-    btnFecharPrincipal->setObjectName("btnFecharPrincipal");
-    btnFecharPrincipal->setGeometry(336, 10, 29, 23);
-    btnFecharPrincipal->setToolTip("Fechar");
+    btnFecharPrincipal =
+        layoutCaixa::criarBotao(*this, ":/resources/botao_fechar.svg", "btnFecharPrincipal",
+                                QRect(336, 10, 29, 23), "Fechar");
 
     connect(btnFechar, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(btnFecharPrincipal, &QAbstractButton::clicked, this, &QDialog::reject);

@@ -38,15 +38,12 @@ JanelaDownload::JanelaDownload(const QString& nomeArquivo, QWidget* parent) : QD
     lblProgresso->setObjectName("lblProgresso");
     lblProgresso->setText(textoProgresso(0, 0));
 
-    btnCancelar = new FlatImageButton(this, ":/resources/botao_cancelar.svg");
-    btnCancelar->setObjectName("btnCancelar");
-    btnCancelar->setGeometry(146, 175, 81, 30);
-    btnCancelar->setToolTip("Cancelar o download");
+    btnCancelar = layoutCaixa::criarBotao(*this, ":/resources/botao_cancelar.svg", "btnCancelar",
+                                          QRect(146, 175, 81, 30), "Cancelar o download");
 
-    btnFecharPrincipal = new FlatImageButton(this, ":/resources/botao_fechar.svg");
-    btnFecharPrincipal->setObjectName("btnFecharPrincipal");
-    btnFecharPrincipal->setGeometry(336, 10, 29, 23);
-    btnFecharPrincipal->setToolTip("Cancelar o download");
+    btnFecharPrincipal =
+        layoutCaixa::criarBotao(*this, ":/resources/botao_fechar.svg", "btnFecharPrincipal",
+                                QRect(336, 10, 29, 23), "Cancelar o download");
 
     connect(btnCancelar, &QAbstractButton::clicked, this, &JanelaDownload::cancelamentoPedido);
     connect(btnFecharPrincipal, &QAbstractButton::clicked, this,

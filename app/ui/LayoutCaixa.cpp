@@ -1,6 +1,7 @@
 #include "app/ui/LayoutCaixa.h"
 
 #include "platform/Fonts.h"
+#include "platform/widgets/FlatImageButton.h"
 #include "platform/widgets/Pictures.h"
 
 #include <QApplication>
@@ -44,6 +45,15 @@ QLabel* criarTitulo(QDialog& caixa, const QRect& lugar) {
 
 QLabel* criarMensagem(QDialog& caixa, const QRect& lugar) {
     return criarRotulo(caixa, lugar, pixelFont("Verdana", 11), true, "lblMensagem");
+}
+
+FlatImageButton* criarBotao(QDialog& caixa, const QString& figura, const char* nome,
+                            const QRect& lugar, const QString& dica) {
+    auto* botao = new FlatImageButton(&caixa, figura);
+    botao->setObjectName(nome);
+    botao->setGeometry(lugar);
+    botao->setToolTip(dica);
+    return botao;
 }
 
 } // namespace layoutCaixa

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QString>
 
+class FlatImageButton;
 class QDialog;
 class QLabel;
 
@@ -17,5 +18,8 @@ constexpr int altura = 222;
 void prepararJanela(QDialog& caixa);
 QLabel* criarTitulo(QDialog& caixa, const QRect& lugar);
 QLabel* criarMensagem(QDialog& caixa, const QRect& lugar);
+// One of the boxes' picture buttons, named nome, at lugar.
+FlatImageButton* criarBotao(QDialog& caixa, const QString& figura, const char* nome,
+                            const QRect& lugar, const QString& dica = {});
 
 } // namespace layoutCaixa
