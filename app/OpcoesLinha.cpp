@@ -33,9 +33,9 @@ OpcoesLinha tratarOpcoes(int argc, char** argv) {
                                     QStringLiteral("Mostra a versão e termina."));
     const QCommandLineOption detalhado(
         QStringLiteral("verbose"),
-        QStringLiteral("Registra no erro padrão cada verificação de publicações (por que correu, o "
-                       "resultado, a contagem, os milissegundos), a verificação da versão e o "
-                       "download do logo."));
+        QStringLiteral("Registra no erro padrão cada verificação de publicações (o motivo, o "
+                       "resultado, a contagem e o tempo), a verificação da versão e o download do "
+                       "logo."));
     leitor.addOption(ajuda);
     leitor.addOption(versao);
     leitor.addOption(detalhado);

@@ -59,9 +59,10 @@ TEST_F(RegistroVerificacoesTest, EachCheckSaysWhyItRanWhatCameAndHowLongItTook) 
 // Neither the password nor the site's link, which carries the account, reaches the log, whatever
 // the check found.
 TEST_F(RegistroVerificacoesTest, NothingOfTheAccountIsLogged) {
-    for (const auto& responder :
-         {std::function<void()>([this] { answerFault(); }), [this] { answerWithStatus(404); },
-          [this] { answerWithoutRecord(); }, [this] { answer("01", "3 novas|hoje"); }}) {
+    const std::function<void()> respostas[] = {
+        [this] { answerFault(); }, [this] { answerWithStatus(404); },
+        [this] { answerWithoutRecord(); }, [this] { answer("01", "3 novas|hoje"); }};
+    for (const std::function<void()>& responder : respostas) {
         responder();
         agendador().avisarIntervalo();
         concluirVerificacao();

@@ -16,7 +16,7 @@ QStringList textosDoMenu(QLineEdit& campo) {
     const std::unique_ptr<QMenu> menu(campo.createStandardContextMenu());
     QStringList textos;
     for (const QAction* acao : menu->actions())
-        textos << acao->text();
+        textos << acao->text().section(u'\t', 0, 0);
     return textos;
 }
 

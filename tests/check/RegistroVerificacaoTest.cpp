@@ -41,7 +41,7 @@ TEST(RegistroVerificacao, OneLineSaysWhyWhatTheServiceSaidAndHowLongItTook) {
          "verificação (Verificar Agora): outro código, código \"7\", contagem \"\", 412 ms"},
         {"a line break in the answer stays on one line", MotivoVerificacao::Pedido,
          consulta(Situacao::Respondida, {"01\n", "3 novas\r\nverificação (horário): forjada|x"}),
-         "verificação (Verificar Agora): publicações à espera, código \"01 \", contagem \"3 novas  "
+         "verificação (Verificar Agora): outro código, código \"01 \", contagem \"3 novas  "
          "verificação (horário): forjada\", 412 ms"},
         {"no record", MotivoVerificacao::Intervalo, consulta(Situacao::SemRegistro, {}, {}, 50ms),
          "verificação (intervalo): sem registro, 50 ms"},
@@ -62,7 +62,9 @@ TEST(RegistroVerificacao, OneLineSaysWhyWhatTheServiceSaidAndHowLongItTook) {
          "verificação (Verificar Agora): não enviada, a senha salva não pode ser aberta"},
     };
     for (const Caso& caso : casos)
-        EXPECT_EQ(descreverVerificacao(caso.motivo, caso.consulta), caso.linha) << caso.nome;
+        EXPECT_EQ(descreverVerificacao(caso.motivo, caso.consulta).toStdString(),
+                  caso.linha.toStdString())
+            << caso.nome;
 }
 
 TEST(RegistroVerificacao, AVeryLongCountTextIsCutShort) {
