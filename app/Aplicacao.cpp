@@ -3,6 +3,8 @@
 #include "app/ClienteSentinax.h"
 #include "app/InstanciaUnica.h"
 #include "app/OpcoesLinha.h"
+#include "app/Registro.h"
+#include "app/TraducaoQt.h"
 #include "app/ui/CaixaMensagem.h"
 #include "platform/ExecucaoProtegida.h"
 #include "platform/FreeMemory.h"
@@ -39,6 +41,7 @@ Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(tituloAplicacao);
     setApplicationVersion(SENTINAX_VERSION);
     setQuitOnLastWindowClosed(false);
+    traduzirTextosDoQt(*this);
 }
 
 bool Aplicacao::notify(QObject* receiver, QEvent* event) {
@@ -48,8 +51,10 @@ bool Aplicacao::notify(QObject* receiver, QEvent* event) {
 }
 
 int executarSentinax(int argc, char** argv) {
-    if (const auto fim = tratarOpcoes(argc, argv))
-        return *fim;
+    const OpcoesLinha opcoes = tratarOpcoes(argc, argv);
+    if (opcoes.fim)
+        return *opcoes.fim;
+    prepararRegistro(opcoes.detalhado);
     preferirX11();
     disableSessionBusAutolaunch();
     if (outraInstanciaEmExecucao())

@@ -70,6 +70,13 @@ void Apresentador::mostrar(const InstaladorNaMesa& instalador) const {
     }
 }
 
+void Apresentador::mostrarAtualizacaoPeloPacote() const {
+    caixas_.mostrarMensagem("Atualização obrigatória do Sentinax",
+                            "Uma nova versão do Sentinax é obrigatória e deve ser instalada pelo "
+                            "gerenciador de pacotes do sistema. Peça à equipe de TI do escritório "
+                            "para atualizá-lo.");
+}
+
 void Apresentador::mostrar(const PublicacoesConsultadas& consulta) const {
     switch (consulta.situacao) {
     case PublicacoesConsultadas::Situacao::Respondida:

@@ -28,6 +28,8 @@ public:
     // True when the user takes the offered (or demanded) update.
     bool aceitaAtualizacao(const RetornoGetVersao& oferta) const;
     void mostrar(const InstaladorNaMesa& instalador) const;
+    // A demanded update where the system's package manager installs the new versions.
+    void mostrarAtualizacaoPeloPacote() const;
     // Why a typed clock time was not added to the list.
     void mostrarRecusa(regrasHorarios::Inclusao motivo) const;
     // A check that found no answer to show.

@@ -39,13 +39,19 @@ ClienteSentinax::ClienteSentinax(Dependencias dependencias)
       rede_(dependencias_.limites, dependencias_.enderecoServico),
       apresentador_(dependencias_.caixas ? *dependencias_.caixas : caixasDoPrograma_),
       agendador_(new Agendador(dependencias_.relogio, this)),
-      atualizacao_(new FluxoAtualizacao(trabalhos_, apresentador_, this)) {
+      atualizacao_(
+          new FluxoAtualizacao(trabalhos_, apresentador_, dependencias_.modoAtualizacao, this)) {
     // Calls and downloads wait on the network, not on the processor: a long download must not
     // hold a check back.
     trabalhos_.setMaxThreadCount(8);
     ligarAtualizacao();
-    connect(agendador_, &Agendador::verificacaoDevida, this,
-            protegido([this] { verificarPublicacoes(); }));
+    connect(agendador_, &Agendador::verificacaoDevida, this, [this](Agendador::Disparo disparo) {
+        executarProtegido([&] {
+            verificarPublicacoes(disparo == Agendador::Disparo::Intervalo
+                                     ? MotivoVerificacao::Intervalo
+                                     : MotivoVerificacao::Horario);
+        });
+    });
     connect(agendador_, &Agendador::verificacaoManualDisponivel, this,
             [this](bool disponivel) { janela_->habilitarVerificacao(disponivel); });
 }

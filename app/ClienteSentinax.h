@@ -2,10 +2,12 @@
 
 #include "app/Apresentador.h"
 #include "app/CaminhoConfiguracoes.h"
+#include "app/OrigemInstalacao.h"
 #include "app/PastasUsuario.h"
 #include "app/Rede.h"
 #include "app/ui/CaixasDoPrograma.h"
 #include "app/ui/JanelaPrincipal.h"
+#include "check/RegistroVerificacao.h"
 #include "check/SinalPendencia.h"
 #include "platform/ExecucaoProtegida.h"
 #include "platform/KeyringKey.h"
@@ -53,6 +55,9 @@ public:
         RelatorFalhas relatorAntesDaJanela = {};
         // The boxes the presenter opens: the program's own when left empty.
         Caixas* caixas = nullptr;
+        // How this installation gets its new versions: found from how it was installed; the
+        // office's system settings may turn the program's own check off (PeloPacote).
+        ModoAtualizacao modoAtualizacao = modoAtualizacaoDaPartida();
     };
 
     ClienteSentinax();
@@ -101,8 +106,9 @@ public:
 
     // One check, the call made off the GUI thread; antesDeEnviar runs just before the request goes
     // out, and only if it does. A check asked for while one runs is dropped, not queued. The
-    // values in force when it starts decide how its answer is shown.
-    void verificarPublicacoes(const std::function<void()>& antesDeEnviar = {});
+    // values in force when it starts decide how its answer is shown. The log says why it ran.
+    void verificarPublicacoes(MotivoVerificacao motivo,
+                              const std::function<void()>& antesDeEnviar = {});
     bool verificando() const { return verificando_; }
     // True while a call or download of the client runs or its outcome waits to be shown, and while
     // the start waits for the keyring.

@@ -4,10 +4,13 @@
 #include "platform/BackgroundWork.h"
 #include "update/ArquivoInstalador.h"
 
+#include <QLoggingCategory>
 #include <QThreadPool>
 #include <chrono>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcFluxoAtualizacao, "sentinax.update")
 
 // Often enough for a bar that moves smoothly, rare enough not to flood the event queue.
 constexpr auto intervaloProgresso = std::chrono::milliseconds(100);
@@ -15,11 +18,19 @@ constexpr auto intervaloProgresso = std::chrono::milliseconds(100);
 } // namespace
 
 FluxoAtualizacao::FluxoAtualizacao(QThreadPool& trabalhos, const Apresentador& apresentador,
-                                   QObject* parent)
-    : QObject(parent), trabalhos_(trabalhos), apresentador_(apresentador) {}
+                                   ModoAtualizacao modo, QObject* parent)
+    : QObject(parent), trabalhos_(trabalhos), apresentador_(apresentador), modo_(modo) {}
 
 void FluxoAtualizacao::iniciar(FabricaServico servico, BaixarArquivo baixar,
                                std::optional<std::string> versao, std::string pastaPessoal) {
+    if (modo_ == ModoAtualizacao::PeloPacote) {
+        qCInfo(lcFluxoAtualizacao) << "verificação da versão desligada: as novas versões vêm pelo "
+                                      "gerenciador de pacotes do sistema";
+        // Over as a check is, after the start that asked for it.
+        QMetaObject::invokeMethod(
+            this, [this] { Q_EMIT concluido(false); }, Qt::QueuedConnection);
+        return;
+    }
     baixar_ = std::move(baixar);
     pastaPessoal_ = std::move(pastaPessoal);
     runInBackground(
@@ -38,8 +49,14 @@ void FluxoAtualizacao::responder(const VersaoConsultada& consulta) {
         break;
     case Situacao::Atual:
         break;
-    case Situacao::Oferecida:
     case Situacao::Exigida:
+        // Only the system's administrator can install the package's new version.
+        if (modo_ == ModoAtualizacao::InstaladoPorPacote) {
+            apresentador_.mostrarAtualizacaoPeloPacote();
+            break;
+        }
+        [[fallthrough]];
+    case Situacao::Oferecida:
         if (apresentador_.aceitaAtualizacao(consulta.resposta)) {
             baixar(consulta.resposta.LinkDownload, consulta.situacao == Situacao::Exigida);
             return;

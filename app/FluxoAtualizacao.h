@@ -3,6 +3,7 @@
 #include "service/FabricaServico.h"
 #include "update/Atualizacao.h"
 #include "update/BaixarArquivo.h"
+#include "update/ModoAtualizacao.h"
 
 #include <QObject>
 #include <atomic>
@@ -16,11 +17,12 @@ class QThreadPool;
 // agrees to an offered update, puts its installer on the Desktop for the user to run. The call and
 // the download run on the pool; the boxes, on this object's thread, as the presenter tells them. A
 // failed question is told; a failed or stopped download is not. The pool's owner waits for its
-// tasks before this object goes.
+// tasks before this object goes. The installation's ModoAtualizacao may turn the check off, or
+// make a demanded update a notice that leaves the program running.
 class FluxoAtualizacao : public QObject {
     Q_OBJECT
 public:
-    FluxoAtualizacao(QThreadPool& trabalhos, const Apresentador& apresentador,
+    FluxoAtualizacao(QThreadPool& trabalhos, const Apresentador& apresentador, ModoAtualizacao modo,
                      QObject* parent = nullptr);
 
     // versao: the installed version; nothing when it cannot be read, which fails the check as a
@@ -46,6 +48,7 @@ private:
 
     QThreadPool& trabalhos_;
     const Apresentador& apresentador_;
+    const ModoAtualizacao modo_;
     BaixarArquivo baixar_;
     std::string pastaPessoal_;
     std::atomic<bool> cancelado_ = false;

@@ -1,5 +1,7 @@
 #include "app/OpcoesLinha.h"
 
+#include "app/TraducaoQt.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
@@ -13,9 +15,9 @@ void escrever(std::FILE* destino, const QString& texto) {
 
 } // namespace
 
-std::optional<int> tratarOpcoes(int argc, char** argv) {
+OpcoesLinha tratarOpcoes(int argc, char** argv) {
     if (argc <= 1)
-        return std::nullopt;
+        return {};
     QStringList argumentos;
     for (int i = 0; i < argc; ++i)
         argumentos << QString::fromLocal8Bit(argv[i]);
@@ -29,23 +31,31 @@ std::optional<int> tratarOpcoes(int argc, char** argv) {
                                    QStringLiteral("Mostra esta ajuda e termina."));
     const QCommandLineOption versao({QStringLiteral("v"), QStringLiteral("version")},
                                     QStringLiteral("Mostra a versão e termina."));
+    const QCommandLineOption detalhado(
+        QStringLiteral("verbose"),
+        QStringLiteral("Registra no erro padrão cada verificação de publicações (o motivo, o "
+                       "resultado, a contagem e o tempo), a verificação da versão e o download do "
+                       "logo."));
     leitor.addOption(ajuda);
     leitor.addOption(versao);
+    leitor.addOption(detalhado);
     // Other options, Qt's own (-platform, -style...) among them, are no error: they are left to
     // the application.
     leitor.parse(argumentos);
     if (leitor.isSet(ajuda)) {
-        // The usage line names the program as the application object gives it.
+        // The usage line names the program as the application object gives it, and Qt's own
+        // words in it speak the program's language.
         int quantos = argc;
-        const QCoreApplication nucleo(quantos, argv);
+        QCoreApplication nucleo(quantos, argv);
+        traduzirTextosDoQt(nucleo);
         escrever(stdout, leitor.helpText());
-        return 0;
+        return {0};
     }
     if (leitor.isSet(versao)) {
         // The number the window shows, then the build's.
         escrever(stdout,
                  QStringLiteral("Sentinax " SENTINAX_SHOWN_VERSION " (" SENTINAX_VERSION ")\n"));
-        return 0;
+        return {0};
     }
-    return std::nullopt;
+    return {std::nullopt, leitor.isSet(detalhado)};
 }

@@ -7,5 +7,5 @@ void ClienteSentinax::programarTimers() {
 // The cool-down spares the publisher: a check that sends nothing (a password the keyring cannot
 // open) leaves "check now" available.
 void ClienteSentinax::verificarAPedido() {
-    verificarPublicacoes([this] { agendador_->iniciarEspera(); });
+    verificarPublicacoes(MotivoVerificacao::Pedido, [this] { agendador_->iniciarEspera(); });
 }

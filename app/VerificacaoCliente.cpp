@@ -12,12 +12,18 @@
 // One publication check, shown as the notifications page asks, and the ways to the publications
 // on the site.
 
-void ClienteSentinax::verificarPublicacoes(const std::function<void()>& antesDeEnviar) {
-    if (verificando_)
+void ClienteSentinax::verificarPublicacoes(MotivoVerificacao motivo,
+                                           const std::function<void()>& antesDeEnviar) {
+    if (verificando_) {
+        registrarVerificacaoDescartada(motivo);
         return;
+    }
     const ContaConsultada conta = lerContaConsultada(arquivo_);
     if (conta.acesso.senhaBloqueada) {
-        mostrarConsulta({PublicacoesConsultadas::Situacao::SenhaIlegivel, {}}, {}, {});
+        PublicacoesConsultadas naoEnviada;
+        naoEnviada.situacao = PublicacoesConsultadas::Situacao::SenhaIlegivel;
+        registrarVerificacao(motivo, naoEnviada);
+        mostrarConsulta(naoEnviada, {}, {});
         Q_EMIT verificacaoConcluida();
         return;
     }
@@ -27,10 +33,11 @@ void ClienteSentinax::verificarPublicacoes(const std::function<void()>& antesDeE
     runInBackground(
         trabalhos_, this,
         [servico = rede_.servico(), conta] { return consultarPublicacoes(servico, conta); },
-        [this, aviso = emVigor_.notificacoes,
+        [this, motivo, aviso = emVigor_.notificacoes,
          aparencia = emVigor_.personalizacao](const PublicacoesConsultadas& consulta) {
             // Free before the answer's boxes: a check due while one is open runs, as it may.
             verificando_ = false;
+            registrarVerificacao(motivo, consulta);
             if (encerrado_)
                 return;
             executarProtegido([&] { mostrarConsulta(consulta, aviso, aparencia); });

@@ -214,12 +214,12 @@ int main(int argc, char** argv) {
          [](ClienteSentinax&) { esperarUmPouco(); }},
         {"check-slow", PublicadorLento::Modo::Lento, true,
          [](ClienteSentinax& cliente) {
-             cliente.verificarPublicacoes();
+             cliente.verificarPublicacoes(MotivoVerificacao::Pedido);
              esperar(&cliente, &ClienteSentinax::verificacaoConcluida);
          }},
         {"check-trickle", PublicadorLento::Modo::Gotejando, true,
          [](ClienteSentinax& cliente) {
-             cliente.verificarPublicacoes();
+             cliente.verificarPublicacoes(MotivoVerificacao::Pedido);
              esperar(&cliente, &ClienteSentinax::verificacaoConcluida);
          }},
         {"first-access", PublicadorLento::Modo::Lento, false,

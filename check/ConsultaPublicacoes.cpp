@@ -1,5 +1,6 @@
 #include "check/ConsultaPublicacoes.h"
 
+#include "platform/Stopwatch.h"
 #include "settings/ArquivoConfiguracoes.h"
 
 #include <QLoggingCategory>
@@ -26,14 +27,23 @@ perguntarPublicacoes(quarixAlerta_getQuantidadePublicacaoPortType& servico,
 PublicacoesConsultadas consultarPublicacoes(const FabricaServico& servico,
                                             const ContaConsultada& conta) {
     using Situacao = PublicacoesConsultadas::Situacao;
-    if (conta.acesso.senhaBloqueada)
-        return {Situacao::SenhaIlegivel, {}};
+    PublicacoesConsultadas consulta;
+    if (conta.acesso.senhaBloqueada) {
+        consulta.situacao = Situacao::SenhaIlegivel;
+        return consulta;
+    }
+    const Stopwatch cronometro;
     try {
-        if (auto retorno = perguntarPublicacoes(*servico(), conta))
-            return {Situacao::Respondida, std::move(*retorno)};
-        return {Situacao::SemRegistro, {}};
+        auto retorno = perguntarPublicacoes(*servico(), conta);
+        consulta.situacao = retorno ? Situacao::Respondida : Situacao::SemRegistro;
+        if (retorno)
+            consulta.retorno = std::move(*retorno);
+    } catch (const ErroServico& falha) {
+        qCWarning(lcConsulta) << "publication check failed:" << falha.what();
+        consulta.falha = falha.tipo();
     } catch (const std::exception& falha) {
         qCWarning(lcConsulta) << "publication check failed:" << falha.what();
-        return {Situacao::SemConexao, {}};
     }
+    consulta.duracao = cronometro.elapsed();
+    return consulta;
 }

@@ -2,8 +2,10 @@
 
 #include "service/FabricaServico.h"
 #include "service/Registros.h"
+#include "service/ServicoQuarix.h"
 #include "settings/Configuracoes.h"
 
+#include <chrono>
 #include <optional>
 
 // What a check sends about the account: the plan, the access data and the saved choice of
@@ -34,6 +36,10 @@ struct PublicacoesConsultadas {
     };
     Situacao situacao = Situacao::SemConexao;
     RetornoGetQuantidadePublicacao retorno; // when Respondida
+    // When SemConexao: what failed, as the service's client tells it (nothing for another failure).
+    std::optional<FalhaServico> falha;
+    // How long the call took.
+    std::chrono::milliseconds duracao{0};
 };
 
 // Asks the service about the account. A stored password that cannot be read now is not sent.

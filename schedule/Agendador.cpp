@@ -83,7 +83,7 @@ void Agendador::armarHorarios(const QTime& agora) {
 }
 
 void Agendador::avisarIntervalo() {
-    Q_EMIT verificacaoDevida();
+    Q_EMIT verificacaoDevida(Disparo::Intervalo);
 }
 
 void Agendador::conferirHorarios() {
@@ -99,7 +99,7 @@ void Agendador::conferirHorarios() {
     for (qsizetype linha = 0; linha < horarios_.size(); ++linha) {
         const QString entrada = horarios_[linha];
         if (disparoHorarios_.deveVerificar(entrada, relogio_()))
-            Q_EMIT verificacaoDevida();
+            Q_EMIT verificacaoDevida(Disparo::Horario);
     }
 }
 

@@ -24,6 +24,10 @@ class WallClockWatch;
 class Agendador : public QObject {
     Q_OBJECT
 public:
+    // Which timer made a check due.
+    enum class Disparo { Intervalo, Horario };
+    Q_ENUM(Disparo)
+
     // relogio: the time of day the listed times are compared with.
     explicit Agendador(std::function<QTime()> relogio, QObject* parent = nullptr);
 
@@ -50,7 +54,7 @@ public:
     void encerrarEspera();
 
 Q_SIGNALS:
-    void verificacaoDevida();
+    void verificacaoDevida(Agendador::Disparo disparo);
     void verificacaoManualDisponivel(bool disponivel);
 
 private:

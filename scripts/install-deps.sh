@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
   libcurl4-openssl-dev libproxy-dev libxml2-dev libjpeg62-turbo-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  fonts-crosextra-carlito fonts-dejavu-core
+  fonts-crosextra-carlito fonts-dejavu-core qt6-translations-l10n
   xvfb xauth openbox trayer xdotool x11-utils imagemagick curl ca-certificates
   dbus-x11 dpkg-dev file python3
   qtkeychain-qt6-dev libsecret-1-0 gnome-keyring libsecret-tools dbus-daemon libglib2.0-bin

@@ -21,6 +21,9 @@ private:
     FalhaServico tipo_;
 };
 
+// The kind of failure in a few words, for the log.
+const char* descreverFalha(FalhaServico tipo);
+
 // Proxy of the publisher's SOAP service. Each operation is one synchronous exchange: it returns a
 // record, returns no record (std::nullopt), or throws ErroServico.
 class quarixAlerta_getQuantidadePublicacaoPortType {

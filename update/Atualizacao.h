@@ -16,7 +16,8 @@ struct VersaoConsultada {
 };
 
 // Asks the service whether the installed version is current. A failed call, a fault or no record
-// is SemResposta (and logged).
+// is SemResposta (and logged). The log's info line (sentinax.update) tells the result and the
+// call's milliseconds.
 VersaoConsultada consultarVersao(const FabricaServico& servico, const std::string& versaoInstalada);
 
 // What became of an offered installer.

@@ -8,6 +8,7 @@
 #include "support/ui/AguardarCliente.h"
 #include "support/ui/ModalAnswerer.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -21,7 +22,8 @@ namespace {
 // answering getVersao with `codigo` and serving the installer; the logo address answers 404.
 class AtualizacaoNaPartidaTest : public ::testing::Test {
 protected:
-    AtualizacaoNaPartidaTest() {
+    explicit AtualizacaoNaPartidaTest(ModoAtualizacao modo = ModoAtualizacao::Proprio)
+        : modo_(modo) {
         std::filesystem::remove(settingsFilePath());
         IniFile arquivo(settingsFilePath());
         arquivo.write("QuarixAlerta", "Versao", "2.00");
@@ -44,6 +46,7 @@ protected:
     }
 
     static constexpr const char* kInstalador = "/instalador/Sentinax-2.1.exe";
+    const ModoAtualizacao modo_;
     ModalAnswerer caixas;
     RecordingServer servidor;
     // The home folder the client is given, with no Desktop in it.
@@ -54,6 +57,7 @@ private:
     ClienteSentinax::Dependencias dependencias() const {
         ClienteSentinax::Dependencias dependencias{{}, [] { return true; }, {}, servidor.url()};
         dependencias.pastasUsuario.home = casa.path().toStdString();
+        dependencias.modoAtualizacao = modo_;
         return dependencias;
     }
 };
@@ -107,6 +111,50 @@ TEST_F(AtualizacaoNaPartidaTest, AFailedVersionCheckIsReportedAndStartUpGoesOn) 
                            "Erro ao tentar verificar a atualização do Sentinax!"}));
     EXPECT_TRUE(janela.isHidden());
     EXPECT_TRUE(cliente.findChild<QTimer*>("Intervalo")->isActive());
+    EXPECT_FALSE(endRequestPending());
+}
+
+// Installed from the system's package, a demanded update is told once its box is answered, nothing
+// is saved, and the program keeps running.
+class AtualizacaoDoPacoteNaPartidaTest : public AtualizacaoNaPartidaTest {
+protected:
+    AtualizacaoDoPacoteNaPartidaTest()
+        : AtualizacaoNaPartidaTest(ModoAtualizacao::InstaladoPorPacote) {}
+};
+
+TEST_F(AtualizacaoDoPacoteNaPartidaTest, ADemandedUpdateIsToldAndTheProgramGoesOn) {
+    responder("2", servidor.url(kInstalador));
+    caixas.answer({"btnFechar", "btnFechar"});
+
+    cliente.criarJanelaPrincipal(false);
+    aguardarCliente(cliente);
+
+    EXPECT_EQ(caixas.titles(),
+              (QStringList{"Problema na conexão", "Atualização obrigatória do Sentinax"}));
+    EXPECT_FALSE(cliente.encerrado());
+    EXPECT_FALSE(endRequestPending());
+    EXPECT_TRUE(cliente.findChild<QTimer*>("Intervalo")->isActive());
+    EXPECT_TRUE(QDir(casa.path()).isEmpty());
+    for (const RecordedRequest& pedido : servidor.requests())
+        EXPECT_NE(pedido.path, kInstalador);
+}
+
+// The office's system settings leave updates to the package manager: the start asks nothing.
+class AtualizacaoPeloPacoteNaPartidaTest : public AtualizacaoNaPartidaTest {
+protected:
+    AtualizacaoPeloPacoteNaPartidaTest() : AtualizacaoNaPartidaTest(ModoAtualizacao::PeloPacote) {}
+};
+
+TEST_F(AtualizacaoPeloPacoteNaPartidaTest, NoVersionCheckReachesTheService) {
+    responder("2", servidor.url(kInstalador));
+    caixas.answer({"btnFechar"});
+
+    cliente.criarJanelaPrincipal(false);
+    aguardarCliente(cliente);
+
+    EXPECT_EQ(caixas.titles(), QStringList{"Problema na conexão"});
+    EXPECT_TRUE(servidor.requests().empty());
+    EXPECT_FALSE(cliente.encerrado());
     EXPECT_FALSE(endRequestPending());
 }
 

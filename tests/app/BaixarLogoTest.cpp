@@ -9,6 +9,7 @@
 #include "support/CaminhoConfiguracoes.h"
 #include "support/Controles.h"
 #include "support/RecordingServer.h"
+#include "support/RegistroCapturado.h"
 #include "support/ScopedEnvironment.h"
 #include "support/ui/AguardarCliente.h"
 #include "support/ui/ModalAnswerer.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
@@ -184,6 +186,33 @@ TEST_F(BaixarLogoTest, ADownloadThatFailsIsAConnectionProblem) {
         EXPECT_TRUE(pastaAtualVazia()) << caso.nome;
     }
     EXPECT_EQ(pedidosDoLogo(), 2);
+}
+
+TEST_F(BaixarLogoTest, EachDownloadLeavesOneLineInTheLog) {
+    const RegistroCapturado registro;
+    const std::string jpeg = codificarJpeg(imagemLisa(50, 10, Qt::green));
+    const std::string pagina = "<html><body>Página não encontrada</body></html>";
+    servir(jpeg);
+    baixarLogo();
+    servir(pagina);
+    baixarLogo();
+    servidor.respond(404, "", "image/jpeg");
+    baixarLogo();
+    enderecoDoLogo("");
+    baixarLogo();
+
+    const QStringList linhas = registro.linhas("sentinax.update");
+    ASSERT_EQ(linhas.size(), 4) << linhas.join('\n').toStdString();
+    const QString padroes[] = {
+        QString(R"(^download do logo: ok, %1 bytes, \d+ ms$)").arg(jpeg.size()),
+        QString(R"(^download do logo: não é um JPEG estrito, %1 bytes, \d+ ms$)")
+            .arg(pagina.size()),
+        R"(^download do logo: falha \(status HTTP\), \d+ ms$)",
+        R"(^download do logo: falha \(endereço que não é http nem https\), \d+ ms$)",
+    };
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(QRegularExpression(padroes[i]).match(linhas[i]).hasMatch())
+            << linhas[i].toStdString();
 }
 
 TEST_F(BaixarLogoTest, EveryCallDownloadsAgainAndReplacesTheFile) {

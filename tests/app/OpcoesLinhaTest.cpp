@@ -1,5 +1,8 @@
+#include "app/OpcoesLinha.h"
+
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -20,6 +23,10 @@ TEST(OpcoesLinha, AnswerWithoutADisplay) {
         {{"-v"}, 0, versao, ""},
         {{"-platform", "xcb", "--version"}, 0, versao, ""},
         {{"--help"}, 0, "--version", ""},
+        // Qt's own words in the help speak Portuguese too.
+        {{"--help"}, 0, "Uso: ", ""},
+        {{"--help"}, 0, "Opções:", ""},
+        {{"--help"}, 0, "--verbose", ""},
         {{"-h"}, 0, "--help", ""},
         {{"--nada", "--help"}, 0, "--version", ""},
         {{"abrir", "--version"}, 0, versao, ""},
@@ -43,6 +50,28 @@ TEST(OpcoesLinha, AnswerWithoutADisplay) {
             << nome << ": " << erros.toStdString();
         EXPECT_EQ(saida.isEmpty(), caso.status != 0) << nome;
         EXPECT_EQ(erros.isEmpty(), caso.status == 0) << nome << ": " << erros.toStdString();
+    }
+}
+
+// --verbose asks for the detailed log and the program starts as usual, with any other option.
+TEST(OpcoesLinha, VerboseAsksForTheDetailedLog) {
+    struct Caso {
+        std::vector<const char*> argumentos;
+        bool detalhado;
+    };
+    const Caso casos[] = {
+        {{"sentinax"}, false},
+        {{"sentinax", "--verbose"}, true},
+        {{"sentinax", "-platform", "offscreen", "--verbose"}, true},
+        {{"sentinax", "--nada"}, false},
+    };
+    for (const Caso& caso : casos) {
+        std::vector<char*> argv;
+        for (const char* argumento : caso.argumentos)
+            argv.push_back(const_cast<char*>(argumento));
+        const OpcoesLinha opcoes = tratarOpcoes(int(argv.size()), argv.data());
+        EXPECT_FALSE(opcoes.fim.has_value()) << caso.argumentos.size();
+        EXPECT_EQ(opcoes.detalhado, caso.detalhado) << caso.argumentos.back();
     }
 }
 

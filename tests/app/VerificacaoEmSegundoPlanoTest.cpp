@@ -1,4 +1,5 @@
 #include "schedule/Agendador.h"
+#include "support/RegistroCapturado.h"
 #include "support/ui/CheckWindowFixture.h"
 
 #include <QAction>
@@ -49,7 +50,8 @@ private:
 };
 
 TEST_F(VerificacaoEmSegundoPlanoTest, TheWindowGoesOnWhileTheCallWaitsAndNoSecondCheckStarts) {
-    cliente->verificarPublicacoes();
+    const RegistroCapturado registro;
+    cliente->verificarPublicacoes(MotivoVerificacao::Pedido);
     ASSERT_TRUE(cliente->verificando());
     aguardarPedido();
 
@@ -69,11 +71,21 @@ TEST_F(VerificacaoEmSegundoPlanoTest, TheWindowGoesOnWhileTheCallWaitsAndNoSecon
     EXPECT_EQ(checks(), 1);
     EXPECT_EQ(visibleAlerts().size(), 1);
     EXPECT_FALSE(cliente->verificando());
+    // The log tells each dropped check, then the one that ran.
+    const QString descartada = "): descartada, outra verificação em andamento";
+    const QStringList linhas = registro.linhas("sentinax.check");
+    ASSERT_EQ(linhas.size(), 5) << linhas.join('\n').toStdString();
+    EXPECT_EQ(linhas.mid(0, 4), (QStringList{"verificação (Verificar Agora" + descartada,
+                                             "verificação (Verificar Agora" + descartada,
+                                             "verificação (Verificar Agora" + descartada,
+                                             "verificação (intervalo" + descartada}));
+    EXPECT_TRUE(linhas[4].startsWith("verificação (Verificar Agora): publicações à espera"))
+        << linhas[4].toStdString();
 }
 
 TEST_F(VerificacaoEmSegundoPlanoTest,
        TheCheckInFlightShowsItsAnswerAsTheSettingsWereWhenItStarted) {
-    cliente->verificarPublicacoes();
+    cliente->verificarPublicacoes(MotivoVerificacao::Pedido);
     aguardarPedido();
     controle<QRadioButton>(janela, "rdbAbrirPubNavegador")->setChecked(true);
 
@@ -85,7 +97,7 @@ TEST_F(VerificacaoEmSegundoPlanoTest,
 
 // The end of the program does not wait for the publisher: the call is cancelled.
 TEST_F(VerificacaoEmSegundoPlanoTest, TheEndOfTheClientCancelsTheCallInFlight) {
-    cliente->verificarPublicacoes();
+    cliente->verificarPublicacoes(MotivoVerificacao::Pedido);
     aguardarPedido();
 
     cliente.reset();

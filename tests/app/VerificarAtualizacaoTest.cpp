@@ -9,12 +9,15 @@
 #include "support/CaminhoConfiguracoes.h"
 #include "support/PastasDeTeste.h"
 #include "support/RecordingServer.h"
+#include "support/RegistroCapturado.h"
 #include "support/ScopedEnvironment.h"
 #include "support/SoapVersionAnswer.h"
 #include "support/ui/CaixasGravadas.h"
 #include "update/BaixarArquivo.h"
+#include "update/ModoAtualizacao.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThreadPool>
 #include <filesystem>
@@ -34,6 +37,9 @@ const QString kDownloadConcluido =
 const QString kJaBaixado = "Você já fez o download da atualização!|Para substituir a versão atual "
                            "pela mais recente, é necessário executar o arquivo Sentinax-2.1.exe, "
                            "que foi posto em sua área de trabalho.";
+const QString kPeloPacote = "Atualização obrigatória do Sentinax|Uma nova versão do Sentinax é "
+                            "obrigatória e deve ser instalada pelo gerenciador de pacotes do "
+                            "sistema. Peça à equipe de TI do escritório para atualizá-lo.";
 const QString kErroVerificacao =
     "Erro ao tentar verificar a atualização do Sentinax!|Talvez seja por causa do firewall de sua "
     "máquina. Peça ao administrador da rede para verificar o que houve.";
@@ -108,34 +114,49 @@ protected:
     ScopedEnvironment ambiente;
     CaixasGravadas caixas;
     // The version check as the client runs it on the file as it is now: proxies and downloads
-    // over 127.0.0.1, off this thread, whose events run until it is over.
+    // over 127.0.0.1, off this thread, whose events run until it is over. The flow of the usual
+    // installation unless the test names another.
     // True when the answer demands that the application end.
-    bool verificarAtualizacao() {
-        iniciarVerificacao();
-        return concluir();
+    bool verificarAtualizacao(ModoAtualizacao modo = ModoAtualizacao::Proprio) {
+        iniciarVerificacao(modo);
+        return concluir(modo);
     }
-    void iniciarVerificacao() {
+    void iniciarVerificacao(ModoAtualizacao modo = ModoAtualizacao::Proprio) {
         ArquivoConfiguracoes arquivo(settingsFilePath(), pastaDaChave());
         arquivo.carregar();
         fim.reset();
-        QObject::connect(&fluxo, &FluxoAtualizacao::concluido, &fluxo,
+        QObject::connect(&fluxoDo(modo), &FluxoAtualizacao::concluido, &fluxoDo(modo),
                          [this](bool encerrar) { fim = encerrar; });
-        fluxo.iniciar([] { return obterServico(Rede::enderecoConfigurado()); },
-                      [](const std::string& endereco, const std::string& destino,
-                         const ProgressoDownload& progresso) {
-                          downloadToFile(endereco, destino, kDownloadLimits, progresso);
-                      },
-                      arquivo.versao().toStdString(), pastasDeTeste().home);
+        fluxoDo(modo).iniciar([] { return obterServico(Rede::enderecoConfigurado()); },
+                              [](const std::string& endereco, const std::string& destino,
+                                 const ProgressoDownload& progresso) {
+                                  downloadToFile(endereco, destino, kDownloadLimits, progresso);
+                              },
+                              arquivo.versao().toStdString(), pastasDeTeste().home);
     }
-    bool concluir() {
+    bool concluir(ModoAtualizacao modo = ModoAtualizacao::Proprio) {
         EXPECT_TRUE(QTest::qWaitFor([this] { return fim.has_value(); }, 30000));
-        QObject::disconnect(&fluxo, &FluxoAtualizacao::concluido, nullptr, nullptr);
+        QObject::disconnect(&fluxoDo(modo), &FluxoAtualizacao::concluido, nullptr, nullptr);
         return fim.value_or(false);
+    }
+    FluxoAtualizacao& fluxoDo(ModoAtualizacao modo) {
+        switch (modo) {
+        case ModoAtualizacao::PeloPacote:
+            return fluxoPeloPacote;
+        case ModoAtualizacao::InstaladoPorPacote:
+            return fluxoInstaladoPorPacote;
+        case ModoAtualizacao::Proprio:
+            break;
+        }
+        return fluxo;
     }
 
     QThreadPool trabalhos;
     const Apresentador apresentador{caixas};
-    FluxoAtualizacao fluxo{trabalhos, apresentador};
+    FluxoAtualizacao fluxo{trabalhos, apresentador, ModoAtualizacao::Proprio};
+    FluxoAtualizacao fluxoPeloPacote{trabalhos, apresentador, ModoAtualizacao::PeloPacote};
+    FluxoAtualizacao fluxoInstaladoPorPacote{trabalhos, apresentador,
+                                             ModoAtualizacao::InstaladoPorPacote};
     std::optional<bool> fim;
 
 private:
@@ -150,6 +171,7 @@ struct CasoOferta {
     bool jaNaMesa;
     QStringList caixasVistas;
     bool fim;
+    ModoAtualizacao modo = ModoAtualizacao::Proprio;
 };
 void PrintTo(const CasoOferta& caso, std::ostream* saida) {
     *saida << caso.nome;
@@ -165,9 +187,14 @@ TEST_P(OfertaTest, OffersDownloadsAndEndsAsTheCodeAndTheAnswerSay) {
         std::ofstream(instalador) << "versão anterior";
     caixas.answer({caso.botao});
 
-    const bool fim = verificarAtualizacao();
+    const bool fim = verificarAtualizacao(caso.modo);
 
     EXPECT_EQ(caixas.seen(), caso.caixasVistas);
+    // Where the package manager alone brings new versions, the service is not even asked.
+    if (caso.modo == ModoAtualizacao::PeloPacote)
+        EXPECT_TRUE(servidor.requests().empty());
+    else
+        EXPECT_EQ(versoesEnviadas().size(), 1u);
     const bool baixado = caso.caixasVistas.contains(kDownloadConcluido);
     EXPECT_EQ(downloadsPedidos(), baixado ? 1 : 0);
     if (caso.jaNaMesa || baixado) {
@@ -191,7 +218,47 @@ INSTANTIATE_TEST_SUITE_P(
         CasoOferta{"OfferedAlreadyDownloaded", "1", "btnSim", true, {kOferta, kJaBaixado}, false},
         CasoOferta{"DemandedDeclined", "2", "btnNao", false, {kOferta}, true},
         CasoOferta{"DemandedAccepted", "2", "btnSim", false, {kOferta, kDownloadConcluido}, true},
-        CasoOferta{"DemandedAlreadyDownloaded", "2", "btnSim", true, {kOferta, kJaBaixado}, true}),
+        CasoOferta{"DemandedAlreadyDownloaded", "2", "btnSim", true, {kOferta, kJaBaixado}, true},
+        // Installed from the system's package: a demanded update is only told, and the program
+        // goes on; an offered one is offered as ever.
+        CasoOferta{"PackageDemanded",
+                   "2",
+                   "btnFechar",
+                   false,
+                   {kPeloPacote},
+                   false,
+                   ModoAtualizacao::InstaladoPorPacote},
+        CasoOferta{"PackageDemandedAlreadyDownloaded",
+                   "2",
+                   "btnFechar",
+                   true,
+                   {kPeloPacote},
+                   false,
+                   ModoAtualizacao::InstaladoPorPacote},
+        CasoOferta{"PackageOfferedAccepted",
+                   "1",
+                   "btnSim",
+                   false,
+                   {kOferta, kDownloadConcluido},
+                   false,
+                   ModoAtualizacao::InstaladoPorPacote},
+        CasoOferta{
+            "PackageCurrent", "0", "", false, {}, false, ModoAtualizacao::InstaladoPorPacote},
+        // The office's settings leave updates to the package manager: nothing is asked or shown.
+        CasoOferta{"PackageManagerAloneDemanded",
+                   "2",
+                   "btnSim",
+                   false,
+                   {},
+                   false,
+                   ModoAtualizacao::PeloPacote},
+        CasoOferta{"PackageManagerAloneOffered",
+                   "1",
+                   "btnSim",
+                   false,
+                   {},
+                   false,
+                   ModoAtualizacao::PeloPacote}),
     [](const auto& info) { return info.param.nome; });
 
 TEST_F(VerificarAtualizacaoTest, SendsTheInstalledVersionUnchangedAndEmptyWhenMissing) {
@@ -254,6 +321,28 @@ TEST_F(VerificarAtualizacaoTest, ALinkWithoutAPlainFileNameDownloadsNothing) {
     EXPECT_EQ(caixas.seen(), (QStringList{kOferta, kOferta, kOferta}));
     EXPECT_EQ(downloadsPedidos(), 0);
     EXPECT_TRUE(arquivosNaMesa().empty());
+}
+
+TEST_F(VerificarAtualizacaoTest, EachCheckLeavesOneLineInTheLog) {
+    RegistroCapturado registro;
+    responder("1", servidor.url("/instalador/Sentinax-2.1.exe"));
+    caixas.answer({"btnNao"});
+    verificarAtualizacao();
+    servidor.respond(404, "");
+    verificarAtualizacao();
+    verificarAtualizacao(ModoAtualizacao::PeloPacote);
+
+    const QStringList linhas = registro.linhas("sentinax.update");
+    ASSERT_EQ(linhas.size(), 3) << linhas.join('\n').toStdString();
+    const QString padroes[] = {
+        R"(^verificação da versão "2\.00": atualização oferecida, código "1", \d+ ms$)",
+        R"(^verificação da versão "2\.00": falha \(status HTTP\), \d+ ms$)",
+        "^verificação da versão desligada: as novas versões vêm pelo gerenciador de pacotes do "
+        "sistema$",
+    };
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(QRegularExpression(padroes[i]).match(linhas[i]).hasMatch())
+            << linhas[i].toStdString();
 }
 
 struct CasoFalha {

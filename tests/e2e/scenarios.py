@@ -3,6 +3,7 @@
 import base64
 import json
 import os
+import re
 import shutil
 import time
 from pathlib import Path
@@ -385,3 +386,49 @@ def test_without_session_bus(session):
     expect_exit_code_zero(client)
     buses = [process for process in descendants() if process[1] in ("dbus-launch", "dbus-daemon")]
     assert not buses, f"session bus processes started for the client: {buses}"
+
+
+# Each line of the verbose log starts with its date and time, then its category.
+LOG_LINE = r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3} "
+CHECK_LINE = re.compile(
+    LOG_LINE + r'sentinax\.check: verificação \(Verificar Agora\): publicações à espera, '
+    r'código "01", contagem "Você possui 4 publicações não visualizadas\.", \d+ ms$', re.M)
+VERSION_LINE = re.compile(
+    LOG_LINE + r'sentinax\.update: verificação da versão "2\.00": em dia, código "0", \d+ ms$',
+    re.M)
+LOGO_LINE = re.compile(LOG_LINE + r"sentinax\.update: download do logo: ok, \d+ bytes, \d+ ms$",
+                       re.M)
+
+
+def test_verbose_log_names_each_check_without_secrets(session):
+    """`sentinax --verbose` writes a line for the version check, the logo and the check from the
+    tray; neither the password typed, nor the sealed form the file keeps, nor the site's link that
+    carries them, nor a SOAP message appears anywhere in what the client writes."""
+    password = "Sigilo7Xq2w"
+    scenario = json.loads(PUBLISHER.read_text(encoding="utf-8"))
+    scenario["contas"][0]["senha"] = password
+    publisher = session.folder / "publisher-with-a-secret.json"
+    publisher.write_text(json.dumps(scenario, ensure_ascii=False), encoding="utf-8")
+    demo = session.start_demo(publisher)
+    client = session.start_client(demo.url, args=["--verbose"])
+    window = first_access_window(session, client)
+    fill_first_access(session.screen, window, LOGIN, password)
+    session.screen.click(window, *OK_BUTTON)
+    answer_box(session.screen, client.pid, "Acesso liberado")
+    session.screen.wait_window(client.pid, MAIN_TITLE)
+
+    session.tray.choose(client.pid, CHECK_NOW)
+    session.screen.wait_window(client.pid, size=ALERT_SIZE)
+    log = session.folder / "client-1.log"
+    wait_for(lambda: CHECK_LINE.search(log.read_text(encoding="utf-8", errors="replace")),
+             ICON_SECONDS, "the check's line in the log")
+    session.tray.choose(client.pid, EXIT)
+    expect_exit_code_zero(client)
+
+    output = log.read_text(encoding="utf-8")
+    assert VERSION_LINE.search(output), output
+    assert LOGO_LINE.search(output), output
+    sealed = stored_password(session.settings / "Sentinax.dat")
+    assert sealed.startswith("v1:"), f"not sealed with the key file: {sealed!r}"
+    for secret in (password, sealed, sealed.split(":", 1)[1], "/site/entrar", "Envelope"):
+        assert secret not in output, f"{secret!r} in the client's output:\n{output}"

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <ctime>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -21,6 +22,13 @@ protected:
         agendador.conferirHorarios();
     }
     int verificacoes() const { return int(devidas.size()); }
+    // Which timer made each check due, in order.
+    std::vector<Agendador::Disparo> disparos() const {
+        std::vector<Agendador::Disparo> lista;
+        for (const QList<QVariant>& sinal : devidas)
+            lista.push_back(sinal.at(0).value<Agendador::Disparo>());
+        return lista;
+    }
 
     QTime agora{8, 0, 0};
     Agendador agendador{[this] { return agora; }};
@@ -79,7 +87,8 @@ TEST_F(AgendadorTest, TheIntervalTimerCallsForACheckEachTime) {
     agendador.programarTimers(Intervalo::Horas2);
     agendador.avisarIntervalo();
     agendador.avisarIntervalo();
-    EXPECT_EQ(verificacoes(), 2);
+    EXPECT_EQ(disparos(),
+              (std::vector{Agendador::Disparo::Intervalo, Agendador::Disparo::Intervalo}));
     EXPECT_TRUE(timer("Intervalo")->isActive());
 }
 
@@ -95,6 +104,7 @@ TEST_F(AgendadorTest, AListedTimeCallsForACheckOnlyWithTheAccessFilled) {
         esperadas += preenchido;
         EXPECT_EQ(verificacoes(), esperadas) << preenchido;
     }
+    EXPECT_EQ(disparos(), (std::vector{Agendador::Disparo::Horario, Agendador::Disparo::Horario}));
 }
 
 TEST_F(AgendadorTest, AOneDigitHourNeverCallsForACheck) {

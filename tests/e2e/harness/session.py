@@ -85,11 +85,12 @@ class Session:
     def start_keyring(self):
         return Keyring(self.processes, self.desktop.env, self.log("keyring"))
 
-    def start_client(self, service_url, unset=(), bus=None):
+    def start_client(self, service_url, unset=(), bus=None, args=()):
         """The client as a user starts it: own settings folder, the demo as its publisher, and
         web addresses recorded instead of opened (our xdg-open comes first on the PATH). The
         variables named in `unset` are left out of its environment; `bus` is the address of a
-        session bus to give it."""
+        session bus to give it; `args` go on its command line. Its output goes to the log
+        client-N, N counting the clients started."""
         env = dict(self.desktop.env,
                    SENTINAX_SERVICE_URL=service_url, SENTINAX_SETTINGS_DIR=str(self.settings),
                    SENTINAX_E2E_OPENED_URLS=str(self.opened_urls), QT_QPA_PLATFORM="xcb",
@@ -100,7 +101,7 @@ class Session:
             env.pop(name, None)
         self._clients += 1
         log = self.log(f"client-{self._clients}")
-        return self.processes.start([str(self._client)], env=env, cwd=self.workdir,
+        return self.processes.start([str(self._client), *args], env=env, cwd=self.workdir,
                                     stdout=log, stderr=log)
 
     def opened(self):

@@ -82,7 +82,7 @@ protected:
 
     // Runs a check and waits until its answer is shown.
     void verificar() {
-        cliente->verificarPublicacoes();
+        cliente->verificarPublicacoes(MotivoVerificacao::Pedido);
         concluirVerificacao();
     }
     // Waits until the check in flight, if any, has shown its answer.
