@@ -2,7 +2,8 @@
 """Builds the .deb from a build folder with cpack, as the README does, and runs Debian's checks on
 it: the AppStream metadata, the desktop entries, the manual pages and lintian. Also checks what
 those tools cannot know: that the installed copy is recognised by a file the package holds, and
-that the changelog and the metadata name the package's version. Any complaint fails.
+that the changelog, the metadata and the manual pages name the package's version. Any complaint
+fails.
 
 Usage: check_package.py BUILD_FOLDER INSTALLED_MARKER
 (INSTALLED_MARKER: the file, relative to the programs' folder, by which an installed copy knows it
@@ -73,7 +74,7 @@ def check_lintian(package):
 
 def check_installed_marker(root, marker):
     found = (root / "usr/bin" / marker).resolve()
-    return [] if found.is_file() else [f"no {marker} beside usr/bin: an installed copy would "
+    return [] if found.is_file() else [f"no {marker} from usr/bin: an installed copy would "
                                        "take itself for a portable one"]
 
 
@@ -84,6 +85,10 @@ def check_versions(root, package):
     first = changelog.decode().splitlines()[0]
     if not first.startswith(f"sentinax ({version}) "):
         problems.append(f"the changelog starts with {first!r}, not version {version}")
+    for page in sorted(root.glob("usr/share/man/man1/*.1.gz")):
+        title = gzip.decompress(page.read_bytes()).decode().splitlines()[0]
+        if f'"Sentinax {version}"' not in title:
+            problems.append(f"{page.name} is titled {title!r}, not for version {version}")
     metainfo = next(root.glob("usr/share/metainfo/*.metainfo.xml"))
     releases = ElementTree.parse(metainfo).getroot().findall("releases/release")
     newest = releases[0].get("version") if releases else None
