@@ -40,6 +40,7 @@ void mostrarFalhaPadrao(const QString& descricao) {
 Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(tituloAplicacao);
     setApplicationVersion(SENTINAX_VERSION);
+    setDesktopFileName(QStringLiteral(SENTINAX_APP_ID));
     setQuitOnLastWindowClosed(false);
     traduzirTextosDoQt(*this);
 }

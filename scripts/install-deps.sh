@@ -12,6 +12,7 @@ packages=(
   xvfb xauth openbox trayer xdotool x11-utils imagemagick curl ca-certificates
   dbus-x11 dpkg-dev file python3
   qtkeychain-qt6-dev libsecret-1-0 gnome-keyring libsecret-tools dbus-daemon libglib2.0-bin
+  lintian appstream desktop-file-utils man-db
 )
 
 missing=()

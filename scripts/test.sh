@@ -29,6 +29,7 @@ else
     rm -rf "$makefiles"
     cmake -S "$root" -B "$makefiles" -G "Unix Makefiles" \
         -DSENTINAX_BUILD_TESTS=OFF -DSENTINAX_BUILD_BENCHMARKS=OFF >/dev/null
-    cmake --build "$makefiles" -j"$(nproc)" --target sentinax-tray-icons sentinax-icons >/dev/null
+    cmake --build "$makefiles" -j"$(nproc)" --target sentinax-tray-icons sentinax-icons \
+        sentinax-compressed >/dev/null
 fi
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

@@ -28,15 +28,16 @@ pid_t startHolder() {
     if (pid == 0) {
         SingleInstanceLock lock(caminho());
         const char answer = lock.acquire() ? 'y' : 'n';
-        ::write(ready[1], &answer, 1);
+        if (::write(ready[1], &answer, 1) != 1)
+            ::_exit(1);
         ::pause();
         ::_exit(0);
     }
     char answer = 0;
-    ::read(ready[0], &answer, 1);
+    const bool answered = ::read(ready[0], &answer, 1) == 1;
     ::close(ready[0]);
     ::close(ready[1]);
-    return answer == 'y' ? pid : -1;
+    return answered && answer == 'y' ? pid : -1;
 }
 
 TEST(InstanciaUnica, AnotherProcessHoldingTheLockIsFoundUntilItDies) {

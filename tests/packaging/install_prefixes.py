@@ -10,7 +10,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-AUTOSTART = "xdg/autostart/sentinax.desktop"
+AUTOSTART = "xdg/autostart/example.sentinax.Sentinax.desktop"
 
 
 def install(build, prefix, destdir=None):

@@ -143,8 +143,8 @@ TEST(SenhaArmazenada, ProcessesStartingTogetherAgreeOnOneKey) {
         ASSERT_EQ(::pipe(p), 0);
         if (::fork() == 0) {
             const std::string blob = protectData("mesma", pastaDaChave());
-            ::write(p[1], blob.data(), blob.size());
-            ::_exit(0);
+            const auto written = ::write(p[1], blob.data(), blob.size());
+            ::_exit(written == static_cast<ssize_t>(blob.size()) ? 0 : 1);
         }
         ::close(p[1]);
     }
