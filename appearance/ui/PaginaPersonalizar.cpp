@@ -1,6 +1,7 @@
 #include "appearance/ui/PaginaPersonalizar.h"
 
 #include "appearance/TabelasAlerta.h"
+#include "platform/widgets/DefinidoPeloEscritorio.h"
 #include "platform/widgets/FlatImageButton.h"
 #include "platform/widgets/LayoutPagina.h"
 
@@ -142,6 +143,14 @@ configuracoes::Personalizacao PaginaPersonalizar::valores() const {
 void PaginaPersonalizar::carregar(const configuracoes::Personalizacao& valores) {
     selecionarCor(valores.cor);
     selecionarEfeito(valores.efeito);
+}
+
+void PaginaPersonalizar::bloquear(const configuracoes::Bloqueios& bloqueios) {
+    for (const auto& [bloqueado, botoes] :
+         {std::pair{bloqueios.cor, &botoesCor_}, std::pair{bloqueios.efeito, &botoesEfeito_}})
+        if (bloqueado)
+            for (QRadioButton* botao : *botoes)
+                mostrarDefinidoPeloEscritorio({botao});
 }
 
 void PaginaPersonalizar::pedirExemplo() {

@@ -82,6 +82,28 @@ TEST(Rede, TheEnvironmentNamesTheEndpointWhenNotEmpty) {
     }
 }
 
+// The environment first, for tests and support; then the office's Servidor; then the build's.
+TEST(Rede, TheEndpointIsTheEnvironmentsThenTheOfficesThenTheBuilds) {
+    const struct {
+        const char* ambiente;
+        std::string doEscritorio, endereco;
+    } casos[] = {
+        {"http://127.0.0.1:1/a", "https://escritorio/ws", "http://127.0.0.1:1/a"},
+        {"", "https://escritorio/ws", "https://escritorio/ws"},
+        {nullptr, "https://escritorio/ws", "https://escritorio/ws"},
+        {nullptr, "", SENTINAX_DEFAULT_ENDPOINT},
+    };
+    for (const auto& caso : casos) {
+        ScopedEnvironment ambiente;
+        if (caso.ambiente)
+            ambiente.set("SENTINAX_SERVICE_URL", caso.ambiente);
+        else
+            ambiente.unset("SENTINAX_SERVICE_URL");
+        EXPECT_EQ(Rede::enderecoConfigurado(caso.doEscritorio), caso.endereco)
+            << (caso.ambiente ? caso.ambiente : "unset") << ", " << caso.doEscritorio;
+    }
+}
+
 TEST(Rede, ServiceCallsGoToItsEndpoint) {
     RecordingServer servidor;
     servidor.respond(200, "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/"
