@@ -146,11 +146,12 @@ void PaginaPersonalizar::carregar(const configuracoes::Personalizacao& valores) 
 }
 
 void PaginaPersonalizar::bloquear(const configuracoes::Bloqueios& bloqueios) {
-    for (const auto& [bloqueado, botoes] :
-         {std::pair{bloqueios.cor, &botoesCor_}, std::pair{bloqueios.efeito, &botoesEfeito_}})
-        if (bloqueado)
-            for (QRadioButton* botao : *botoes)
-                mostrarDefinidoPeloEscritorio({botao});
+    if (bloqueios.cor)
+        for (QRadioButton* botao : botoesCor_)
+            mostrarDefinidoPeloEscritorio({botao});
+    if (bloqueios.efeito)
+        for (QRadioButton* botao : botoesEfeito_)
+            mostrarDefinidoPeloEscritorio({botao});
 }
 
 void PaginaPersonalizar::pedirExemplo() {

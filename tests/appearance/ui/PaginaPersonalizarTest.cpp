@@ -214,4 +214,18 @@ TEST_F(PaginaPersonalizarTest, ALockedColourShowsTheOfficesDisabled) {
     EXPECT_TRUE(botao("rdbBaixo")->isEnabled());
 }
 
+TEST_F(PaginaPersonalizarTest, ALockedEffectShowsTheOfficesDisabled) {
+    pagina.bloquear({.efeito = true});
+    escolher("Verde", "Cima");
+
+    for (const char* nome :
+         {"rdbDesbotamento", "rdbCentro", "rdbEsquerda", "rdbDireita", "rdbCima", "rdbBaixo"})
+        EXPECT_TRUE(definidoPeloEscritorio(botao(nome)));
+    QTest::mouseClick(botao("rdbCentro"), Qt::LeftButton, {}, QPoint(3, 6));
+    QTest::mouseClick(botao("rdbAzul"), Qt::LeftButton, {}, QPoint(3, 6));
+
+    EXPECT_EQ(efeito(), "Cima");
+    EXPECT_EQ(cor(), "Azul");
+}
+
 } // namespace
