@@ -10,3 +10,11 @@ bool primeiroAcessoNecessario(const ArquivoConfiguracoes& arquivo) {
         return false;
     }
 }
+
+QString ufDoPrimeiroAcesso(const ArquivoConfiguracoes& arquivo) {
+    try {
+        return arquivo.uf();
+    } catch (const IniReadError&) {
+        return {};
+    }
+}

@@ -35,8 +35,11 @@ ClienteSentinax::ClienteSentinax() : ClienteSentinax(Dependencias{}) {}
 
 ClienteSentinax::ClienteSentinax(Dependencias dependencias)
     : dependencias_(completas(std::move(dependencias))),
-      arquivo_(dependencias_.caminhoConfiguracoes, fileKeyFolder(dependencias_.pastasUsuario)),
-      rede_(dependencias_.limites, dependencias_.enderecoServico),
+      arquivo_(dependencias_.caminhoConfiguracoes, fileKeyFolder(dependencias_.pastasUsuario),
+               ConfiguracaoSistema(dependencias_.pastasSistema)),
+      rede_(dependencias_.limites, dependencias_.enderecoServico.empty()
+                                       ? Rede::enderecoConfigurado(arquivo_.sistema().servidor())
+                                       : dependencias_.enderecoServico),
       apresentador_(dependencias_.caixas ? *dependencias_.caixas : caixasDoPrograma_),
       agendador_(new Agendador(dependencias_.relogio, this)),
       atualizacao_(
@@ -75,6 +78,8 @@ void ClienteSentinax::executarRelatando(const std::function<void()>& corpo) cons
 void ClienteSentinax::iniciar() {
     if (primeiroAcessoNecessario(arquivo_)) {
         primeiroAcesso_ = std::make_unique<JanelaPrimeiroAcesso>();
+        primeiroAcesso_->predefinirUF(ufDoPrimeiroAcesso(arquivo_),
+                                      arquivo_.sistema().bloqueios().uf);
         connect(primeiroAcesso_.get(), &JanelaPrimeiroAcesso::acessoPedido, this,
                 [this](const QString& login, const QString& senha, const QString& uf) {
                     executarRelatando([&] { confirmarPrimeiroAcesso(login, senha, uf); });
@@ -212,6 +217,11 @@ const ClienteSentinax::Paginas& ClienteSentinax::paginas() {
                                nomear(paginas_->notificacoes, "frameNotificacoes1"),
                                nomear(paginas_->horarios, "frameHorarios1"),
                                nomear(paginas_->personalizar, "framePersonalizar1")});
+    const configuracoes::Bloqueios& bloqueios = arquivo_.sistema().bloqueios();
+    paginas_->acesso->bloquear(bloqueios);
+    paginas_->notificacoes->bloquear(bloqueios);
+    paginas_->horarios->bloquear(bloqueios);
+    paginas_->personalizar->bloquear(bloqueios);
     ligarPaginas();
     preencherPaginas();
     return *paginas_;

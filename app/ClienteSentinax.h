@@ -44,11 +44,16 @@ public:
         // Whether the desktop offers a notification area (the offscreen platform has none).
         std::function<bool()> bandejaDisponivel;
         Rede::Limites limites = Rede::configurados();
-        std::string enderecoServico = Rede::enderecoConfigurado();
+        // Empty: the one configured for this run, the office's included
+        // (Rede::enderecoConfigurado).
+        std::string enderecoServico = {};
         // The user's home, configuration and data folders.
         UserFolders pastasUsuario = pastasUsuarioDaPartida();
         // Chosen with the configuration folder above as it stands when this is made.
         std::string caminhoConfiguracoes = caminhoConfiguracoesDaPartida(pastasUsuario.config);
+        // The system's configuration folders, whose Sentinax/Sentinax.dat holds the office's
+        // settings beneath the user's (ConfiguracaoSistema), read once when the client is made.
+        std::vector<std::string> pastasSistema = pastasSistemaDaPartida();
         // Who is shown a failure while no main window exists: the program's standard error box;
         // nothing but the log when left empty. Afterwards failures are only logged, so that the
         // window is never covered by error boxes.

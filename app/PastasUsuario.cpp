@@ -15,3 +15,7 @@ UserFolders pastasUsuarioDaPartida() {
     return userFoldersFrom(
         {variavel("HOME"), variavel("XDG_CONFIG_HOME"), variavel("XDG_DATA_HOME")});
 }
+
+std::vector<std::string> pastasSistemaDaPartida() {
+    return systemConfigFolders(variavel("XDG_CONFIG_DIRS"));
+}

@@ -25,10 +25,11 @@ Rede::Limites Rede::configurados() {
     return limites;
 }
 
-std::string Rede::enderecoConfigurado() {
-    const QString configurado = qEnvironmentVariable("SENTINAX_SERVICE_URL");
-    return configurado.isEmpty() ? std::string(SENTINAX_DEFAULT_ENDPOINT)
-                                 : configurado.toStdString();
+std::string Rede::enderecoConfigurado(const std::string& doEscritorio) {
+    if (const QString configurado = qEnvironmentVariable("SENTINAX_SERVICE_URL");
+        !configurado.isEmpty())
+        return configurado.toStdString();
+    return doEscritorio.empty() ? std::string(SENTINAX_DEFAULT_ENDPOINT) : doEscritorio;
 }
 
 Rede::Rede(Limites limites, std::string enderecoServico)

@@ -28,8 +28,8 @@ public:
     // of seconds, replaces the deadline of a service call (anything else keeps the default).
     static Limites configurados();
     // The service's endpoint for this run: SENTINAX_SERVICE_URL when set and not empty, else the
-    // build's.
-    static std::string enderecoConfigurado();
+    // office's (its system settings' Servidor) when given, else the build's.
+    static std::string enderecoConfigurado(const std::string& doEscritorio = {});
 
     FabricaServico servico() const;
     BaixarArquivo logo() const;

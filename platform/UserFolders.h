@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // The user's standard folders, following the XDG base directory rules.
 struct UserFolders {
@@ -22,3 +23,7 @@ std::string accountHomeFolder();
 // user database may be a network service) and the others are their folders under home.
 UserFolders userFoldersFrom(const UserFolderVariables& variables,
                             const std::function<std::string()>& accountHome = accountHomeFolder);
+
+// The system's configuration folders, the most important first: the absolute entries of
+// XDG_CONFIG_DIRS's colon-separated list (relative ones are ignored), /etc/xdg when it is empty.
+std::vector<std::string> systemConfigFolders(const std::string& configDirs);

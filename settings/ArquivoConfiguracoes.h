@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/ConfiguracaoSistema.h"
 #include "settings/Configuracoes.h"
 #include "settings/IniFile.h"
 
@@ -11,18 +12,24 @@
 // the reads see what the last load read and this object's own saves; a save rewrites what the
 // file holds then, so keys written by others survive it. Failures to read throw IniReadError and
 // failures to write IniWriteError; a failed save leaves the file as it was. The password is sealed
-// and unsealed with the keyring's key, or the key file of the user's own in pastaDaChave.
+// and unsealed with the keyring's key, or the key file of the user's own in pastaDaChave. Every
+// read sees the file over the office's settings (sistema), and no save writes a key the office
+// locked.
 class ArquivoConfiguracoes {
 public:
-    ArquivoConfiguracoes(std::string caminho, std::string pastaDaChave);
+    ArquivoConfiguracoes(std::string caminho, std::string pastaDaChave,
+                         ConfiguracaoSistema sistema = {});
 
     const std::string& caminho() const { return arquivo_.path(); }
+    const ConfiguracaoSistema& sistema() const { return sistema_; }
 
     // Reads the file again; nothing when there is none.
     std::optional<configuracoes::Preferencias> carregar();
 
     QString plano() const;
     QString tipo() const;
+    // The state alone: no password unsealed.
+    QString uf() const;
     // The password unsealed now, as a check or the site needs it.
     configuracoes::Acesso acesso() const;
     // The password as stored, still sealed: for telling how it was stored, never for use.
@@ -52,7 +59,9 @@ public:
 private:
     // One replacement of the file with what escrever writes, or none.
     template <class Escrita> void gravar(const Escrita& escrever);
+    LeituraEmCamadas camadas() const { return {arquivo_, &sistema_}; }
 
     IniFile arquivo_;
     std::string pastaDaChave_;
+    ConfiguracaoSistema sistema_;
 };

@@ -111,12 +111,16 @@ void IniFile::keep(std::string bytes) {
 
 std::string IniFile::read(const std::string& section, const std::string& key,
                           const std::string& defaultValue) const {
-    const std::optional<std::string> bytes = changes_ ? changes_->bytes
-                                             : held_  ? *held_
-                                                      : readSettings(path_);
-    if (!bytes)
-        return defaultValue;
-    return IniDocument::find(*bytes, section, key).value_or(defaultValue);
+    return find(section, key).value_or(defaultValue);
+}
+
+std::optional<std::string> IniFile::find(const std::string& section, const std::string& key) const {
+    if (changes_)
+        return IniDocument::find(changes_->bytes, section, key);
+    if (held_)
+        return *held_ ? IniDocument::find(**held_, section, key) : std::nullopt;
+    const std::optional<std::string> bytes = readSettings(path_);
+    return bytes ? IniDocument::find(*bytes, section, key) : std::nullopt;
 }
 
 void IniFile::write(const std::string& section, const std::string& key, const std::string& value) {

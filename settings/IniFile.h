@@ -44,6 +44,9 @@ public:
     // IniReadError.
     std::string read(const std::string& section, const std::string& key,
                      const std::string& defaultValue = {}) const;
+    // The same, with nothing for a missing file, section or key: a key line with an empty value
+    // is there.
+    std::optional<std::string> find(const std::string& section, const std::string& key) const;
 
     // Replaces the key in place, or adds it at the end of its section, or adds the section at the
     // end of the file, creating the file when needed. Every other line is kept byte for byte.

@@ -69,6 +69,16 @@ struct Preferencias {
     Personalizacao personalizacao;
 };
 
+// The settings an office locked in its system file: their controls show the office's value,
+// disabled, and the user's file never gets them. The clock times are locked as one list.
+struct Bloqueios {
+    bool uf = false, tipo = false;
+    bool modo = false, duracao = false, semPub = false;
+    bool intervalo = false, horarios = false;
+    bool cor = false, efeito = false;
+    bool operator==(const Bloqueios&) const = default;
+};
+
 // The account data an accepted login stores.
 struct ContaAceita {
     QString tipo, plano, login, senha, uf, urlLogin, urlImagem;

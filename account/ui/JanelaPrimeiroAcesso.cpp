@@ -3,8 +3,10 @@
 #include "account/ui/ControlesAcesso.h"
 #include "platform/ExecucaoProtegida.h"
 #include "platform/widgets/CentrarNaTela.h"
+#include "platform/widgets/DefinidoPeloEscritorio.h"
 #include "platform/widgets/FlatImageButton.h"
 #include "platform/widgets/Pictures.h"
+#include "platform/widgets/SelecaoLista.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -68,6 +70,12 @@ void JanelaPrimeiroAcesso::mostrarValidando(bool validando) {
         setCursor(Qt::BusyCursor);
     else
         unsetCursor();
+}
+
+void JanelaPrimeiroAcesso::predefinirUF(const QString& uf, bool bloqueada) {
+    escolherEntradaPorTexto(*cbxUF_, uf);
+    if (bloqueada)
+        mostrarDefinidoPeloEscritorio({cbxUF_});
 }
 
 void JanelaPrimeiroAcesso::pedirAcesso() {

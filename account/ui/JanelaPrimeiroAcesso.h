@@ -15,6 +15,9 @@ public:
     // While the credentials are being validated: a busy cursor and OK disabled, so that they are
     // not sent twice; the window can still be moved and closed.
     void mostrarValidando(bool validando);
+    // The UF the list starts with (none found: no choice); locked by the office, the list shows it
+    // disabled.
+    void predefinirUF(const QString& uf, bool bloqueada);
 
 Q_SIGNALS:
     // OK was clicked with these credentials.

@@ -3,6 +3,7 @@
 #include "account/ui/ControlesAcesso.h"
 #include "platform/Fonts.h"
 #include "platform/widgets/ClickableLabel.h"
+#include "platform/widgets/DefinidoPeloEscritorio.h"
 #include "platform/widgets/Pictures.h"
 #include "platform/widgets/SelecaoLista.h"
 
@@ -219,6 +220,14 @@ void PaginaAcesso::carregar(const configuracoes::Acesso& valores) {
 
 configuracoes::Acesso PaginaAcesso::valores() const {
     return {tipoEscolhido(), edtUsuario_->text(), edtSenha_->text(), cbxUF_->currentText()};
+}
+
+void PaginaAcesso::bloquear(const configuracoes::Bloqueios& bloqueios) {
+    if (bloqueios.uf)
+        mostrarDefinidoPeloEscritorio({cbxUF_});
+    if (bloqueios.tipo)
+        mostrarDefinidoPeloEscritorio(
+            {rdbIndividual_, rdbEmGrupo_, rdbContrato_, lblIndividual_, lblEmGrupo_, lblContrato_});
 }
 
 void PaginaAcesso::focarUsuario() {

@@ -22,6 +22,9 @@ public:
     void carregar(const configuracoes::Acesso& valores);
     // The type as tipoEscolhido gives it, the fields' texts and the chosen UF.
     configuracoes::Acesso valores() const;
+    // The controls of the settings the office locked (the UF, the access type) show their value
+    // disabled, for good.
+    void bloquear(const configuracoes::Bloqueios& bloqueios);
 
     // "0" individual, "1" group, "2" contract (also when nothing is chosen).
     QString tipoEscolhido() const;

@@ -1,5 +1,7 @@
 #include "appearance/ui/PaginaNotificacoes.h"
 
+#include "platform/widgets/ClickableLabel.h"
+#include "platform/widgets/DefinidoPeloEscritorio.h"
 #include "platform/widgets/LayoutPagina.h"
 #include "platform/widgets/SelecaoLista.h"
 
@@ -45,9 +47,9 @@ PaginaNotificacoes::PaginaNotificacoes(QWidget* parent)
 
     nomear(*rdbAvisoCantoInferior_, "rdbAvisoCantoInferior", dicaAvisoCantoInferior);
     rdbAvisoCantoInferior_->setGeometry(margemMarcador, 58, ladoMarcador, ladoMarcador);
-    criarLegenda(*rdbAvisoCantoInferior_, "lblAvisoCantoInferior",
-                 "Exibir avisos no canto inferior da tela (padrão)", dicaAvisoCantoInferior,
-                 [this] { escolherAlerta(); });
+    lblAvisoCantoInferior_ = criarLegenda(*rdbAvisoCantoInferior_, "lblAvisoCantoInferior",
+                                          "Exibir avisos no canto inferior da tela (padrão)",
+                                          dicaAvisoCantoInferior, [this] { escolherAlerta(); });
 
     QLabel* manterTela1 =
         criarRotulo(*this, "lblManterTela1", "Manter na tela durante", QPoint(margemTexto, 0));
@@ -67,15 +69,17 @@ PaginaNotificacoes::PaginaNotificacoes(QWidget* parent)
     nomear(*rdbAbrirPubNavegador_, "rdbAbrirPubNavegador",
            "Veja suas publicações diretamente no site da Quarix");
     rdbAbrirPubNavegador_->setGeometry(margemMarcador, 114, ladoMarcador, ladoMarcador);
-    criarLegenda(*rdbAbrirPubNavegador_, "lblAbrirPubNavegador",
-                 "Abrir publicações diretamente no navegador",
-                 "Veja suas publicações diretamente no site", [this] { escolherNavegador(); });
+    lblAbrirPubNavegador_ =
+        criarLegenda(*rdbAbrirPubNavegador_, "lblAbrirPubNavegador",
+                     "Abrir publicações diretamente no navegador",
+                     "Veja suas publicações diretamente no site", [this] { escolherNavegador(); });
 
     nomear(*chkAvisoSemPublicacao_, "chkAvisoSemPublicacao", dicaAvisoSemPublicacao);
     chkAvisoSemPublicacao_->setGeometry(margemMarcador, 166, ladoMarcador, ladoMarcador);
-    criarLegenda(*chkAvisoSemPublicacao_, "lblAvisoSemPublicacao",
-                 "Notificar mesmo quando não houver nenhuma publicação", dicaAvisoSemPublicacao,
-                 [this] { alternarSemPublicacao(); });
+    lblAvisoSemPublicacao_ =
+        criarLegenda(*chkAvisoSemPublicacao_, "lblAvisoSemPublicacao",
+                     "Notificar mesmo quando não houver nenhuma publicação", dicaAvisoSemPublicacao,
+                     [this] { alternarSemPublicacao(); });
 
     auto* modos = new QButtonGroup(this);
     modos->addButton(rdbAvisoCantoInferior_);
@@ -109,6 +113,18 @@ void PaginaNotificacoes::carregar(const configuracoes::Notificacoes& valores) {
     chkAvisoSemPublicacao_->setChecked(valores.semPub);
 }
 
+void PaginaNotificacoes::bloquear(const configuracoes::Bloqueios& bloqueios) {
+    if (bloqueios.modo)
+        mostrarDefinidoPeloEscritorio({rdbAvisoCantoInferior_, rdbAbrirPubNavegador_,
+                                       lblAvisoCantoInferior_, lblAbrirPubNavegador_});
+    if (bloqueios.duracao) {
+        mostrarDefinidoPeloEscritorio({cbxAvisoVisivelDurante_});
+        duracaoBloqueada_ = true;
+    }
+    if (bloqueios.semPub)
+        mostrarDefinidoPeloEscritorio({chkAvisoSemPublicacao_, lblAvisoSemPublicacao_});
+}
+
 void PaginaNotificacoes::escolherAlerta() {
     escolherModo(rdbAvisoCantoInferior_, true);
 }
@@ -124,5 +140,5 @@ void PaginaNotificacoes::alternarSemPublicacao() {
 void PaginaNotificacoes::escolherModo(QRadioButton* escolhido, bool comAvisoNaTela) {
     // The group deselects the other button.
     escolhido->setChecked(true);
-    cbxAvisoVisivelDurante_->setEnabled(comAvisoNaTela);
+    cbxAvisoVisivelDurante_->setEnabled(comAvisoNaTela && !duracaoBloqueada_);
 }

@@ -8,6 +8,7 @@
 class QCheckBox;
 class QComboBox;
 class QRadioButton;
+class ClickableLabel;
 
 // Notifications page: alert box or browser, the alert's display time, alerts without news.
 class PaginaNotificacoes : public QWidget {
@@ -19,6 +20,9 @@ public:
     void carregar(const configuracoes::Notificacoes& valores);
     // The browser unless the alert box is chosen; no display time with none chosen.
     configuracoes::Notificacoes valores() const;
+    // The controls of the settings the office locked (mode, display time, alerts without news)
+    // show their value disabled, for good.
+    void bloquear(const configuracoes::Bloqueios& bloqueios);
 
 Q_SIGNALS:
     // What valores() gives changed, by the user or by a load.
@@ -35,4 +39,8 @@ private:
     QRadioButton* rdbAbrirPubNavegador_;
     QComboBox* cbxAvisoVisivelDurante_;
     QCheckBox* chkAvisoSemPublicacao_;
+    ClickableLabel* lblAvisoCantoInferior_ = nullptr;
+    ClickableLabel* lblAbrirPubNavegador_ = nullptr;
+    ClickableLabel* lblAvisoSemPublicacao_ = nullptr;
+    bool duracaoBloqueada_ = false;
 };

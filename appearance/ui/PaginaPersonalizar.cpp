@@ -1,6 +1,7 @@
 #include "appearance/ui/PaginaPersonalizar.h"
 
 #include "appearance/TabelasAlerta.h"
+#include "platform/widgets/DefinidoPeloEscritorio.h"
 #include "platform/widgets/FlatImageButton.h"
 #include "platform/widgets/LayoutPagina.h"
 
@@ -142,6 +143,15 @@ configuracoes::Personalizacao PaginaPersonalizar::valores() const {
 void PaginaPersonalizar::carregar(const configuracoes::Personalizacao& valores) {
     selecionarCor(valores.cor);
     selecionarEfeito(valores.efeito);
+}
+
+void PaginaPersonalizar::bloquear(const configuracoes::Bloqueios& bloqueios) {
+    if (bloqueios.cor)
+        for (QRadioButton* botao : botoesCor_)
+            mostrarDefinidoPeloEscritorio({botao});
+    if (bloqueios.efeito)
+        for (QRadioButton* botao : botoesEfeito_)
+            mostrarDefinidoPeloEscritorio({botao});
 }
 
 void PaginaPersonalizar::pedirExemplo() {

@@ -21,6 +21,9 @@ public:
     void carregar(const configuracoes::Personalizacao& valores);
     // The chosen names; empty where nothing is chosen.
     configuracoes::Personalizacao valores() const;
+    // The buttons of the settings the office locked (colour, effect) show their value disabled,
+    // for good.
+    void bloquear(const configuracoes::Bloqueios& bloqueios);
 
 Q_SIGNALS:
     // The user asked to see an alert with the chosen colour and effect.

@@ -2,6 +2,7 @@
 
 #include "platform/ExecucaoProtegida.h"
 #include "platform/Fonts.h"
+#include "platform/widgets/DefinidoPeloEscritorio.h"
 #include "platform/widgets/FlatImageButton.h"
 #include "platform/widgets/LayoutPagina.h"
 #include "platform/widgets/SelecaoLista.h"
@@ -173,9 +174,22 @@ void PaginaHorarios::entrarNaPagina() {
 void PaginaHorarios::aplicarIntervalo() {
     Q_EMIT intervaloAlterado();
     const bool personalizado = valores().intervalo == configuracoes::Intervalo::Personalizado;
-    for (QWidget* controle : std::initializer_list<QWidget*>{edtHorario_, lbxHorarios_, btnLimpar_,
-                                                             btnAdicionar_, btnRemover_})
-        controle->setEnabled(personalizado);
+    for (QWidget* controle : controlesDaLista())
+        controle->setEnabled(personalizado && !horariosBloqueados_);
+}
+
+void PaginaHorarios::bloquear(const configuracoes::Bloqueios& bloqueios) {
+    if (bloqueios.intervalo)
+        mostrarDefinidoPeloEscritorio({cbxIntervalo_});
+    if (bloqueios.horarios) {
+        for (QWidget* controle : controlesDaLista())
+            mostrarDefinidoPeloEscritorio({controle});
+        horariosBloqueados_ = true;
+    }
+}
+
+std::array<QWidget*, 5> PaginaHorarios::controlesDaLista() const {
+    return {edtHorario_, lbxHorarios_, btnLimpar_, btnAdicionar_, btnRemover_};
 }
 
 void PaginaHorarios::carregar(const configuracoes::Horarios& valores) {

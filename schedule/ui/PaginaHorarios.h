@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
     void carregar(const configuracoes::Horarios& valores);
     // The interval chosen (none with nothing chosen) and the listed times in list order.
     configuracoes::Horarios valores() const;
+    // The controls of the settings the office locked (the interval, the list of times with its
+    // field and buttons) show their value disabled, for good.
+    void bloquear(const configuracoes::Bloqueios& bloqueios);
 
     // The time field's value: always five characters, the colon included, unfilled positions as
     // blanks ("  :  " when empty).
@@ -60,6 +64,8 @@ private:
     void focoMudou(QWidget* agora);
     void atualizarContagem();
     void focarCampo();
+    // What is usable only with "Personalizado": the time field, the list and its buttons.
+    std::array<QWidget*, 5> controlesDaLista() const;
 
     QComboBox* cbxIntervalo_;
     QLineEdit* edtHorario_;
@@ -69,4 +75,5 @@ private:
     FlatImageButton* btnRemover_;
     QLabel* lblContagem_;
     bool focoNaPagina_ = false;
+    bool horariosBloqueados_ = false;
 };

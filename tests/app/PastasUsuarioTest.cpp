@@ -24,4 +24,13 @@ TEST(PastasUsuario, AreTheFoldersTheEnvironmentNamesAtTheStart) {
     EXPECT_EQ(lidas.data, accountHomeFolder() + "/.local/share");
 }
 
+TEST(PastasUsuario, TheSystemFoldersAreTheOnesTheEnvironmentNamesAtTheStart) {
+    ScopedEnvironment ambiente;
+    ambiente.set("XDG_CONFIG_DIRS", "/escritorio:relativa:/etc/xdg");
+    EXPECT_EQ(pastasSistemaDaPartida(), (std::vector<std::string>{"/escritorio", "/etc/xdg"}));
+
+    ambiente.unset("XDG_CONFIG_DIRS");
+    EXPECT_EQ(pastasSistemaDaPartida(), std::vector<std::string>{"/etc/xdg"});
+}
+
 } // namespace

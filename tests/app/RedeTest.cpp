@@ -63,22 +63,28 @@ TEST(Rede, EachTransferHasAnOverallDeadlineAndDownloadsASpeedFloor) {
     }
 }
 
+// The environment first, when not empty, for tests and support; then the office's Servidor; then
+// the build's.
 TEST(Rede, TheEnvironmentNamesTheEndpointWhenNotEmpty) {
     const struct {
         const char* valor;
-        std::string endereco;
+        std::string doEscritorio, endereco;
     } casos[] = {
-        {nullptr, SENTINAX_DEFAULT_ENDPOINT},
-        {"", SENTINAX_DEFAULT_ENDPOINT},
-        {"http://127.0.0.1:1/ws/quarixAlerta.php", "http://127.0.0.1:1/ws/quarixAlerta.php"}};
+        {nullptr, "", SENTINAX_DEFAULT_ENDPOINT},
+        {"", "", SENTINAX_DEFAULT_ENDPOINT},
+        {"http://127.0.0.1:1/ws/quarixAlerta.php", "", "http://127.0.0.1:1/ws/quarixAlerta.php"},
+        {"http://127.0.0.1:1/a", "https://escritorio/ws", "http://127.0.0.1:1/a"},
+        {"", "https://escritorio/ws", "https://escritorio/ws"},
+        {nullptr, "https://escritorio/ws", "https://escritorio/ws"},
+    };
     for (const auto& caso : casos) {
         ScopedEnvironment ambiente;
         if (caso.valor)
             ambiente.set("SENTINAX_SERVICE_URL", caso.valor);
         else
             ambiente.unset("SENTINAX_SERVICE_URL");
-        EXPECT_EQ(Rede::enderecoConfigurado(), caso.endereco)
-            << (caso.valor ? caso.valor : "unset");
+        EXPECT_EQ(Rede::enderecoConfigurado(caso.doEscritorio), caso.endereco)
+            << (caso.valor ? caso.valor : "unset") << ", " << caso.doEscritorio;
     }
 }
 

@@ -12,13 +12,13 @@ from harness import settings_file
 from harness.installed import NOBODY, InstalledCopy
 from harness.processes import adopt_orphans, descendants
 from harness.session import Skipped
-from harness.sentinax_ui import (ALERT_CLICK, ALERT_POSITION, ALERT_SIZE, BOX_CLOSE, BOX_SIZE,
-                                 CHECK_NOW, CONFIRM_NO, CONFIRM_YES, DOWNLOAD_BAR,
-                                 DOWNLOAD_FILLED, DOWNLOAD_TITLE, EXIT, FIRST_ACCESS_CLOSE,
-                                 FIRST_ACCESS_TITLE, LOGIN, MAIN_CLOSE, MAIN_SIZE, MAIN_TITLE,
-                                 OK_BUTTON, PASSWORD, RESTORE, TABS, TAB_STRIP, UF, answer_box,
-                                 fill_first_access, url_login, wait_alert_opened,
-                                 write_account)
+from harness.sentinax_ui import (ALERT_CLICK, ALERT_MODE, ALERT_MODE_CAPTION, ALERT_POSITION,
+                                 ALERT_SIZE, BOX_CLOSE, BOX_SIZE, CHECK_NOW, CONFIRM_NO,
+                                 CONFIRM_YES, DOWNLOAD_BAR, DOWNLOAD_FILLED, DOWNLOAD_TITLE, EXIT,
+                                 FIRST_ACCESS_CLOSE, FIRST_ACCESS_TITLE, LOGIN, LOGIN_FIELD,
+                                 MAIN_CLOSE, MAIN_SIZE, MAIN_TITLE, OK_BUTTON, PASSWORD, RESTORE,
+                                 SAVE, TABS, TAB_STRIP, UF, answer_box, fill_first_access,
+                                 url_login, wait_alert_opened, write_account)
 from harness.site_link import check_site_link
 from harness.waiting import stays, wait_for
 from harness.windows import has_pixel
@@ -30,6 +30,8 @@ OPEN_SECONDS = 15
 # A second start must stay until its box is answered; the alert must not vanish at once.
 STEADY_SECONDS = 2
 LOGO_SECONDS = 30
+# A save with the settings load that follows it.
+SAVE_SECONDS = 30
 # Longer than the tray menu is waited for: a program that froze during the call fails.
 SLOW_PUBLISHER_SECONDS = 20
 WINDOW_SLACK_SECONDS = 30
@@ -371,6 +373,73 @@ def test_installed_copy_run_by_another_user(session):
     if os.geteuid() != 0:
         raise Skipped("running the client as another user needs root")
     installed_copy_keeps_its_files_per_user(session, NOBODY)
+
+
+def test_office_presets_and_locks(session):
+    """Installed with an office's system settings file that presets the state and the publisher's
+    address and locks the notification mode (to the browser): the first access asks only for the
+    login and the password, a click on the alert mode changes nothing (a check opens the site, as
+    the office's mode says), saving never writes the mode, and sentinax-diag reports the office's
+    publisher."""
+    demo = session.start_demo(PUBLISHER)
+    copy = InstalledCopy(session, session.build)
+    system = copy.root / "etc/xdg"
+    (system / "Sentinax").mkdir(parents=True)
+    settings_file.write(system / "Sentinax/Sentinax.dat", {
+        "Acesso": {"UF": UF},
+        "Aviso": {"Modo": "Navegador"},
+        "Sistema": {"Servidor": demo.url, "Bloqueadas": "Aviso/Modo"},
+    })
+    client, home, _ = copy.start(config_dirs=system)
+
+    window = first_access_window(session, client)
+    session.screen.click(window, *LOGIN_FIELD)
+    session.screen.wait_focused(window)
+    session.screen.type(LOGIN)
+    session.screen.key("Tab")
+    session.screen.type(PASSWORD)
+    session.screen.click(window, *OK_BUTTON)
+    answer_box(session.screen, client.pid, "Acesso liberado")
+    main = session.screen.wait_window(client.pid, MAIN_TITLE)
+    settings = home / ".config/Sentinax/Sentinax.dat"
+    values = {(section, key): value for section, key, value in settings_file.read_entries(settings)}
+    assert values.get(("Acesso", "UF")) == UF, f"the new file: {values}"
+    assert ("Aviso", "Modo") not in values, f"the new file holds the locked mode: {values}"
+
+    session.screen.click(main, *TABS["notifications"])
+    session.screen.click(main, *ALERT_MODE)
+    session.screen.click(main, *ALERT_MODE_CAPTION)
+    session.screen.wait_drawn(main)
+    # For a look at it: SENTINAX_E2E_SHOTS names a folder that keeps the page with the hint of the
+    # locked control.
+    if os.environ.get("SENTINAX_E2E_SHOTS"):
+        shown = len(session.screen.windows(client.pid))
+        session.screen.hover(main, *ALERT_MODE)
+        wait_for(lambda: len(session.screen.windows(client.pid)) > shown, WINDOW_SLACK_SECONDS,
+                 "the locked control's hint")
+        session.desktop.screenshot(Path(os.environ["SENTINAX_E2E_SHOTS"]) / "office-lock.png")
+    # The office's mode is in force after the clicks: a check opens the site, where the alert mode
+    # would show the alert.
+    session.tray.choose(client.pid, CHECK_NOW)
+    wait_for(session.opened, OPEN_SECONDS, "an address handed to the browser")
+    before = settings.stat().st_ino
+    session.screen.click(main, *SAVE)
+    # A save replaces the file.
+    wait_for(lambda: settings.stat().st_ino != before, SAVE_SECONDS, "the settings saved")
+    keys = [(section, key) for section, key, _ in settings_file.read_entries(settings)]
+    assert ("Aviso", "Modo") not in keys, f"the save wrote the locked mode: {keys}"
+    assert ("Aviso", "Duracao") in keys, f"the save left out the unlocked keys: {keys}"
+    report = copy.diag(home, "conta", config_dirs=system)
+    assert report.returncode == 0, report.stdout.decode() + report.stderr.decode()
+    account = json.loads(report.stdout)
+    assert account["endpoint"] == demo.url, f"sentinax-diag called {account['endpoint']}"
+    assert account["conta"]["uf"] == UF, f"sentinax-diag read {account['conta']}"
+    session.tray.choose(client.pid, EXIT)
+    expect_exit_code_zero(client)
+
+
+# An install, a first access, a save, a check and the diagnostic tool: minutes on a loaded machine.
+test_office_presets_and_locks.seconds = 200
 
 
 def test_without_session_bus(session):

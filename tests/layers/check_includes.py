@@ -22,6 +22,8 @@ VIEW_FORBIDDEN = {
     "settings/ArquivoConfiguracoes.h",
     "settings/SettingsPath.h",
     "settings/SenhaArmazenada.h",
+    "settings/ConfiguracaoSistema.h",
+    "settings/Camadas.h",
     "platform/Keyring.h",
     "platform/KeyringKey.h",
     "service/ServicoQuarix.h",

@@ -32,4 +32,22 @@ TEST(UserFolders, FollowTheBaseDirectoryRules) {
     }
 }
 
+// The list in its order; only an empty value means the default folder.
+TEST(UserFolders, SystemConfigurationFoldersFollowTheBaseDirectoryRules) {
+    using Folders = std::vector<std::string>;
+    const struct {
+        const char* value;
+        Folders expected;
+    } cases[] = {
+        {"", {"/etc/xdg"}},
+        {"/a", {"/a"}},
+        {"/a:/b/c", {"/a", "/b/c"}},
+        {"/a::relative:./b:~/c:/d:", {"/a", "/d"}},
+        {"relative", {}},
+        {":", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(systemConfigFolders(c.value), c.expected) << c.value;
+}
+
 } // namespace

@@ -24,7 +24,9 @@ inline std::string pastaDaChave() {
 
 // Every test process runs offscreen, with the folders above in its environment too, where the
 // client under test reads them at its start, and Qt and the programs the tests start find them.
-// Without a session bus there is no keyring: the protection key is the file's.
+// The system's configuration folders are an empty one of its own: no office's settings of the
+// machine reach a test. Without a session bus there is no keyring: the protection key is the
+// file's.
 class PastasDeTeste {
 public:
     // The keyring's tests bring a session bus of their own.
@@ -40,6 +42,7 @@ public:
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString(pastas.data));
         qputenv("XDG_CACHE_HOME", home + "/.cache");
         qputenv("XDG_RUNTIME_DIR", home);
+        qputenv("XDG_CONFIG_DIRS", home + "/xdg");
         qputenv("SENTINAX_SETTINGS_DIR", home + "/settings");
         QDir().mkpath(QString::fromUtf8(home + "/settings"));
         qunsetenv("SENTINAX_SERVICE_URL");

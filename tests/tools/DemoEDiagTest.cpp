@@ -369,4 +369,30 @@ TEST_F(DiagConta, ReportsTheProxyTheCallGoesThrough) {
     EXPECT_TRUE(json["erro"].toString().contains(QString::fromStdString(porta))) << r.saida;
 }
 
+// Over an office's system settings the account is read as the client reads it, its locked state
+// the office's over a stale one of the user's, and the call goes to the office's Servidor.
+TEST_F(DiagConta, ReadsTheAccountAndTheEndpointAsTheOfficesSettingsGiveThem) {
+    ServicoDemo demo({"--scenario", pasta.filePath("cenario.json")});
+    const std::string xdg = pasta.filePath("xdg").toStdString();
+    std::filesystem::create_directories(xdg + "/Sentinax");
+    std::ofstream(xdg + "/Sentinax/Sentinax.dat", std::ios::binary)
+        << "[Acesso]\r\nUF=RJ\r\n[Sistema]\r\nServidor=" << demo.endereco().toStdString()
+        << "\r\nBloqueadas=Acesso/UF\r\n";
+    IniFile arquivo(caminho());
+    contaSelada(arquivo);
+    arquivo.write("Acesso", "UF", "SP");
+    ScopedEnvironment ambiente;
+    ambiente.unset("SENTINAX_SERVICE_URL");
+    ambiente.set("XDG_CONFIG_DIRS", xdg);
+
+    const Resultado r = Diag({"conta", "--settings", QString::fromStdString(caminho())});
+
+    EXPECT_EQ(r.status, 0) << r.saida << r.erros;
+    const QJsonObject json = Json(r.saida);
+    EXPECT_EQ(json["endpoint"].toString(), demo.endereco());
+    EXPECT_EQ(json["conta"].toObject()["uf"].toString(), "RJ");
+    EXPECT_EQ(json["registro"].toObject()["Codigo"].toString(), "01");
+    EXPECT_EQ((r.saida + r.erros).find(kSenhaConta), std::string::npos);
+}
+
 } // namespace

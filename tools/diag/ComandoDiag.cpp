@@ -1,5 +1,6 @@
 #include "tools/diag/ComandoDiag.h"
 
+#include "app/PastasUsuario.h"
 #include "app/Rede.h"
 #include "service/ServicoQuarix.h"
 #include "tools/diag/JsonRegistro.h"
@@ -17,7 +18,8 @@ const char* const kUsoDiag =
     "  conta verifica a conta salva como o Sentinax faz, passo a passo (arquivo, conta, senha,\n"
     "  proxy, chamada), e mostra em JSON os passos, os tempos e a resposta, nunca a senha.\n"
     "  Sem --settings: o arquivo de configurações que o Sentinax usa.\n"
-    "  Sem --endpoint: SENTINAX_SERVICE_URL, ou o endereço padrão do Sentinax.\n"
+    "  Sem --endpoint: SENTINAX_SERVICE_URL, ou o Servidor das configurações do escritório\n"
+    "  (XDG_CONFIG_DIRS), ou o endereço padrão do Sentinax.\n"
     "  Saída: 0 resposta, 3 nenhum registro (null), 2 falha (com o passo), 64 uso incorreto.\n";
 
 namespace {
@@ -53,8 +55,8 @@ int imprimir(const std::optional<Registro>& registro, std::ostream& saida) {
 }
 
 int chamar(const ComandoDiag& comando, std::istream& entrada, std::ostream& saida) {
-    const auto servico =
-        obterServico(comando.endereco.empty() ? Rede::enderecoConfigurado() : comando.endereco);
+    const auto servico = obterServico(
+        enderecoDoComando(comando.endereco, ConfiguracaoSistema(pastasSistemaDaPartida())));
     const auto& a = comando.argumentos;
     switch (comando.operacao) {
     case Operacao::getVersao:
@@ -79,6 +81,10 @@ InterpretarConta(std::string endereco, const std::vector<std::string>& args) {
 }
 
 } // namespace
+
+std::string enderecoDoComando(const std::string& endereco, const ConfiguracaoSistema& sistema) {
+    return endereco.empty() ? Rede::enderecoConfigurado(sistema.servidor()) : endereco;
+}
 
 std::variant<ComandoDiag, ComandoConta, std::string>
 InterpretarArgumentos(const std::vector<std::string>& args) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/ContratoServico.h"
+#include "settings/ConfiguracaoSistema.h"
 
 #include <iosfwd>
 #include <string>
@@ -26,6 +27,10 @@ struct ComandoConta {
     std::string endereco;      // empty: the endpoint in force
     std::string configuracoes; // empty: the client's own settings file
 };
+
+// The endpoint a command calls: the one it names, else the client's for this run
+// (SENTINAX_SERVICE_URL, the office's Servidor, the build's).
+std::string enderecoDoComando(const std::string& endereco, const ConfiguracaoSistema& sistema);
 
 // The command named by the arguments (without the program name), or the reason they are wrong.
 std::variant<ComandoDiag, ComandoConta, std::string>

@@ -99,7 +99,9 @@ int executarConta(const ComandoConta& comando, std::ostream& saida, std::ostream
         std::error_code erro;
         if (!std::filesystem::exists(caminho, erro))
             throw std::runtime_error("o arquivo de configurações não existe");
-        ArquivoConfiguracoes arquivo(caminho, fileKeyFolder(pastas));
+        // Over the office's settings, as the client reads it.
+        ArquivoConfiguracoes arquivo(caminho, fileKeyFolder(pastas),
+                                     ConfiguracaoSistema(pastasSistemaDaPartida()));
         arquivo.carregar();
         const std::string armazenada = arquivo.senhaArmazenada().toStdString();
         concluido("conta");
@@ -121,7 +123,7 @@ int executarConta(const ComandoConta& comando, std::ostream& saida, std::ostream
                                      nomeDaChave(chave).toStdString());
         concluido("proxy");
 
-        servico.emplace(comando.endereco.empty() ? Rede::enderecoConfigurado() : comando.endereco,
+        servico.emplace(enderecoDoComando(comando.endereco, arquivo.sistema()),
                         Rede::configurados().servico);
         relatorio["endpoint"] = QString::fromStdString(servico->endereco());
         const std::string proxy = systemProxyFor(servico->endereco());

@@ -5,6 +5,7 @@
 #include "account/ui/JanelaPrimeiroAcesso.h"
 #include "platform/widgets/FlatImageButton.h"
 #include "support/Controles.h"
+#include "support/ui/DefinidoPeloEscritorio.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -122,6 +123,28 @@ TEST_F(PrimeiroAcessoTest, OkHandsOnTheCredentialsAsTypedAndKeepsTheWindow) {
     EXPECT_EQ(edtLogin()->text(), "abc");
     EXPECT_TRUE(caixas.seen().isEmpty());
     EXPECT_EQ(pedidosDeLogin(), 0);
+}
+
+// The office's state comes chosen: open to change when only preset, disabled when locked; either
+// way it is what OK sends.
+TEST(JanelaPrimeiroAcessoPredefinida, StartsWithTheOfficesState) {
+    for (const bool bloqueada : {false, true}) {
+        JanelaPrimeiroAcesso janela;
+        QSignalSpy pedidos(&janela, &JanelaPrimeiroAcesso::acessoPedido);
+        janela.predefinirUF("rj", bloqueada);
+        auto* uf = controle<QComboBox>(&janela, "cbxUF");
+
+        EXPECT_EQ(uf->currentText(), "RJ") << bloqueada;
+        EXPECT_EQ(definidoPeloEscritorio(uf), bloqueada) << bloqueada;
+        if (!bloqueada) {
+            EXPECT_EQ(uf->toolTip(), "Selecione a UF (estado) de sua OAB");
+        }
+        controle<QLineEdit>(&janela, "edtLogin")->setText("abc");
+        controle<QLineEdit>(&janela, "edtSenha")->setText("s");
+        controle<QAbstractButton>(&janela, "btnOk")->click();
+        ASSERT_EQ(pedidos.size(), 1) << bloqueada;
+        EXPECT_EQ(pedidos[0][2].toString(), "RJ") << bloqueada;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "account/ui/PaginaAcesso.h"
 #include "support/Controles.h"
+#include "support/ui/DefinidoPeloEscritorio.h"
 #include "support/ui/Teclado.h"
 
 #include <QApplication>
@@ -183,6 +184,24 @@ TEST_F(PaginaAcessoTest, TheUserFieldTakesTheFocusOnlyWhenItCan) {
     pagina->hide();
     pagina->focarUsuario();
     EXPECT_EQ(janela.focusWidget(), outroCampo);
+}
+
+// A locked state and access type show the office's, disabled; the credentials stay the user's.
+TEST(PaginaAcessoBloqueada, ShowsTheOfficesStateAndTypeDisabled) {
+    PaginaAcesso pagina;
+    pagina.show();
+    pagina.bloquear({.uf = true, .tipo = true});
+    pagina.carregar({"1", "abc", "segredo", "rj"});
+
+    for (const char* nome : {"cbxUF", "rdbIndividual", "rdbEmGrupo", "rdbContrato", "lblIndividual",
+                             "lblEmGrupo", "lblContrato"})
+        EXPECT_TRUE(definidoPeloEscritorio(controle(&pagina, nome)));
+    auto* individual = controle(&pagina, "lblIndividual");
+    QTest::mouseClick(individual, Qt::LeftButton, {}, QPoint(3, individual->height() / 2));
+
+    EXPECT_EQ(pagina.valores(), (configuracoes::Acesso{"1", "ABC", "segredo", "RJ"}));
+    EXPECT_TRUE(controle(&pagina, "edtUsuario")->isEnabled());
+    EXPECT_TRUE(controle(&pagina, "edtSenha")->isEnabled());
 }
 
 } // namespace

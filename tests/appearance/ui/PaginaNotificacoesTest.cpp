@@ -6,6 +6,7 @@
 #include "support/ArquivoConfiguracao.h"
 #include "support/Controles.h"
 #include "support/PastasDeTeste.h"
+#include "support/ui/DefinidoPeloEscritorio.h"
 #include "support/ui/ModalAnswerer.h"
 
 #include <QCheckBox>
@@ -215,6 +216,35 @@ TEST_F(PaginaNotificacoesTest, AFileWithoutTheSectionAlwaysCountsAsChanged) {
     // No display time chosen: it is written empty.
     EXPECT_EQ(conteudo(), "[Acesso]\r\nPlano=1\r\n[Aviso]\r\nDuracao=\r\nSemPub=0\r\n"
                           "Modo=Navegador\r\n");
+}
+
+// The office's locked settings show its value, disabled, and say who set it: neither a click on a
+// control or its caption nor a change of mode moves them. The others stay the user's.
+TEST_F(PaginaNotificacoesTest, LockedSettingsShowTheOfficesValueDisabled) {
+    pagina.bloquear({.modo = true, .duracao = true});
+    pagina.carregar({ModoAviso::Alerta, seconds(15), false});
+
+    for (const char* nome :
+         {"rdbAvisoCantoInferior", "rdbAbrirPubNavegador", "lblAvisoCantoInferior",
+          "lblAbrirPubNavegador", "cbxAvisoVisivelDurante"})
+        EXPECT_TRUE(definidoPeloEscritorio(controle(&pagina, nome)));
+    EXPECT_TRUE(rdbAvisoCantoInferior()->isChecked());
+    EXPECT_EQ(cbxAvisoVisivelDurante()->currentText(), "15");
+    clicar("lblAbrirPubNavegador");
+    clicar("rdbAbrirPubNavegador");
+    EXPECT_EQ(pagina.valores(),
+              (configuracoes::Notificacoes{ModoAviso::Alerta, seconds(15), false}));
+
+    // A load of the browser and back leaves the display time locked.
+    pagina.carregar({ModoAviso::Navegador, seconds(15), false});
+    pagina.carregar({ModoAviso::Alerta, seconds(15), false});
+    EXPECT_FALSE(cbxAvisoVisivelDurante()->isEnabled());
+
+    EXPECT_TRUE(chkAvisoSemPublicacao()->isEnabled());
+    EXPECT_EQ(chkAvisoSemPublicacao()->toolTip(),
+              "Receba avisos mesmo que você não tenha tido novas publicações");
+    clicar("lblAvisoSemPublicacao");
+    EXPECT_TRUE(pagina.valores().semPub);
 }
 
 } // namespace

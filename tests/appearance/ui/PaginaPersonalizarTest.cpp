@@ -8,6 +8,7 @@
 #include "support/ArquivoConfiguracao.h"
 #include "support/Controles.h"
 #include "support/PastasDeTeste.h"
+#include "support/ui/DefinidoPeloEscritorio.h"
 #include "support/ui/ModalAnswerer.h"
 
 #include <QLabel>
@@ -195,6 +196,36 @@ TEST_F(PaginaPersonalizarTest, NaoKeepsTheFileAndTheChoice) {
     EXPECT_EQ(conteudo(), "[Personalizar]\r\nCor=Preto\r\nEfeito=Baixo\r\n");
     EXPECT_EQ(cor(), "Amarelo");
     EXPECT_EQ(tabelasAlerta::flagsDoEfeito(pagina.valores().efeito), 0x80000u);
+}
+
+// A locked colour shows the office's, disabled; the effect, unlocked, stays the user's.
+TEST_F(PaginaPersonalizarTest, ALockedColourShowsTheOfficesDisabled) {
+    pagina.bloquear({.cor = true});
+    escolher("Verde", "Cima");
+
+    for (const char* nome :
+         {"rdbAzul", "rdbVermelho", "rdbAmarelo", "rdbVerde", "rdbPreto", "rdbLilas"})
+        EXPECT_TRUE(definidoPeloEscritorio(botao(nome)));
+    QTest::mouseClick(botao("rdbAzul"), Qt::LeftButton, {}, QPoint(3, 6));
+    QTest::mouseClick(botao("rdbCentro"), Qt::LeftButton, {}, QPoint(3, 6));
+
+    EXPECT_EQ(cor(), "Verde");
+    EXPECT_EQ(efeito(), "Centro");
+    EXPECT_TRUE(botao("rdbBaixo")->isEnabled());
+}
+
+TEST_F(PaginaPersonalizarTest, ALockedEffectShowsTheOfficesDisabled) {
+    pagina.bloquear({.efeito = true});
+    escolher("Verde", "Cima");
+
+    for (const char* nome :
+         {"rdbDesbotamento", "rdbCentro", "rdbEsquerda", "rdbDireita", "rdbCima", "rdbBaixo"})
+        EXPECT_TRUE(definidoPeloEscritorio(botao(nome)));
+    QTest::mouseClick(botao("rdbCentro"), Qt::LeftButton, {}, QPoint(3, 6));
+    QTest::mouseClick(botao("rdbAzul"), Qt::LeftButton, {}, QPoint(3, 6));
+
+    EXPECT_EQ(efeito(), "Cima");
+    EXPECT_EQ(cor(), "Azul");
 }
 
 } // namespace

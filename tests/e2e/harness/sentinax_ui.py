@@ -18,6 +18,9 @@ DOWNLOAD_TITLE = "Baixando a atualização"
 # The download's progress bar within its window, and the colour of its filled part.
 DOWNLOAD_BAR, DOWNLOAD_FILLED = (31, 107, 310, 12), (0x4F, 0x7F, 0x7A)
 MAIN_CLOSE = (738, 21)
+SAVE = (31, 64)
+# On the Notificações page, within the main window: the alert mode's radio button and caption.
+ALERT_MODE, ALERT_MODE_CAPTION = (43, 232), (90, 232)
 # In the alert's click area, clear of its text, its close button and its hint line.
 ALERT_CLICK = (150, 20)
 TABS = {"access": (75, 157), "notifications": (191, 157), "schedule": (307, 157),

@@ -86,13 +86,15 @@ class Session:
         return Keyring(self.processes, self.desktop.env, self.log("keyring"))
 
     def start_client(self, service_url, unset=(), bus=None, args=()):
-        """The client as a user starts it: own settings folder, the demo as its publisher, and
-        web addresses recorded instead of opened (our xdg-open comes first on the PATH). The
+        """The client as a user starts it: own settings folder, the demo as its publisher, no
+        office's settings of the machine, and web addresses recorded instead of opened (our
+        xdg-open comes first on the PATH). The
         variables named in `unset` are left out of its environment; `bus` is the address of a
         session bus to give it; `args` go on its command line. Its output goes to the log
         client-N, N counting the clients started."""
         env = dict(self.desktop.env,
                    SENTINAX_SERVICE_URL=service_url, SENTINAX_SETTINGS_DIR=str(self.settings),
+                   XDG_CONFIG_DIRS=str(self.folder / "no-system-config"),
                    SENTINAX_E2E_OPENED_URLS=str(self.opened_urls), QT_QPA_PLATFORM="xcb",
                    PATH=f"{BIN}{os.pathsep}{os.environ.get('PATH', '')}")
         if bus:

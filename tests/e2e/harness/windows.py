@@ -154,6 +154,10 @@ class Screen:
         """A click at a point given relative to the window's top left corner."""
         self._act("mousemove", "--window", window.id, str(x), str(y), "click", str(button))
 
+    def hover(self, window, x, y):
+        """The pointer put at a point given relative to the window's top left corner."""
+        self._act("mousemove", "--window", window.id, str(x), str(y))
+
     def key(self, *names):
         self._act("key", "--delay", "60", *names)
 

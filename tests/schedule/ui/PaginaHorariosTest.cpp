@@ -7,6 +7,7 @@
 #include "support/ArquivoConfiguracao.h"
 #include "support/Controles.h"
 #include "support/PastasDeTeste.h"
+#include "support/ui/DefinidoPeloEscritorio.h"
 #include "support/ui/ModalAnswerer.h"
 
 #include <QComboBox>
@@ -383,6 +384,40 @@ TEST_F(PaginaHorariosSaida, NaoKeepsTheFileAndTheList) {
     EXPECT_EQ(respostas.seen().size(), 1);
     EXPECT_EQ(conteudo(), antes);
     EXPECT_EQ(listados(), (QStringList{"08:00", "09:00", "10:00"}));
+}
+
+// Locked clock times stay disabled even with "Personalizado" chosen; a locked interval shows the
+// office's choice, disabled.
+TEST_F(PaginaHorariosTest, LockedSettingsShowTheOfficesValueDisabled) {
+    const struct {
+        const char* nome;
+        configuracoes::Bloqueios bloqueios;
+        bool intervaloHabilitado, listaHabilitada;
+    } casos[] = {
+        {"the list", {.horarios = true}, true, false},
+        {"the interval", {.intervalo = true}, false, true},
+    };
+    for (const auto& caso : casos) {
+        PaginaHorarios bloqueada;
+        bloqueada.bloquear(caso.bloqueios);
+        bloqueada.carregar({configuracoes::Intervalo::Personalizado, {"08:00", "18:00"}});
+        auto* intervalo = controle<QComboBox>(&bloqueada, "cbxIntervalo");
+        Q_EMIT intervalo->activated(intervalo->currentIndex());
+
+        EXPECT_EQ(intervalo->isEnabled(), caso.intervaloHabilitado) << caso.nome;
+        EXPECT_EQ(definidoPeloEscritorio(intervalo), !caso.intervaloHabilitado) << caso.nome;
+        for (const char* nome :
+             {"edtHorario", "lbxHorarios", "btnAdicionar", "btnRemover", "btnLimpar"}) {
+            QWidget* daLista = controle(&bloqueada, nome);
+            EXPECT_EQ(daLista->isEnabled(), caso.listaHabilitada) << caso.nome << ": " << nome;
+            EXPECT_EQ(definidoPeloEscritorio(daLista), !caso.listaHabilitada)
+                << caso.nome << ": " << nome;
+        }
+        EXPECT_EQ(
+            bloqueada.valores(),
+            (configuracoes::Horarios{configuracoes::Intervalo::Personalizado, {"08:00", "18:00"}}))
+            << caso.nome;
+    }
 }
 
 } // namespace
