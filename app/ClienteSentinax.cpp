@@ -29,6 +29,12 @@ ClienteSentinax::Dependencias completas(ClienteSentinax::Dependencias dependenci
     return dependencias;
 }
 
+// The office's system settings may leave new versions to the package manager, however the copy
+// was installed.
+ModoAtualizacao modoEmVigor(ModoAtualizacao daInstalacao, const ConfiguracaoSistema& sistema) {
+    return sistema.atualizacaoPeloPacote() ? ModoAtualizacao::PeloPacote : daInstalacao;
+}
+
 } // namespace
 
 ClienteSentinax::ClienteSentinax() : ClienteSentinax(Dependencias{}) {}
@@ -42,8 +48,9 @@ ClienteSentinax::ClienteSentinax(Dependencias dependencias)
                                        : dependencias_.enderecoServico),
       apresentador_(dependencias_.caixas ? *dependencias_.caixas : caixasDoPrograma_),
       agendador_(new Agendador(dependencias_.relogio, this)),
-      atualizacao_(
-          new FluxoAtualizacao(trabalhos_, apresentador_, dependencias_.modoAtualizacao, this)) {
+      atualizacao_(new FluxoAtualizacao(
+          trabalhos_, apresentador_, modoEmVigor(dependencias_.modoAtualizacao, arquivo_.sistema()),
+          this)) {
     // Calls and downloads wait on the network, not on the processor: a long download must not
     // hold a check back.
     trabalhos_.setMaxThreadCount(8);

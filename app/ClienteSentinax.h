@@ -60,8 +60,9 @@ public:
         RelatorFalhas relatorAntesDaJanela = {};
         // The boxes the presenter opens: the program's own when left empty.
         Caixas* caixas = nullptr;
-        // How this installation gets its new versions: found from how it was installed; the
-        // office's system settings may turn the program's own check off (PeloPacote).
+        // How this installation gets its new versions, found from how it was installed. The
+        // office's system settings (Atualizacao=Pacote) turn the program's own check off whatever
+        // this says.
         ModoAtualizacao modoAtualizacao = modoAtualizacaoDaPartida();
     };
 

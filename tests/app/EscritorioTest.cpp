@@ -21,14 +21,18 @@ namespace {
 class EscritorioTest : public ContaDeTeste {
 protected:
     EscritorioTest() {
-        const std::string xdg = pasta.filePath("xdg").toStdString();
-        std::filesystem::create_directories(xdg + "/Sentinax");
-        gravarArquivo(xdg + "/Sentinax/Sentinax.dat",
+        std::filesystem::create_directories(xdg_ + "/Sentinax");
+        escreverSistema();
+        ambiente.set("XDG_CONFIG_DIRS", "/nenhuma:" + xdg_);
+        ambiente.unset("SENTINAX_SERVICE_URL");
+    }
+
+    // The office's file, with more lines of [Sistema]; read when the client is made.
+    void escreverSistema(const std::string& maisDoSistema = {}) {
+        gravarArquivo(xdg_ + "/Sentinax/Sentinax.dat",
                       "[Acesso]\r\nUF=RJ\r\n[Aviso]\r\nModo=Navegador\r\nDuracao=15\r\n"
                       "[Sistema]\r\nServidor=" +
-                          servidor.url() + "\r\nBloqueadas=Aviso/Modo\r\n");
-        ambiente.set("XDG_CONFIG_DIRS", "/nenhuma:" + xdg);
-        ambiente.unset("SENTINAX_SERVICE_URL");
+                          servidor.url() + "\r\nBloqueadas=Aviso/Modo\r\n" + maisDoSistema);
     }
 
     // The client as the start makes it: its folders, endpoint and office read from the
@@ -42,6 +46,7 @@ protected:
     ModalAnswerer caixas;
 
 private:
+    const std::string xdg_ = pasta.filePath("xdg").toStdString();
     std::optional<ClienteSentinax> cliente_;
 };
 
@@ -102,5 +107,36 @@ TEST_F(EscritorioTest, TheLockedModeIsTheOfficesAndNoSaveWritesIt) {
     EXPECT_EQ(cliente().preferenciasEmVigor().notificacoes.modo,
               configuracoes::ModoAviso::Navegador);
 }
+
+// Atualizacao=Pacote leaves new versions to the package manager: the start asks the publisher
+// nothing about them. Without it the same start asks once.
+class EscritorioAtualizacaoTest
+    : public EscritorioTest,
+      public ::testing::WithParamInterface<std::pair<std::string, int>> {};
+
+TEST_P(EscritorioAtualizacaoTest, TheOfficeDecidesWhetherTheStartAsksForANewVersion) {
+    const auto& [sistema, pedidosDeVersao] = GetParam();
+    escreverSistema(sistema);
+    escreverConfiguracoes("[QuarixAlerta]\r\nVersao=2.00\r\n[Acesso]\r\nPlano=2\r\nLogin=ABC\r\n"
+                          "Senha=x\r\nUF=SP\r\n");
+    cliente().criarJanelaPrincipal(false);
+    aguardarCliente(cliente());
+
+    int pedidos = 0;
+    for (const RecordedRequest& pedido : servidor.requests())
+        pedidos += pedido.header("SOAPAction").find("getVersao") != std::string::npos;
+    EXPECT_EQ(pedidos, pedidosDeVersao);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modos, EscritorioAtualizacaoTest,
+                         ::testing::Values(std::pair<std::string, int>{"", 1},
+                                           std::pair<std::string, int>{"Atualizacao=Pacote\r\n", 0},
+                                           std::pair<std::string, int>{"atualizacao=pacote\r\n",
+                                                                       0}),
+                         [](const auto& caso) {
+                             return std::string(caso.index == 0   ? "SemAtualizacao"
+                                                : caso.index == 1 ? "Pacote"
+                                                                  : "PacoteEmMinusculas");
+                         });
 
 } // namespace
