@@ -56,13 +56,24 @@ write_settings() { # folder interval
         '[Personalizar]' 'Cor=Azul' 'Efeito=Desbotamento' >"$1/Sentinax.dat"
 }
 
-# Nanoseconds every live thread has run (the scheduler's own count, finer than clock ticks).
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { print n }'; }
+# One line per live thread: its id, the nanoseconds it has run (the scheduler's own count, finer
+# than clock ticks) and its voluntary and involuntary context switches together.
+threads_now() {
+    local task
+    for task in /proc/"$1"/task/*; do
+        awk -v tid="${task##*/}" 'FNR == NR { ns = $1; next }
+            /^(voluntary|nonvoluntary)_ctxt_switches/ { n += $2 }
+            END { if (ns != "") print tid, ns, n }' "$task/schedstat" "$task/status" 2>/dev/null
+    done
+}
 
-# Voluntary and involuntary context switches of every thread together.
-switches() {
-    cat /proc/"$1"/task/*/status 2>/dev/null |
-        awk '/^(voluntary|nonvoluntary)_ctxt_switches/ { n += $2 } END { print n }'
+# How much a column of threads_now (2: CPU, 3: switches) grew between two listings, thread by
+# thread: a thread started meanwhile counts whole. One that ended meanwhile (a worker of the
+# client's pool ends after a while without work) is left out: only its last moments are lost,
+# where a sum over the live threads would subtract all it had run before.
+growth() { # before after column
+    awk -v c="$3" 'FNR == NR { before[$1] = $c; next }
+        { n += $c - ($1 in before ? before[$1] : 0) } END { print n + 0 }' "$1" "$2"
 }
 
 measure() { # label program [args...]: run in a folder of its own, figures after the warm-up
@@ -75,22 +86,22 @@ measure() { # label program [args...]: run in a folder of its own, figures after
     sleep "$warmup"
     kill -0 "$pid" 2>/dev/null || { echo "$label: ended during start-up" >&2; return 1; }
 
-    local threads cpu0 sw0 cpu1 sw1 polls=""
+    local threads cpu sw polls=""
     threads="$(ls /proc/$pid/task | wc -l)"
-    cpu0="$(cpu_ns "$pid")"
-    sw0="$(switches "$pid")"
+    threads_now "$pid" >"$work/before"
     if perf stat -x, -e 'syscalls:sys_enter_poll,syscalls:sys_enter_ppoll' \
         -p "$pid" -o "$work/perf.csv" -- sleep "$seconds" 2>/dev/null; then
         polls="$(awk -F, '/sys_enter/ { n += $1 } END { print n }' "$work/perf.csv")"
     else
         sleep "$seconds"
     fi
-    cpu1="$(cpu_ns "$pid")"
-    sw1="$(switches "$pid")"
+    threads_now "$pid" >"$work/after"
+    cpu="$(growth "$work/before" "$work/after" 2)"
+    sw="$(growth "$work/before" "$work/after" 3)"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
 
-    awk -v label="$label" -v s="$seconds" -v c="$((cpu1 - cpu0))" -v w="$((sw1 - sw0))" \
+    awk -v label="$label" -v s="$seconds" -v c="$cpu" -v w="$sw" \
         -v p="$polls" -v t="$threads" -v costs="$work/costs.tsv" 'BEGIN {
         cpu = c / 1e9
         printf "%-14s  CPU %.4f s in %d s (%.2f ms/min)  context switches %.1f/min", \

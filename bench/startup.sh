@@ -11,7 +11,7 @@
 # memory over the third program's, paired (the median of each round's ratio).
 #
 # Usage: bench/startup.sh BUILD_DIR [REPETITIONS]     (default 11; builds nothing)
-# Needs: Xvfb, openbox, trayer, xdotool, dbus-launch (dbus-x11), python3.
+# Needs: Xvfb, openbox, trayer, xdotool, dbus-launch (dbus-x11), gnome-keyring, gdbus, python3.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(dirname "$here")"
@@ -50,6 +50,16 @@ mkdir -m 700 "$work/runtime" "$work/client" "$work/minimal" "$work/minimal_http"
 export XDG_RUNTIME_DIR="$work/runtime" XDG_CACHE_HOME="$work/cache"
 export SENTINAX_SERVICE_URL="$service_url" SENTINAX_SETTINGS_DIR="$work/client"
 export MINIMAL_TRAY_URL="$base/logo.jpg"
+
+# A logged-in user's keyring: GNOME Keyring on that bus, its login keyring unlocked, in a folder of
+# the benchmark's. Left to be started on demand, it would ask for a new keyring's password, which
+# nobody answers here, and the client would wait for its key. The first, discarded start stores
+# the key; the measured ones read it, as every start after a desktop's first does.
+mkdir -m 700 "$work/keyrings"
+printf '%s' benchmark | env -u DISPLAY XDG_DATA_HOME="$work/keyrings" \
+    gnome-keyring-daemon --foreground --unlock --components=secrets >/dev/null 2>&1 &
+pids+=("$!")
+gdbus wait --session --timeout 30 org.freedesktop.secrets
 
 printf '%s\r\n' \
     '[QuarixAlerta]' 'Versao=2.00' \
