@@ -55,8 +55,10 @@ int imprimir(const std::optional<Registro>& registro, std::ostream& saida) {
 }
 
 int chamar(const ComandoDiag& comando, std::istream& entrada, std::ostream& saida) {
-    const auto servico = obterServico(
-        enderecoDoComando(comando.endereco, ConfiguracaoSistema(pastasSistemaDaPartida())));
+    // The office's files are read only when --endpoint does not name the address.
+    const auto servico = obterServico(enderecoDoComando(
+        comando.endereco, comando.endereco.empty() ? ConfiguracaoSistema(pastasSistemaDaPartida())
+                                                   : ConfiguracaoSistema()));
     const auto& a = comando.argumentos;
     switch (comando.operacao) {
     case Operacao::getVersao:
