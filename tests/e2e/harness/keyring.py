@@ -1,5 +1,5 @@
-"""The desktop's keyring as a logged-in user has it: a session bus of its own with GNOME Keyring
-on it, the login keyring unlocked with a test password."""
+"""The desktop's keyring as a logged-in user has it: GNOME Keyring on the session's private bus, the
+login keyring unlocked with a test password."""
 
 import subprocess
 
@@ -8,14 +8,10 @@ KEY_ATTRIBUTES = ["server", "Sentinax", "user", "chave"]
 
 
 class Keyring:
-    def __init__(self, processes, env, log):
+    def __init__(self, processes, bus, log):
         # Unlocking is done here; a prompt must never appear on the test desktop.
-        self.env = {k: v for k, v in env.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
-        bus = processes.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                              env=self.env, stdout=subprocess.PIPE, stderr=log)
-        self.address = bus.stdout.readline().decode().strip()
-        assert self.address, "the session bus gave no address"
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.address
+        self.env = {k: v for k, v in bus.env.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        self.address = bus.address
         daemon = processes.start(
             ["gnome-keyring-daemon", "--foreground", "--unlock", "--components=secrets"],
             env=self.env, stdin=subprocess.PIPE, stdout=log, stderr=log)

@@ -7,6 +7,7 @@ import sys
 import tempfile
 from pathlib import Path
 
+from harness.bus import SessionBus
 from harness.demo_service import DemoService
 from harness.desktop import Desktop
 from harness.keyring import Keyring
@@ -40,6 +41,7 @@ class Session:
         self._workdir = workdir
         self._logs = []
         self._clients = 0
+        self._bus = None
 
     def __enter__(self):
         self.folder = Path(tempfile.mkdtemp(prefix="sentinax-e2e-"))
@@ -82,8 +84,15 @@ class Session:
     def start_demo(self, scenario=None):
         return DemoService(self.processes, self._demo_service, self.log("demo-service"), scenario)
 
+    def bus(self):
+        """The run's private session bus, started on first use."""
+        if self._bus is None:
+            self._bus = SessionBus(self.processes, self.desktop.env, self.folder,
+                                   self.log("session-bus"))
+        return self._bus
+
     def start_keyring(self):
-        return Keyring(self.processes, self.desktop.env, self.log("keyring"))
+        return Keyring(self.processes, self.bus(), self.log("keyring"))
 
     def start_client(self, service_url, unset=(), bus=None, args=()):
         """The client as a user starts it: own settings folder, the demo as its publisher, no
