@@ -32,6 +32,8 @@ daemon=$(gdbus call --session --dest org.freedesktop.DBus --object-path /org/fre
     --method org.freedesktop.DBus.GetConnectionUnixProcessID org.freedesktop.secrets |
     tr -dc '0-9 ' | awk '{print $NF}')
 export SENTINAX_TEST_KEYRING_PID="$daemon"
+# Alone in its process, which must not have loaded libsecret before.
+"$program" --gtest_filter='LeituraDireta.*'
 "$program" --gtest_filter='Chaveiro.*'
 # A locked keyring cannot be unlocked again without a prompt: last.
 "$program" --gtest_filter='ChaveiroTrancado.*'
