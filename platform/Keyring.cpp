@@ -71,18 +71,6 @@ void startJob(QKeychain::Job* job, KeyringAnswer answered) {
     job->start();
 }
 
-// QtKeychain keeps a KDE session's secrets in KWallet, or wherever QTKEYCHAIN_BACKEND says:
-// another store's item of the same name would be the wrong one there.
-bool qtKeychainUsesSecretService() {
-    const QByteArray backend = qgetenv("QTKEYCHAIN_BACKEND");
-    if (!backend.isEmpty())
-        return backend == "libsecret";
-    const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP");
-    const QByteArray session = qgetenv("DESKTOP_SESSION");
-    return desktop != "KDE" && session != "kde" && session != "kde4" &&
-           qEnvironmentVariableIsEmpty("KDE_FULL_SESSION");
-}
-
 // The item as QtKeychain writes a text value through libsecret, found without loading libsecret
 // and its own session's cost, when it can be read at once (no prompt).
 std::optional<std::string> readWrittenItem(const QString& name) {
@@ -134,6 +122,16 @@ void readFromKeyring(const QString& name, KeyringAnswer answered) {
 
 void writeToKeyring(const QString& name, const std::string& value, KeyringAnswer answered) {
     service.load()->write(name, value, std::move(answered));
+}
+
+bool qtKeychainUsesSecretService() {
+    const QByteArray backend = qgetenv("QTKEYCHAIN_BACKEND");
+    if (!backend.isEmpty())
+        return backend == "libsecret";
+    const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP");
+    const QByteArray session = qgetenv("DESKTOP_SESSION");
+    return desktop != "KDE" && session != "kde" && session != "kde4" &&
+           qEnvironmentVariableIsEmpty("KDE_FULL_SESSION");
 }
 
 void useKeyringService(KeyringService* replacement) {
