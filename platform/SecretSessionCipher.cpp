@@ -1,9 +1,13 @@
 #include "platform/SecretSessionCipher.h"
 
+#include <algorithm>
+// AES's block functions: every EVP cipher goes through libcrypto's providers, whose first use
+// would cost a start several times what the read itself does.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/aes.h>
 #include <openssl/bn.h>
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/kdf.h>
+#include <sodium.h>
 #include <vector>
 
 namespace {
@@ -43,15 +47,27 @@ private:
     std::vector<unsigned char> bytes_;
 };
 
+// HKDF-SHA256 (RFC 5869) with an empty salt and empty info, for one block of output at most.
+// libsodium's HMAC spares setting up libcrypto's providers, which costs more than the whole read.
 bool hkdfSha256(SecretBytes& secret, unsigned char* key, std::size_t keySize) {
-    const std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> context(
-        EVP_PKEY_CTX_new_id(EVP_PKEY_HKDF, nullptr), &EVP_PKEY_CTX_free);
-    // No salt is the same as the empty salt: both key HMAC with zeros.
-    return context && EVP_PKEY_derive_init(context.get()) > 0 &&
-           EVP_PKEY_CTX_set_hkdf_md(context.get(), EVP_sha256()) > 0 &&
-           EVP_PKEY_CTX_set1_hkdf_key(context.get(), secret.data(),
-                                      static_cast<int>(secret.size())) > 0 &&
-           EVP_PKEY_derive(context.get(), key, &keySize) > 0 && keySize == 16;
+    if (keySize > crypto_auth_hmacsha256_BYTES)
+        return false;
+    crypto_auth_hmacsha256_state state;
+    SecretBytes pseudorandomKey(crypto_auth_hmacsha256_BYTES);
+    SecretBytes block(crypto_auth_hmacsha256_BYTES);
+    const unsigned char emptySalt = 0;
+    const unsigned char counter = 1;
+    const bool derived =
+        crypto_auth_hmacsha256_init(&state, &emptySalt, 0) == 0 &&
+        crypto_auth_hmacsha256_update(&state, secret.data(), secret.size()) == 0 &&
+        crypto_auth_hmacsha256_final(&state, pseudorandomKey.data()) == 0 &&
+        crypto_auth_hmacsha256_init(&state, pseudorandomKey.data(), pseudorandomKey.size()) == 0 &&
+        crypto_auth_hmacsha256_update(&state, &counter, 1) == 0 &&
+        crypto_auth_hmacsha256_final(&state, block.data()) == 0;
+    sodium_memzero(&state, sizeof state);
+    if (derived)
+        std::copy_n(block.data(), keySize, key);
+    return derived;
 }
 
 } // namespace
@@ -60,31 +76,34 @@ void SecretSessionCipher::ClearBignum::operator()(bignum_st* number) const {
     BN_clear_free(number);
 }
 
+// libsodium's generator rather than libcrypto's, whose first use would cost more than the
+// exchange itself.
 SecretSessionCipher::SecretSessionCipher() {
-    std::unique_ptr<bignum_st, ClearBignum> privateKey(BN_secure_new());
-    if (privateKey &&
-        BN_priv_rand(privateKey.get(), privateKeyBits, BN_RAND_TOP_ONE, BN_RAND_BOTTOM_ANY) == 1)
-        makeKeyPair(std::move(privateKey));
+    if (sodium_init() < 0)
+        return;
+    SecretBytes random(privateKeyBits / 8);
+    randombytes_buf(random.data(), random.size());
+    random.data()[0] |= 0x80;
+    makeKeyPair(random.data(), static_cast<int>(random.size()));
 }
 
 SecretSessionCipher::SecretSessionCipher(const QByteArray& privateKey) {
-    std::unique_ptr<bignum_st, ClearBignum> number(
-        BN_bin2bn(reinterpret_cast<const unsigned char*>(privateKey.constData()),
-                  static_cast<int>(privateKey.size()), nullptr));
-    if (number)
-        makeKeyPair(std::move(number));
+    makeKeyPair(reinterpret_cast<const unsigned char*>(privateKey.constData()),
+                static_cast<int>(privateKey.size()));
 }
 
 SecretSessionCipher::~SecretSessionCipher() {
     OPENSSL_cleanse(sessionKey_.data(), sessionKey_.size());
 }
 
-void SecretSessionCipher::makeKeyPair(std::unique_ptr<bignum_st, ClearBignum> privateKey) {
+void SecretSessionCipher::makeKeyPair(const unsigned char* privateBytes, int size) {
+    std::unique_ptr<bignum_st, ClearBignum> privateKey(BN_secure_new());
     const Bignum p = prime();
     const Bignum generator(BN_new(), &BN_free);
     const Bignum publicKey(BN_new(), &BN_free);
     const BignumContext context(BN_CTX_secure_new(), &BN_CTX_free);
-    if (!p || !generator || !publicKey || !context || BN_set_word(generator.get(), 2) != 1 ||
+    if (!privateKey || !BN_bin2bn(privateBytes, size, privateKey.get()) || !p || !generator ||
+        !publicKey || !context || BN_set_word(generator.get(), 2) != 1 ||
         BN_mod_exp_mont_consttime(publicKey.get(), generator.get(), privateKey.get(), p.get(),
                                   context.get(), nullptr) != 1)
         return;
@@ -127,19 +146,24 @@ std::optional<std::string> SecretSessionCipher::decrypt(const QByteArray& iv,
     if (!agreed_ || iv.size() != blockBytes || ciphertext.isEmpty() ||
         ciphertext.size() % blockBytes != 0)
         return std::nullopt;
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(
-        EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    SecretBytes plain(static_cast<std::size_t>(ciphertext.size()) + blockBytes);
-    int written = 0;
-    int last = 0;
-    if (!context ||
-        EVP_DecryptInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, sessionKey_.data(),
-                           reinterpret_cast<const unsigned char*>(iv.constData())) != 1 ||
-        EVP_DecryptUpdate(context.get(), plain.data(), &written,
-                          reinterpret_cast<const unsigned char*>(ciphertext.constData()),
-                          static_cast<int>(ciphertext.size())) != 1 ||
-        EVP_DecryptFinal_ex(context.get(), plain.data() + written, &last) != 1)
+    AES_KEY schedule;
+    unsigned char chain[blockBytes];
+    std::copy_n(iv.constData(), blockBytes, chain);
+    SecretBytes plain(static_cast<std::size_t>(ciphertext.size()));
+    const bool keyed = AES_set_decrypt_key(sessionKey_.data(), 128, &schedule) == 0;
+    if (keyed)
+        AES_cbc_encrypt(reinterpret_cast<const unsigned char*>(ciphertext.constData()),
+                        plain.data(), plain.size(), &schedule, chain, AES_DECRYPT);
+    OPENSSL_cleanse(&schedule, sizeof schedule);
+    if (!keyed)
         return std::nullopt;
-    return std::string(reinterpret_cast<const char*>(plain.data()),
-                       static_cast<std::size_t>(written + last));
+    // PKCS #7: n bytes of value n, 1 to a whole block.
+    const unsigned char padding = plain.data()[plain.size() - 1];
+    if (padding == 0 || padding > blockBytes)
+        return std::nullopt;
+    const std::size_t length = plain.size() - padding;
+    for (std::size_t i = length; i < plain.size(); ++i)
+        if (plain.data()[i] != padding)
+            return std::nullopt;
+    return std::string(reinterpret_cast<const char*>(plain.data()), length);
 }

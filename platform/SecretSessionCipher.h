@@ -40,7 +40,7 @@ private:
     struct ClearBignum {
         void operator()(bignum_st* number) const;
     };
-    void makeKeyPair(std::unique_ptr<bignum_st, ClearBignum> privateKey);
+    void makeKeyPair(const unsigned char* privateKey, int size);
 
     std::unique_ptr<bignum_st, ClearBignum> privateKey_;
     QByteArray publicKey_;
