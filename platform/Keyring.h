@@ -9,7 +9,7 @@
 // directly, without QtKeychain's cost. Calls never block: each answers through a callback, once. A
 // call may make the desktop ask the person (create or unlock the keyring); it then answers when
 // they do, however long that takes. A keyring service that hangs is given up on after D-Bus's own
-// call time-out.
+// call time-out, twice over for a read: the direct read's, then QtKeychain's.
 
 struct KeyringReply {
     // Failed: no keyring service, an error, or a prompt the person dismissed.
