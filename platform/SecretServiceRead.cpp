@@ -70,6 +70,11 @@ QVariant attributeMap(const QMap<QString, QString>& attributes) {
 
 std::optional<std::string> readUnlockedSecret(const QMap<QString, QString>& attributes) {
     SecretSessionCipher cipher;
+    return readUnlockedSecret(attributes, cipher);
+}
+
+std::optional<std::string> readUnlockedSecret(const QMap<QString, QString>& attributes,
+                                              SecretSessionCipher& cipher) {
     if (cipher.publicKey().isEmpty())
         return std::nullopt;
     const auto opened =

@@ -24,6 +24,8 @@ unset DISPLAY WAYLAND_DISPLAY
 DBUS_SESSION_BUS_ADDRESS=disabled: "$program" --gtest_filter='SemChaveiro.*'
 DBUS_SESSION_BUS_ADDRESS="unix:path=$home/nenhum-barramento" "$program" --gtest_filter='SemChaveiro.*'
 dbus-run-session --config-file="$here/sem-servicos.conf" -- "$program" --gtest_filter='SemChaveiro.*'
+# A Secret Service of the test's own, answering as each case says.
+dbus-run-session --config-file="$here/sem-servicos.conf" -- "$program" --gtest_filter='*ServicoFalso*'
 
 printf '%s' 'senha-de-teste' |
     gnome-keyring-daemon --unlock --components=secrets --daemonize >/dev/null 2>"$home/daemon.log"
