@@ -1,11 +1,13 @@
 #include "platform/Keyring.h"
 
+#include "platform/SecretServiceRead.h"
 #include "platform/SessionBus.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QThread>
 #include <atomic>
+#include <optional>
 #include <qt6keychain/keychain.h>
 
 namespace {
@@ -16,6 +18,7 @@ constexpr char serviceName[] = "Sentinax";
 
 // QtKeychain's jobs, their queue and libsecret's asynchronous calls all belong to this thread: its
 // Qt event loop runs GLib's loop on a context of its own, where libsecret delivers its answers.
+// The direct reads of the Secret Service block it, never the GUI thread, for their round trips.
 // It lives as long as the process, as the queue does.
 QObject* keyringThreadObject() {
     static QObject* const object = [] {
@@ -41,8 +44,8 @@ KeyringReply replyOf(QKeychain::Job* job) {
     }
 }
 
-// makeJob runs on the keyring thread and gives the job to start there.
-template <class MakeJob> void start(MakeJob makeJob, KeyringAnswer answered) {
+// run runs on the keyring thread, where it may block.
+template <class Run> void onKeyringThread(Run run, KeyringAnswer answered) {
     // With no session bus there can be no keyring; asking would only fail later.
     if (sessionBusDisabled() || !QCoreApplication::instance()) {
         answered({KeyringReply::Status::Failed, {}});
@@ -50,39 +53,59 @@ template <class MakeJob> void start(MakeJob makeJob, KeyringAnswer answered) {
     }
     QMetaObject::invokeMethod(
         keyringThreadObject(),
-        [makeJob, answered = std::move(answered)] {
-            QKeychain::Job* job = makeJob();
-            job->setAutoDelete(true);
-            QObject::connect(job, &QKeychain::Job::finished, [answered](QKeychain::Job* ended) {
-                KeyringReply reply = replyOf(ended);
-                if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(ended))
-                    reply.value = read->textData().toStdString();
-                answered(std::move(reply));
-            });
-            job->start();
+        [run = std::move(run), answered = std::move(answered)]() mutable {
+            run(std::move(answered));
         },
         Qt::QueuedConnection);
 }
 
+// On the keyring thread.
+void startJob(QKeychain::Job* job, KeyringAnswer answered) {
+    job->setAutoDelete(true);
+    QObject::connect(job, &QKeychain::Job::finished, [answered](QKeychain::Job* ended) {
+        KeyringReply reply = replyOf(ended);
+        if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(ended))
+            reply.value = read->textData().toStdString();
+        answered(std::move(reply));
+    });
+    job->start();
+}
+
+// The item as QtKeychain writes a text value through libsecret, found without loading libsecret
+// and its own session's cost, when it can be read at once (no prompt).
+std::optional<std::string> readWrittenItem(const QString& name) {
+    if (!qtKeychainUsesSecretService())
+        return std::nullopt;
+    return readUnlockedSecret({{QStringLiteral("server"), QString::fromLatin1(serviceName)},
+                               {QStringLiteral("user"), name},
+                               {QStringLiteral("type"), QStringLiteral("plaintext")}});
+}
+
 class DesktopKeyring final : public KeyringService {
 public:
+    // Anything the direct read cannot serve (no item, only locked ones, KWallet, an error) goes
+    // to QtKeychain, which prompts, unlocks and reports as before.
     void read(const QString& name, KeyringAnswer answered) override {
-        start(
-            [name] {
+        onKeyringThread(
+            [name](KeyringAnswer answer) {
+                if (std::optional<std::string> value = readWrittenItem(name)) {
+                    answer({KeyringReply::Status::Done, std::move(*value)});
+                    return;
+                }
                 auto* job = new QKeychain::ReadPasswordJob(serviceName);
                 job->setKey(name);
-                return job;
+                startJob(job, std::move(answer));
             },
             std::move(answered));
     }
 
     void write(const QString& name, const std::string& value, KeyringAnswer answered) override {
-        start(
-            [name, text = QString::fromStdString(value)] {
+        onKeyringThread(
+            [name, text = QString::fromStdString(value)](KeyringAnswer answer) {
                 auto* job = new QKeychain::WritePasswordJob(serviceName);
                 job->setKey(name);
                 job->setTextData(text);
-                return job;
+                startJob(job, std::move(answer));
             },
             std::move(answered));
     }
@@ -99,6 +122,16 @@ void readFromKeyring(const QString& name, KeyringAnswer answered) {
 
 void writeToKeyring(const QString& name, const std::string& value, KeyringAnswer answered) {
     service.load()->write(name, value, std::move(answered));
+}
+
+bool qtKeychainUsesSecretService() {
+    const QByteArray backend = qgetenv("QTKEYCHAIN_BACKEND");
+    if (!backend.isEmpty())
+        return backend == "libsecret";
+    const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP");
+    const QByteArray session = qgetenv("DESKTOP_SESSION");
+    return desktop != "KDE" && session != "kde" && session != "kde4" &&
+           qEnvironmentVariableIsEmpty("KDE_FULL_SESSION");
 }
 
 void useKeyringService(KeyringService* replacement) {

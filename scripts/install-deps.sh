@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config ninja-build clang-format clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
-  libcurl4-openssl-dev libproxy-dev libxml2-dev libjpeg62-turbo-dev libsodium-dev
+  libcurl4-openssl-dev libproxy-dev libxml2-dev libjpeg62-turbo-dev libsodium-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-crosextra-carlito fonts-dejavu-core qt6-translations-l10n
   xvfb xauth openbox trayer xdotool x11-utils imagemagick curl ca-certificates

@@ -1,7 +1,9 @@
 #include "check/AbrirSite.h"
 #include "check/ConsultaPublicacoes.h"
 #include "platform/DataProtection.h"
+#include "platform/Keyring.h"
 #include "platform/KeyringKey.h"
+#include "platform/SecretServiceRead.h"
 #include "settings/Configuracoes.h"
 #include "settings/IniFile.h"
 #include "settings/SenhaArmazenada.h"
@@ -9,6 +11,7 @@
 #include "support/PastasDeTeste.h"
 #include "support/VoltasDoLaco.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +19,9 @@
 #include <QTest>
 #include <chrono>
 #include <filesystem>
+#include <future>
+#include <memory>
+#include <optional>
 #include <signal.h>
 
 namespace {
@@ -35,6 +41,39 @@ QString secretTool(const QStringList& argumentos) {
 
 // The attributes QtKeychain gives the program's key.
 const QStringList kAtributosDaChave{"server", "Sentinax", "user", "chave"};
+// Those QtKeychain gives a text value, as the direct read looks for them.
+const QMap<QString, QString> kItemDaChave{
+    {"server", "Sentinax"}, {"user", "chave"}, {"type", "plaintext"}};
+
+std::string chaveNoChaveiro() {
+    return secretTool(QStringList{"lookup"} + kAtributosDaChave).toStdString();
+}
+
+void trancarChaveiro() {
+    QProcess::execute("gdbus", {"call", "--session", "--dest", "org.freedesktop.secrets",
+                                "--object-path", "/org/freedesktop/secrets", "--method",
+                                "org.freedesktop.Secret.Service.Lock",
+                                "['/org/freedesktop/secrets/collection/login']"});
+}
+
+bool libsecretCarregada() {
+    QFile mapas("/proc/self/maps");
+    if (!mapas.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "cannot read this process's maps";
+    return mapas.readAll().contains("libsecret-1.so");
+}
+
+// What the keyring answers to a read of nome, however it reads.
+std::optional<KeyringReply> lerDoChaveiro(const QString& nome) {
+    auto resposta = std::make_shared<std::promise<KeyringReply>>();
+    std::future<KeyringReply> lida = resposta->get_future();
+    readFromKeyring(nome, [resposta](KeyringReply dada) { resposta->set_value(std::move(dada)); });
+    if (lida.wait_for(std::chrono::minutes(1)) != std::future_status::ready) {
+        ADD_FAILURE() << "the keyring did not answer";
+        return std::nullopt;
+    }
+    return lida.get();
+}
 
 std::string arquivoDaChave() {
     return pastaDaChave() + "/chave";
@@ -197,17 +236,84 @@ TEST_F(Chaveiro, AKeyringThatDoesNotAnswerYetIsWaitedForWhileTheLoopRuns) {
     EXPECT_EQ(senhaDoArquivo(selada, pastaDaChave()), kSenha);
 }
 
+// The direct read finds the item QtKeychain wrote for the key, and only that one, and a read of the
+// keyring answers what it found.
+TEST_F(Chaveiro, TheKeyQtKeychainWroteIsReadStraightFromTheSecretService) {
+    gravarConta();
+    const std::string gravada = chaveNoChaveiro();
+    ASSERT_FALSE(gravada.empty());
+    const struct {
+        const char* outro; // the attribute that differs, or none
+        QString valor;
+        bool encontra;
+    } casos[] = {
+        {nullptr, {}, true},
+        {"user", "outra", false},
+        {"server", "Outro", false},
+        {"type", "base64", false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.outro ? caso.outro : "the key's own attributes");
+        QMap<QString, QString> atributos = kItemDaChave;
+        if (caso.outro)
+            atributos[caso.outro] = caso.valor;
+
+        EXPECT_EQ(readUnlockedSecret(atributos),
+                  caso.encontra ? std::optional(gravada) : std::nullopt);
+    }
+
+    const std::optional<KeyringReply> lida = lerDoChaveiro("chave");
+    ASSERT_TRUE(lida);
+    EXPECT_EQ(lida->status, KeyringReply::Status::Done);
+    EXPECT_EQ(lida->value, gravada);
+}
+
 class ChaveiroTrancado : public Chaveiro {};
 
 TEST_F(ChaveiroTrancado, ALockedKeyringBlocksThePassword) {
     gravarConta();
-    QProcess::execute("gdbus", {"call", "--session", "--dest", "org.freedesktop.secrets",
-                                "--object-path", "/org/freedesktop/secrets", "--method",
-                                "org.freedesktop.Secret.Service.Lock",
-                                "['/org/freedesktop/secrets/collection/login']"});
+    trancarChaveiro();
     ASSERT_TRUE(secretTool(QStringList{"search"} + kAtributosDaChave).contains("locked"));
 
     esperarSenhaBloqueada();
+}
+
+// After the test above, which stored the key: the locked item is not the direct read's, and a read
+// of the keyring goes to QtKeychain, whose unlock prompt cannot show here.
+TEST_F(ChaveiroTrancado, ALockedKeyIsLeftToQtKeychain) {
+    trancarChaveiro();
+    ASSERT_TRUE(secretTool(QStringList{"search"} + kAtributosDaChave).contains("locked"));
+
+    EXPECT_EQ(readUnlockedSecret(kItemDaChave), std::nullopt);
+    const std::optional<KeyringReply> lida = lerDoChaveiro("chave");
+    ASSERT_TRUE(lida);
+    EXPECT_NE(lida->status, KeyringReply::Status::Done);
+    EXPECT_EQ(lida->value, "");
+}
+
+// A process's first read of an unlocked item costs no libsecret: the direct read serves it. The
+// item is stored as QtKeychain stores a text value.
+TEST(LeituraDireta, AnUnlockedItemIsReadWithoutLoadingLibsecret) {
+    ASSERT_FALSE(libsecretCarregada());
+    QProcess guardar;
+    guardar.start("secret-tool", {"store", "--label=Sentinax", "server", "Sentinax", "user",
+                                  "leitura-direta", "type", "plaintext"});
+    guardar.write("valor-lido");
+    guardar.closeWriteChannel();
+    ASSERT_TRUE(guardar.waitForFinished(10000));
+    ASSERT_EQ(guardar.exitCode(), 0);
+
+    const std::optional<KeyringReply> lida = lerDoChaveiro("leitura-direta");
+
+    ASSERT_TRUE(lida);
+    EXPECT_EQ(lida->status, KeyringReply::Status::Done);
+    EXPECT_EQ(lida->value, "valor-lido");
+    EXPECT_FALSE(libsecretCarregada());
+}
+
+// Where no Secret Service runs the direct read finds nothing, and starts none.
+TEST(SemChaveiro, TheDirectReadFindsNothing) {
+    EXPECT_EQ(readUnlockedSecret(kItemDaChave), std::nullopt);
 }
 
 // Where no keyring can answer the file's key serves at once, and reads back.

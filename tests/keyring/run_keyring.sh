@@ -24,6 +24,8 @@ unset DISPLAY WAYLAND_DISPLAY
 DBUS_SESSION_BUS_ADDRESS=disabled: "$program" --gtest_filter='SemChaveiro.*'
 DBUS_SESSION_BUS_ADDRESS="unix:path=$home/nenhum-barramento" "$program" --gtest_filter='SemChaveiro.*'
 dbus-run-session --config-file="$here/sem-servicos.conf" -- "$program" --gtest_filter='SemChaveiro.*'
+# A Secret Service of the test's own, answering as each case says.
+dbus-run-session --config-file="$here/sem-servicos.conf" -- "$program" --gtest_filter='*ServicoFalso*'
 
 printf '%s' 'senha-de-teste' |
     gnome-keyring-daemon --unlock --components=secrets --daemonize >/dev/null 2>"$home/daemon.log"
@@ -32,6 +34,8 @@ daemon=$(gdbus call --session --dest org.freedesktop.DBus --object-path /org/fre
     --method org.freedesktop.DBus.GetConnectionUnixProcessID org.freedesktop.secrets |
     tr -dc '0-9 ' | awk '{print $NF}')
 export SENTINAX_TEST_KEYRING_PID="$daemon"
+# Alone in its process, which must not have loaded libsecret before.
+"$program" --gtest_filter='LeituraDireta.*'
 "$program" --gtest_filter='Chaveiro.*'
 # A locked keyring cannot be unlocked again without a prompt: last.
 "$program" --gtest_filter='ChaveiroTrancado.*'
