@@ -1,41 +1,47 @@
 #include "settings/Windows1252.h"
 
 #include <array>
-#include <iconv.h>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
 
 namespace {
 
-// The character of every byte as iconv knows the code page, in UTF-8, and the way back. Built
-// once: the file is converted line by line, and opening a converter costs more than a line.
+// The characters of the bytes 0x80 to 0x9F, where Windows-1252 departs from Latin-1; 0 where it
+// leaves the byte undefined. Compiled in: asking iconv would load its converter at every start.
+constexpr char16_t departures[32] = {
+    0x20AC, 0x0000, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x0000, 0x017D, 0x0000, 0x0000, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x0000, 0x017E, 0x0178,
+};
+
+char16_t characterOf(unsigned char byte) {
+    if (byte < 0x80 || byte >= 0xA0)
+        return byte;
+    // The five undefined bytes: the C1 control of that value.
+    return departures[byte - 0x80] ? departures[byte - 0x80] : byte;
+}
+
+std::string utf8Of(char16_t character) {
+    if (character < 0x80)
+        return {static_cast<char>(character)};
+    if (character < 0x800)
+        return {static_cast<char>(0xC0 | (character >> 6)),
+                static_cast<char>(0x80 | (character & 0x3F))};
+    return {static_cast<char>(0xE0 | (character >> 12)),
+            static_cast<char>(0x80 | ((character >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (character & 0x3F))};
+}
+
+// The character of every byte in UTF-8, and the way back. Built once: the file is converted line
+// by line.
 class CodePage {
 public:
     CodePage() {
-        const iconv_t converter = iconv_open("UTF-8", "WINDOWS-1252");
-        if (converter == reinterpret_cast<iconv_t>(-1))
-            throw EncodingError("no converter from WINDOWS-1252 to UTF-8");
         for (int byte = 0; byte < 256; ++byte) {
-            char in = static_cast<char>(byte);
-            char out[8];
-            char* inPtr = &in;
-            char* outPtr = out;
-            size_t inLeft = 1;
-            size_t outLeft = sizeof out;
-            if (iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) {
-                // The five bytes the code page leaves undefined: the C1 control of that value.
-                utf8_[byte] = {static_cast<char>(0xC0 | (byte >> 6)),
-                               static_cast<char>(0x80 | (byte & 0x3F))};
-            } else {
-                utf8_[byte].assign(out, outPtr);
-            }
-            iconv(converter, nullptr, nullptr, nullptr, nullptr);
+            utf8_[byte] = utf8Of(characterOf(static_cast<unsigned char>(byte)));
+            bytes_.emplace(utf8_[byte], static_cast<char>(byte));
         }
-        iconv_close(converter);
-        for (int byte = 0; byte < 256; ++byte)
-            if (!bytes_.emplace(utf8_[byte], static_cast<char>(byte)).second)
-                throw EncodingError("two bytes of WINDOWS-1252 give one character");
     }
 
     const std::string& utf8(unsigned char byte) const { return utf8_[byte]; }

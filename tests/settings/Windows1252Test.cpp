@@ -1,6 +1,7 @@
 #include "settings/Windows1252.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 namespace {
 
@@ -10,6 +11,32 @@ TEST(Windows1252, EveryByteReadsAsOneCharacterAndWritesBackTheSame) {
         everyByte += static_cast<char>(byte);
     EXPECT_EQ(utf8ToWindows1252(windows1252ToUtf8(everyByte)), everyByte);
     EXPECT_EQ(windows1252ToUtf8("Lil\xE1s \x80\x81"), "Lilás €\u0081");
+}
+
+// The C library's converter is the reference for the table the program carries.
+TEST(Windows1252, EveryByteReadsAsTheCLibraryReadsIt) {
+    const iconv_t converter = iconv_open("UTF-8", "WINDOWS-1252");
+    ASSERT_NE(converter, reinterpret_cast<iconv_t>(-1));
+    int undefined = 0;
+    for (int byte = 0; byte < 256; ++byte) {
+        char in = static_cast<char>(byte);
+        char out[8];
+        char* inPtr = &in;
+        char* outPtr = out;
+        size_t inLeft = 1;
+        size_t outLeft = sizeof out;
+        const std::string read = windows1252ToUtf8(std::string(1, in));
+        if (iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) {
+            ++undefined;
+            // The C1 control of the same value.
+            EXPECT_EQ(read, std::string({'\xC2', static_cast<char>(byte)})) << byte;
+        } else {
+            EXPECT_EQ(read, std::string(out, outPtr)) << byte;
+        }
+        iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    }
+    iconv_close(converter);
+    EXPECT_EQ(undefined, 5);
 }
 
 struct Stored {
