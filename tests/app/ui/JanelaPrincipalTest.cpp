@@ -560,6 +560,13 @@ TEST_F(MainWindowTest, TheTabOfThePageShownReadsAsSelected) {
             EXPECT_EQ(leitura(controle(janela, aba)).estado.selected, QString(aba) == clicada)
                 << clicada << " " << aba;
     }
+    // A screen reader's press on a tab asks for its page as a click does.
+    QAccessible::queryAccessibleInterface(controle(janela, "btnNotificacoes"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(controle<QStackedWidget>(janela, "Notebook1")->currentWidget(),
+              controle(janela, "frameNotificacoes1"));
 }
 
 // Each tray image comes in every size a tray asks for, drawn for that size.
