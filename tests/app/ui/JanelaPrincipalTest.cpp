@@ -290,17 +290,22 @@ TEST_F(MainWindowTest, SavingAChangedAccountShowsTheStoredTypeAndPlanAgain) {
     }
 }
 
+// The user asked for the sample: it shows even while the desktop silences notifications.
 TEST_F(MainWindowTest, ThePersonalisationPagesSampleButtonShowsASampleAlert) {
     controle<QRadioButton>(janela, "rdbVermelho")->setChecked(true);
 
-    controle<FlatImageButton>(janela, "btnTestar")->click();
+    for (const bool silenciado : {false, true}) {
+        areaDeTrabalho.naoPerturbe->silenciado = silenciado;
+        controle<FlatImageButton>(janela, "btnTestar")->click();
 
-    const QList<JanelaAlerta*> alertas = visibleAlerts();
-    ASSERT_EQ(alertas.size(), 1);
-    EXPECT_EQ(alertas[0]->findChild<QLabel*>("lblMensagem")->text(),
-              "Este é um exemplo de como você verá seus avisos.");
-    EXPECT_TRUE(alertas[0]->findChild<QWidget*>("imgFundoVermelho")->isVisible());
-    EXPECT_EQ(janela->indiceIconeBandeja(), 0);
+        const QList<JanelaAlerta*> alertas = visibleAlerts();
+        ASSERT_EQ(alertas.size(), 1) << silenciado;
+        EXPECT_EQ(alertas[0]->findChild<QLabel*>("lblMensagem")->text(),
+                  "Este é um exemplo de como você verá seus avisos.");
+        EXPECT_TRUE(alertas[0]->findChild<QWidget*>("imgFundoVermelho")->isVisible());
+        EXPECT_EQ(janela->indiceIconeBandeja(), 0);
+        closeAlerts();
+    }
 }
 
 TEST_F(MainWindowTest, SavingWithAnIncompleteAccessPageSavesNothing) {
