@@ -1,25 +1,28 @@
 """A desktop notification service (org.freedesktop.Notifications) on the run's private bus: it
 records every Notify call to a file, one JSON object a line, answers Inhibited as told, and emits
 ActionInvoked when the test asks. Run as its own process (python3-dbus over a GLib main loop); the
-test talks to it through NotificationService."""
+test talks to it through NotificationService, and to its control interface with gdbus."""
 
 import argparse
 import json
 import subprocess
-import sys
 
 NAME = "org.freedesktop.Notifications"
 PATH = "/org/freedesktop/Notifications"
 # The tests' own interface on the same object: how a scenario makes the user click an action.
 CONTROL = "example.sentinax.TestNotifications"
 RECORD_SECONDS = 15
+CALL_SECONDS = 30
+# Debian's python3-dbus and python3-gi import in Debian's own interpreter, whichever python3 runs
+# the tests.
+DEBIAN_PYTHON = "/usr/bin/python3"
 
 
 class NotificationService:
     def __init__(self, processes, bus, folder, log, inhibited=False):
         self.record = folder / "notifications.jsonl"
-        self._address = bus.address
-        daemon = processes.start([sys.executable, __file__, "--record", str(self.record),
+        self._env = bus.env
+        daemon = processes.start([DEBIAN_PYTHON, __file__, "--record", str(self.record),
                                   *(["--inhibited"] if inhibited else [])],
                                  env=bus.env, stdout=subprocess.PIPE, stderr=log)
         assert daemon.stdout.readline().strip() == b"ready", "the notification service did not start"
@@ -39,14 +42,10 @@ class NotificationService:
 
     def invoke_action(self, notification_id, key):
         """The user chose the action `key` of that notification."""
-        import dbus  # only the scenarios with this service need python3-dbus
-
-        bus = dbus.bus.BusConnection(self._address)
-        try:
-            control = dbus.Interface(bus.get_object(NAME, PATH), CONTROL)
-            control.InvokeAction(dbus.UInt32(notification_id), key)
-        finally:
-            bus.close()
+        subprocess.run(["gdbus", "call", "--session", "--dest", NAME, "--object-path", PATH,
+                        "--method", f"{CONTROL}.InvokeAction", str(notification_id), key],
+                       env=self._env, check=True, stdout=subprocess.DEVNULL,
+                       timeout=CALL_SECONDS)
 
 
 def plain(value):
