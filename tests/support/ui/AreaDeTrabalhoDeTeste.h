@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Avisos.h"
+#include "app/ClienteSentinax.h"
 #include "platform/DesktopNotification.h"
 #include "platform/DoNotDisturb.h"
 
@@ -23,6 +24,13 @@ public:
 // The desktop a client is given in tests: its Do Not Disturb, and a notification service that
 // records what it is sent, or refuses it while absent.
 struct AreaDeTrabalhoDeTeste {
+    // The client made with these dependencies lives on this desktop.
+    ClienteSentinax::Dependencias sobreEsta(ClienteSentinax::Dependencias dependencias) {
+        dependencias.naoPerturbe = naoPerturbe;
+        dependencias.notificador = notificador();
+        return dependencias;
+    }
+
     Avisos::Notificador notificador() {
         return [this](const DesktopNotice& aviso, QObject*, std::function<void()> aoFalhar) {
             if (servicoDeNotificacoes)

@@ -74,11 +74,8 @@ protected:
     // The client and its main window, with its pages built as once the user has opened it, on a
     // desktop with a notification area unless the test says otherwise.
     void createWindow(std::function<QTime()> clock = {}, std::function<bool()> tray = {}) {
-        ClienteSentinax::Dependencias dependencias{
-            std::move(clock), tray ? std::move(tray) : [] { return true; }, {}};
-        dependencias.naoPerturbe = areaDeTrabalho.naoPerturbe;
-        dependencias.notificador = areaDeTrabalho.notificador();
-        cliente = std::make_unique<ClienteSentinax>(std::move(dependencias));
+        cliente = std::make_unique<ClienteSentinax>(areaDeTrabalho.sobreEsta(
+            {std::move(clock), tray ? std::move(tray) : [] { return true; }, {}}));
         cliente->criarJanelaPrincipal(false);
         aguardarCliente(*cliente);
         janela = cliente->janelaPrincipal();

@@ -61,10 +61,8 @@ protected:
     }
     // The client and its main window as the start makes them over the file in place.
     void criarJanela() {
-        ClienteSentinax::Dependencias dependencias{{}, [] { return true; }, {}};
-        dependencias.naoPerturbe = areaDeTrabalho.naoPerturbe;
-        dependencias.notificador = areaDeTrabalho.notificador();
-        cliente = std::make_unique<ClienteSentinax>(std::move(dependencias));
+        cliente = std::make_unique<ClienteSentinax>(
+            areaDeTrabalho.sobreEsta({{}, [] { return true; }, {}}));
         cliente->criarJanelaPrincipal(false);
         aguardarCliente(*cliente);
         janela = cliente->janelaPrincipal();
