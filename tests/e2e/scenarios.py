@@ -529,8 +529,8 @@ def event_loop_round_trip(session, client):
 def test_desktop_notification_opens_the_site(session):
     """Modo=Notificacao: "Verificar Agora" sends the desktop one notification, persistent, with the
     program's icon, its menu entry, the alert's text and the default and "Abrir" actions, and no
-    alert window appears; choosing "Abrir" opens the account's site, as a click on the alert
-    does."""
+    alert window appears; choosing "Abrir", or clicking the notification, opens the account's
+    site, as a click on the alert does."""
     bus = session.bus()
     service = NotificationService(session.processes, bus, session.folder,
                                   session.log("notifications"))
@@ -562,6 +562,9 @@ def test_desktop_notification_opens_the_site(session):
     check_site_link(session.opened()[0], url_login(demo.base), LOGIN, PASSWORD, UF)
     wait_for(lambda: session.tray.image(icon) == normal_icon, ICON_SECONDS,
              "the tray icon back to nothing pending")
+    # A click on the notification itself is its default action: the site again.
+    service.invoke_action(call["id"], "default")
+    wait_for(lambda: len(session.opened()) == 2, OPEN_SECONDS, "the site opened again")
     assert len(service.calls()) == 1, service.calls()
 
 
