@@ -9,7 +9,6 @@
 #include "app/ui/JanelaPrincipal.h"
 #include "appearance/ui/PaginaNotificacoes.h"
 #include "appearance/ui/PaginaPersonalizar.h"
-#include "check/ui/JanelaAlerta.h"
 #include "platform/BackgroundWork.h"
 #include "platform/FileKey.h"
 #include "schedule/ui/PaginaHorarios.h"
@@ -26,6 +25,10 @@ ClienteSentinax::Dependencias completas(ClienteSentinax::Dependencias dependenci
         dependencias.relogio = [] { return QTime::currentTime(); };
     if (!dependencias.bandejaDisponivel)
         dependencias.bandejaDisponivel = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    if (!dependencias.naoPerturbe)
+        dependencias.naoPerturbe = desktopDoNotDisturb();
+    if (!dependencias.notificador)
+        dependencias.notificador = showDesktopNotification;
     return dependencias;
 }
 
@@ -47,6 +50,7 @@ ClienteSentinax::ClienteSentinax(Dependencias dependencias)
                                        ? Rede::enderecoConfigurado(arquivo_.sistema().servidor())
                                        : dependencias_.enderecoServico),
       apresentador_(dependencias_.caixas ? *dependencias_.caixas : caixasDoPrograma_),
+      avisos_(*this, *dependencias_.naoPerturbe, dependencias_.notificador),
       agendador_(new Agendador(dependencias_.relogio, this)),
       atualizacao_(new FluxoAtualizacao(
           trabalhos_, apresentador_, modoEmVigor(dependencias_.modoAtualizacao, arquivo_.sistema()),
@@ -255,8 +259,8 @@ void ClienteSentinax::ligarPaginas() {
     connect(paginas_->horarios, &PaginaHorarios::listaAlterada, this,
             protegido([this] { agendador_->reprogramarHorarios(); }));
     connect(paginas_->personalizar, &PaginaPersonalizar::exemploPedido, this,
-            [](const QString& cor, std::uint32_t efeito) {
-                executarProtegido([&] { JanelaAlerta::mostrarExemplo(cor, efeito); });
+            [this](const QString& cor, std::uint32_t efeito) {
+                executarProtegido([&] { avisos_.mostrarExemplo(cor, efeito); });
             });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Apresentador.h"
+#include "app/Avisos.h"
 #include "app/CaminhoConfiguracoes.h"
 #include "app/OrigemInstalacao.h"
 #include "app/PastasUsuario.h"
@@ -64,6 +65,11 @@ public:
         // office's system settings (Atualizacao=Pacote) turn the program's own check off whatever
         // this says.
         ModoAtualizacao modoAtualizacao = modoAtualizacaoDaPartida();
+        // Whether the desktop silences notifications now: the desktop's own answer when left
+        // empty.
+        std::shared_ptr<DoNotDisturb> naoPerturbe = {};
+        // Sends the desktop's notifications: to its notification service when left empty.
+        Avisos::Notificador notificador = {};
     };
 
     ClienteSentinax();
@@ -184,6 +190,7 @@ private:
     // Tells the user what the operations found.
     Apresentador apresentador_;
     SinalPendencia pendencia_;
+    Avisos avisos_;
     Agendador* agendador_;
     std::unique_ptr<JanelaPrimeiroAcesso> primeiroAcesso_;
     std::unique_ptr<JanelaPrincipal> janela_;

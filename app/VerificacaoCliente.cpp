@@ -4,7 +4,6 @@
 #include "check/AbrirSite.h"
 #include "check/ConsultaPublicacoes.h"
 #include "check/DecisaoExibicao.h"
-#include "check/ui/JanelaAlerta.h"
 #include "platform/BackgroundWork.h"
 
 #include <QPointer>
@@ -64,16 +63,26 @@ void ClienteSentinax::mostrarConsulta(const PublicacoesConsultadas& consulta,
     case Exibicao::Acao::Nenhuma:
         break;
     case Exibicao::Acao::Alerta:
-        JanelaAlerta::abrir({exibicao->painel->contagem, aparencia.cor, exibicao->duracaoMs,
-                             tabelasAlerta::flagsDoEfeito(aparencia.efeito), exibicao->mostrarLink,
-                             [cliente = QPointer<ClienteSentinax>(this)] {
-                                 if (cliente)
-                                     cliente->abrirSiteDaConta();
-                             }});
-        // An alert that offers its link marks the publications as waiting.
+    case Exibicao::Acao::Notificacao: {
+        const PedidoAlerta pedido{exibicao->painel->contagem,
+                                  aparencia.cor,
+                                  exibicao->duracaoMs,
+                                  tabelasAlerta::flagsDoEfeito(aparencia.efeito),
+                                  exibicao->mostrarLink,
+                                  [cliente = QPointer<ClienteSentinax>(this)] {
+                                      if (cliente)
+                                          cliente->abrirSiteDaConta();
+                                  }};
+        if (exibicao->acao == Exibicao::Acao::Notificacao)
+            avisos_.notificar(pedido);
+        else
+            avisos_.alertar(pedido);
+        // An alert that offers its link marks the publications as waiting, whether the desktop
+        // lets it show or not.
         if (exibicao->mostrarLink)
             pendencia_.marcar();
         break;
+    }
     case Exibicao::Acao::AbrirSite:
         abrirSiteDaConta();
         break;

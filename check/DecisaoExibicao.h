@@ -8,7 +8,8 @@
 
 // What a check's answer shows, given the notification settings in force.
 struct Exibicao {
-    enum class Acao { Nenhuma, Alerta, AbrirSite };
+    // Notificacao: the desktop's own notification, which stays in its list.
+    enum class Acao { Nenhuma, Alerta, Notificacao, AbrirSite };
 
     // Code "01": publications wait, so the panel and the alert offer the site.
     bool mostrarLink = false;
@@ -20,7 +21,7 @@ struct Exibicao {
     bool operator==(const Exibicao&) const = default;
 };
 
-// Nothing new ("02") is shown only when the settings ask for it; then the alert, or in browser
-// mode the site. Nothing at all while no display time is chosen.
+// Nothing new ("02") is shown only when the settings ask for it; then the alert, the desktop's
+// notification or the site, as the mode says. Nothing at all while no display time is chosen.
 std::optional<Exibicao> decidirExibicao(const RetornoGetQuantidadePublicacao& retorno,
                                         const configuracoes::Notificacoes& aviso);

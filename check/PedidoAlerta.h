@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-// One alert to show above the taskbar.
+// One alert to show above the taskbar, or as the desktop's notification.
 struct PedidoAlerta {
     QString mensagem;
     QString cor;
@@ -14,3 +14,7 @@ struct PedidoAlerta {
     bool mostrarLink = false;
     std::function<void()> abrirSite;
 };
+
+// The sample the user asks for: this colour and effect for 4 seconds, no link, no pending
+// publications.
+PedidoAlerta exemploDeAlerta(const QString& cor, std::uint32_t efeito);

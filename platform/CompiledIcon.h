@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <cstdint>
 #include <span>
 
@@ -13,3 +14,5 @@ struct CompiledPicture {
 // An icon over pictures built into the program, one per size. Nothing is decoded or copied, and
 // no image-format plugin is loaded: the icon's pixmaps read the program's own constant data.
 QIcon compiledIcon(std::span<const CompiledPicture> sizes);
+// The largest of the pictures, over the program's constant data.
+QImage largestCompiledImage(std::span<const CompiledPicture> sizes);

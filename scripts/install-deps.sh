@@ -12,6 +12,8 @@ packages=(
   xvfb xauth openbox trayer xdotool x11-utils imagemagick curl ca-certificates
   dbus-x11 dpkg-dev file python3
   qtkeychain-qt6-dev libsecret-1-0 gnome-keyring libsecret-tools dbus-daemon libglib2.0-bin
+  libglib2.0-dev gsettings-desktop-schemas dconf-service dconf-gsettings-backend
+  python3-dbus python3-gi
   lintian appstream desktop-file-utils man-db
 )
 

@@ -5,11 +5,23 @@
 namespace configuracoes {
 
 QString textoModo(ModoAviso modo) {
-    return modo == ModoAviso::Alerta ? "Alerta" : "Navegador";
+    switch (modo) {
+    case ModoAviso::Alerta:
+        return "Alerta";
+    case ModoAviso::Notificacao:
+        return "Notificacao";
+    case ModoAviso::Navegador:
+        break;
+    }
+    return "Navegador";
 }
 
 ModoAviso modoDoTexto(const QString& texto) {
-    return texto == "Alerta" ? ModoAviso::Alerta : ModoAviso::Navegador;
+    if (texto == "Alerta")
+        return ModoAviso::Alerta;
+    if (texto == "Notificacao")
+        return ModoAviso::Notificacao;
+    return ModoAviso::Navegador;
 }
 
 QString textoDuracao(std::optional<std::chrono::seconds> duracao) {

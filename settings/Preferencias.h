@@ -25,8 +25,9 @@ struct Acesso {
     bool completo() const { return !login.isEmpty() && !senha.isEmpty() && !uf.isEmpty(); }
 };
 
-// How a check's result is shown: the alert box, or the site in the browser.
-enum class ModoAviso { Alerta, Navegador };
+// How a check's result is shown: the alert box, the site in the browser, or the desktop's own
+// notification.
+enum class ModoAviso { Alerta, Navegador, Notificacao };
 
 struct Notificacoes {
     ModoAviso modo = ModoAviso::Navegador;
@@ -84,9 +85,10 @@ struct ContaAceita {
     QString tipo, plano, login, senha, uf, urlLogin, urlImagem;
 };
 
-// The texts the file and the pages use: "Alerta" for the alert, "Navegador" otherwise.
+// The texts the file and the pages use: "Alerta", "Navegador", "Notificacao".
 QString textoModo(ModoAviso modo);
-// Exactly "Alerta" is the alert; any other text the browser.
+// Exactly "Alerta" is the alert, exactly "Notificacao" the desktop's notification; any other text
+// the browser, as a file written before the notification existed reads.
 ModoAviso modoDoTexto(const QString& texto);
 // Two digits ("05"); empty for none.
 QString textoDuracao(std::optional<std::chrono::seconds> duracao);

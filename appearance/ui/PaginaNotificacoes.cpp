@@ -17,6 +17,8 @@ namespace {
 
 const QString dicaAvisoCantoInferior = "Veja seus avisos numa pequena caixa informativa";
 const QString dicaManterTela = "Tempo que você deseja manter o aviso na tela";
+const QString dicaNotificacaoAreaTrabalho =
+    "Veja seus avisos na lista de notificações do seu computador";
 const QString dicaAvisoSemPublicacao =
     "Receba avisos mesmo que você não tenha tido novas publicações";
 
@@ -39,6 +41,7 @@ void aoSelecionar(QRadioButton* modo, std::function<void()> tratador) {
 
 PaginaNotificacoes::PaginaNotificacoes(QWidget* parent)
     : QWidget(parent), rdbAvisoCantoInferior_(new QRadioButton(this)),
+      rdbNotificacaoAreaTrabalho_(new QRadioButton(this)),
       rdbAbrirPubNavegador_(new QRadioButton(this)), cbxAvisoVisivelDurante_(new QComboBox(this)),
       chkAvisoSemPublicacao_(new QCheckBox(this)) {
     using namespace layoutPagina;
@@ -47,7 +50,7 @@ PaginaNotificacoes::PaginaNotificacoes(QWidget* parent)
                           "publicações no site.");
 
     nomear(*rdbAvisoCantoInferior_, "rdbAvisoCantoInferior", dicaAvisoCantoInferior);
-    rdbAvisoCantoInferior_->setGeometry(margemMarcador, 58, ladoMarcador, ladoMarcador);
+    rdbAvisoCantoInferior_->setGeometry(margemMarcador, 56, ladoMarcador, ladoMarcador);
     lblAvisoCantoInferior_ = criarLegenda(*rdbAvisoCantoInferior_, "lblAvisoCantoInferior",
                                           "Exibir avisos no canto inferior da tela (padrão)",
                                           dicaAvisoCantoInferior, [this] { escolherAlerta(); });
@@ -59,7 +62,7 @@ PaginaNotificacoes::PaginaNotificacoes(QWidget* parent)
     for (const std::chrono::seconds duracao : configuracoes::duracoesAviso)
         cbxAvisoVisivelDurante_->addItem(configuracoes::textoDuracao(duracao));
     cbxAvisoVisivelDurante_->setCurrentIndex(-1);
-    cbxAvisoVisivelDurante_->setGeometry(manterTela1->geometry().right() + 8, 83, 52, 22);
+    cbxAvisoVisivelDurante_->setGeometry(manterTela1->geometry().right() + 8, 76, 52, 22);
     const int linhaLista = cbxAvisoVisivelDurante_->geometry().center().y();
     manterTela1->move(margemTexto, linhaLista - manterTela1->height() / 2);
     QLabel* manterTela2 =
@@ -68,32 +71,47 @@ PaginaNotificacoes::PaginaNotificacoes(QWidget* parent)
     manterTela2->setToolTip(dicaManterTela);
     manterTela1->setBuddy(cbxAvisoVisivelDurante_);
 
+    nomear(*rdbNotificacaoAreaTrabalho_, "rdbNotificacaoAreaTrabalho", dicaNotificacaoAreaTrabalho);
+    rdbNotificacaoAreaTrabalho_->setGeometry(margemMarcador, 104, ladoMarcador, ladoMarcador);
+    lblNotificacaoAreaTrabalho_ =
+        criarLegenda(*rdbNotificacaoAreaTrabalho_, "lblNotificacaoAreaTrabalho",
+                     "Mostrar na lista de notificações da área de trabalho",
+                     dicaNotificacaoAreaTrabalho, [this] { escolherNotificacao(); });
+
     nomear(*rdbAbrirPubNavegador_, "rdbAbrirPubNavegador",
            "Veja suas publicações diretamente no site da Quarix");
-    rdbAbrirPubNavegador_->setGeometry(margemMarcador, 114, ladoMarcador, ladoMarcador);
+    rdbAbrirPubNavegador_->setGeometry(margemMarcador, 128, ladoMarcador, ladoMarcador);
     lblAbrirPubNavegador_ =
         criarLegenda(*rdbAbrirPubNavegador_, "lblAbrirPubNavegador",
                      "Abrir publicações diretamente no navegador",
                      "Veja suas publicações diretamente no site", [this] { escolherNavegador(); });
 
     nomear(*chkAvisoSemPublicacao_, "chkAvisoSemPublicacao", dicaAvisoSemPublicacao);
-    chkAvisoSemPublicacao_->setGeometry(margemMarcador, 166, ladoMarcador, ladoMarcador);
+    chkAvisoSemPublicacao_->setGeometry(margemMarcador, 170, ladoMarcador, ladoMarcador);
     lblAvisoSemPublicacao_ =
         criarLegenda(*chkAvisoSemPublicacao_, "lblAvisoSemPublicacao",
                      "Notificar mesmo quando não houver nenhuma publicação", dicaAvisoSemPublicacao,
                      [this] { alternarSemPublicacao(); });
 
     // Tab follows the page from top to bottom.
-    encadearTab({rdbAvisoCantoInferior_, cbxAvisoVisivelDurante_, rdbAbrirPubNavegador_,
-                 chkAvisoSemPublicacao_});
+    encadearTab({rdbAvisoCantoInferior_, cbxAvisoVisivelDurante_, rdbNotificacaoAreaTrabalho_,
+                 rdbAbrirPubNavegador_, chkAvisoSemPublicacao_});
 
     auto* modos = new QButtonGroup(this);
     modos->addButton(rdbAvisoCantoInferior_);
+    modos->addButton(rdbNotificacaoAreaTrabalho_);
     modos->addButton(rdbAbrirPubNavegador_);
     aoSelecionar(rdbAvisoCantoInferior_, [this] { escolherAlerta(); });
+    aoSelecionar(rdbNotificacaoAreaTrabalho_, [this] { escolherNotificacao(); });
     aoSelecionar(rdbAbrirPubNavegador_, [this] { escolherNavegador(); });
 
-    connect(rdbAvisoCantoInferior_, &QRadioButton::toggled, this, &PaginaNotificacoes::alterada);
+    // Once per change of mode: the button that becomes selected.
+    for (QRadioButton* modo :
+         {rdbAvisoCantoInferior_, rdbNotificacaoAreaTrabalho_, rdbAbrirPubNavegador_})
+        connect(modo, &QRadioButton::toggled, this, [this](bool selecionado) {
+            if (selecionado)
+                Q_EMIT alterada();
+        });
     connect(cbxAvisoVisivelDurante_, &QComboBox::currentIndexChanged, this,
             &PaginaNotificacoes::alterada);
     connect(chkAvisoSemPublicacao_, &QCheckBox::toggled, this, &PaginaNotificacoes::alterada);
@@ -102,15 +120,25 @@ PaginaNotificacoes::PaginaNotificacoes(QWidget* parent)
 configuracoes::Notificacoes PaginaNotificacoes::valores() const {
     using configuracoes::ModoAviso;
     const int duracao = cbxAvisoVisivelDurante_->currentIndex();
-    return {rdbAvisoCantoInferior_->isChecked() ? ModoAviso::Alerta : ModoAviso::Navegador,
-            duracao < 0 ? std::nullopt : std::optional(configuracoes::duracoesAviso[duracao]),
+    const ModoAviso modo = rdbAvisoCantoInferior_->isChecked()        ? ModoAviso::Alerta
+                           : rdbNotificacaoAreaTrabalho_->isChecked() ? ModoAviso::Notificacao
+                                                                      : ModoAviso::Navegador;
+    return {modo, duracao < 0 ? std::nullopt : std::optional(configuracoes::duracoesAviso[duracao]),
             chkAvisoSemPublicacao_->isChecked()};
 }
 
 void PaginaNotificacoes::carregar(const configuracoes::Notificacoes& valores) {
-    (valores.modo == configuracoes::ModoAviso::Alerta ? rdbAvisoCantoInferior_
-                                                      : rdbAbrirPubNavegador_)
-        ->setChecked(true);
+    switch (valores.modo) {
+    case configuracoes::ModoAviso::Alerta:
+        rdbAvisoCantoInferior_->setChecked(true);
+        break;
+    case configuracoes::ModoAviso::Notificacao:
+        rdbNotificacaoAreaTrabalho_->setChecked(true);
+        break;
+    case configuracoes::ModoAviso::Navegador:
+        rdbAbrirPubNavegador_->setChecked(true);
+        break;
+    }
     int duracao = -1;
     for (int i = 0; i < int(std::size(configuracoes::duracoesAviso)); ++i)
         if (configuracoes::duracoesAviso[i] == valores.duracao)
@@ -121,8 +149,9 @@ void PaginaNotificacoes::carregar(const configuracoes::Notificacoes& valores) {
 
 void PaginaNotificacoes::bloquear(const configuracoes::Bloqueios& bloqueios) {
     if (bloqueios.modo)
-        mostrarDefinidoPeloEscritorio({rdbAvisoCantoInferior_, rdbAbrirPubNavegador_,
-                                       lblAvisoCantoInferior_, lblAbrirPubNavegador_});
+        mostrarDefinidoPeloEscritorio({rdbAvisoCantoInferior_, rdbNotificacaoAreaTrabalho_,
+                                       rdbAbrirPubNavegador_, lblAvisoCantoInferior_,
+                                       lblNotificacaoAreaTrabalho_, lblAbrirPubNavegador_});
     if (bloqueios.duracao) {
         mostrarDefinidoPeloEscritorio({cbxAvisoVisivelDurante_});
         duracaoBloqueada_ = true;
@@ -137,6 +166,10 @@ void PaginaNotificacoes::escolherAlerta() {
 
 void PaginaNotificacoes::escolherNavegador() {
     escolherModo(rdbAbrirPubNavegador_, false);
+}
+
+void PaginaNotificacoes::escolherNotificacao() {
+    escolherModo(rdbNotificacaoAreaTrabalho_, false);
 }
 
 void PaginaNotificacoes::alternarSemPublicacao() {

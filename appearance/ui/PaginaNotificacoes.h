@@ -10,7 +10,8 @@ class QComboBox;
 class QRadioButton;
 class ClickableLabel;
 
-// Notifications page: alert box or browser, the alert's display time, alerts without news.
+// Notifications page: alert box, the desktop's notification or browser, the alert's display time,
+// alerts without news.
 class PaginaNotificacoes : public QWidget {
     Q_OBJECT
 public:
@@ -18,7 +19,8 @@ public:
 
     // Selects the mode, running its reaction, the display time with no reaction, and the box.
     void carregar(const configuracoes::Notificacoes& valores);
-    // The browser unless the alert box is chosen; no display time with none chosen.
+    // The browser unless the alert box or the desktop's notification is chosen; no display time
+    // with none chosen.
     configuracoes::Notificacoes valores() const;
     // The controls of the settings the office locked (mode, display time, alerts without news)
     // show their value disabled, for good.
@@ -32,14 +34,17 @@ private:
     // Also run when a mode radio button becomes selected, by a click or by setChecked from code.
     void escolherAlerta();
     void escolherNavegador();
+    void escolherNotificacao();
     void alternarSemPublicacao();
     void escolherModo(QRadioButton* escolhido, bool comAvisoNaTela);
 
     QRadioButton* rdbAvisoCantoInferior_;
+    QRadioButton* rdbNotificacaoAreaTrabalho_;
     QRadioButton* rdbAbrirPubNavegador_;
     QComboBox* cbxAvisoVisivelDurante_;
     QCheckBox* chkAvisoSemPublicacao_;
     ClickableLabel* lblAvisoCantoInferior_ = nullptr;
+    ClickableLabel* lblNotificacaoAreaTrabalho_ = nullptr;
     ClickableLabel* lblAbrirPubNavegador_ = nullptr;
     ClickableLabel* lblAvisoSemPublicacao_ = nullptr;
     bool duracaoBloqueada_ = false;

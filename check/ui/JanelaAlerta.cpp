@@ -2,7 +2,6 @@
 
 #include "appearance/TabelasAlerta.h"
 #include "check/RegrasAlerta.h"
-#include "platform/DesktopNotification.h"
 #include "platform/ExecucaoProtegida.h"
 #include "platform/Fonts.h"
 #include "platform/widgets/AccessibleRoles.h"
@@ -106,34 +105,20 @@ void JanelaAlerta::abrir(const PedidoAlerta& pedido) {
 }
 
 void JanelaAlerta::mostrarExemplo(const QString& cor, std::uint32_t efeito) {
-    abrir({"Este é um exemplo de como você verá seus avisos.", cor, 4000, efeito, false, nullptr});
+    abrir(exemploDeAlerta(cor, efeito));
 }
 
 void JanelaAlerta::exibir(const PedidoAlerta& pedido) {
     abrirSite_ = pedido.mostrarLink ? pedido.abrirSite : std::function<void()>();
-    if (QGuiApplication::platformName() == "wayland" && exibirNaAreaDeTrabalho(pedido)) {
-        deleteLater();
-    } else {
-        temporizador_->start(pedido.duracaoMs);
-        lblMensagem_->setText(pedido.mensagem);
-        setAccessibleName(pedido.mensagem);
-        aplicarCor(pedido.cor);
-        lblLink_->setVisible(pedido.mostrarLink);
-        if (const QScreen* tela = QGuiApplication::primaryScreen())
-            move(posicaoAlerta(tela->geometry(), tela->availableGeometry()));
-        showAnimated(*this, pedido.efeito, duracaoAnimacao(pedido.efeito));
-        repaint();
-    }
-}
-
-// Under Wayland a window cannot place itself above the taskbar; the desktop's own notification
-// takes its place.
-bool JanelaAlerta::exibirNaAreaDeTrabalho(const PedidoAlerta& pedido) const {
-    std::function<void()> aoClicar;
-    if (pedido.mostrarLink && pedido.abrirSite)
-        aoClicar = [abrirSite = pedido.abrirSite] { executarProtegido(abrirSite); };
-    return showDesktopNotification(QGuiApplication::applicationDisplayName(), pedido.mensagem,
-                                   pedido.duracaoMs, std::move(aoClicar));
+    temporizador_->start(pedido.duracaoMs);
+    lblMensagem_->setText(pedido.mensagem);
+    setAccessibleName(pedido.mensagem);
+    aplicarCor(pedido.cor);
+    lblLink_->setVisible(pedido.mostrarLink);
+    if (const QScreen* tela = QGuiApplication::primaryScreen())
+        move(posicaoAlerta(tela->geometry(), tela->availableGeometry()));
+    showAnimated(*this, pedido.efeito, duracaoAnimacao(pedido.efeito));
+    repaint();
 }
 
 void JanelaAlerta::aplicarCor(const QString& cor) {

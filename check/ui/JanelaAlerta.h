@@ -15,7 +15,7 @@ class JanelaAlerta : public QWidget {
 public:
     JanelaAlerta();
 
-    // Shows a new alert, or under Wayland the desktop's own notification in its place.
+    // Shows a new alert.
     static void abrir(const PedidoAlerta& pedido);
     // A sample of an alert in this colour and effect: no link, no pending publications.
     static void mostrarExemplo(const QString& cor, std::uint32_t efeito);
@@ -28,7 +28,6 @@ protected:
 
 private:
     void exibir(const PedidoAlerta& pedido);
-    bool exibirNaAreaDeTrabalho(const PedidoAlerta& pedido) const;
     void abrirSiteDoAlerta();
 
     // In the order of the colour table.

@@ -21,7 +21,7 @@ protected:
         limites.servico.deadline = std::chrono::hours(1);
         limites.servico.stallTimeout = std::chrono::hours(1);
         cliente = std::make_unique<ClienteSentinax>(
-            ClienteSentinax::Dependencias{{}, [] { return true; }, limites});
+            areaDeTrabalho.sobreEsta({{}, [] { return true; }, limites}));
         cliente->criarJanelaPrincipal(false);
         // The start's own requests are answered before the publisher begins to hold them.
         aguardarCliente(*cliente);

@@ -5,11 +5,13 @@ import json
 import os
 import re
 import shutil
+import subprocess
 import time
 from pathlib import Path
 
 from harness import settings_file
 from harness.installed import NOBODY, InstalledCopy
+from harness.notifications import NotificationService
 from harness.processes import adopt_orphans, descendants
 from harness.session import Skipped
 from harness.sentinax_ui import (ALERT_CLICK, ALERT_MODE, ALERT_MODE_CAPTION, ALERT_POSITION,
@@ -501,3 +503,118 @@ def test_verbose_log_names_each_check_without_secrets(session):
     assert sealed.startswith("v1:"), f"not sealed with the key file: {sealed!r}"
     for secret in (password, sealed, sealed.split(":", 1)[1], "/site/entrar", "Envelope"):
         assert secret not in output, f"{secret!r} in the client's output:\n{output}"
+
+
+# The desktop's own notifications and its Do Not Disturb.
+
+# Said by `--verbose` when the desktop's Do Not Disturb holds an alert back.
+SILENCED_LINE = re.compile(LOG_LINE + r"sentinax\.check: alerta não exibido: a área de trabalho "
+                           r"está em não perturbe$", re.M)
+NOTIFICATIONS_SCHEMA = "org.gnome.desktop.notifications"
+
+
+def start_in_mode(session, demo, modo, bus=None, args=()):
+    """A withdrawn client with a stored account whose notification mode is `modo`."""
+    write_account(session.settings, demo.base, "15", modo)
+    client = session.start_client(demo.url, bus=bus, args=args)
+    session.tray.wait_icon(client.pid)
+    return client
+
+
+def event_loop_round_trip(session, client):
+    """Opens and closes the tray menu: the client has handled everything queued before."""
+    session.tray.press_in_menu(client.pid, "Escape")
+
+
+def test_desktop_notification_opens_the_site(session):
+    """Modo=Notificacao: "Verificar Agora" sends the desktop one notification, persistent, with the
+    program's icon, its menu entry, the alert's text and the default and "Abrir" actions, and no
+    alert window appears; choosing "Abrir", or clicking the notification, opens the account's
+    site, as a click on the alert does."""
+    bus = session.bus()
+    service = NotificationService(session.processes, bus, session.folder,
+                                  session.log("notifications"))
+    demo = session.start_demo(PUBLISHER)
+    client = start_in_mode(session, demo, "Notificacao", bus=bus.address)
+    icon = session.tray.icon(client.pid)
+    normal_icon = session.tray.image(icon)
+    session.tray.choose(client.pid, CHECK_NOW)
+
+    call = service.wait_call()
+    assert call["body"] == "Você possui 4 publicações não visualizadas.", call
+    assert call["app_name"] == "Sentinax" and call["summary"] == "Sentinax", call
+    assert call["app_icon"] == "sentinax", call
+    assert call["hints"].get("desktop-entry") == "example.sentinax.Sentinax", call["hints"]
+    width, height, stride, alpha, bits, channels, pixels = call["hints"]["image-data"]
+    assert width == height >= 48 and alpha and (bits, channels) == (8, 4) \
+        and stride >= 4 * width and pixels["bytes"] == stride * height, call["hints"]
+    assert call["actions"] == ["default", "Abrir", "abrir", "Abrir"], call["actions"]
+    assert call["expire_timeout"] == 0, call
+    wait_for(lambda: session.tray.image(icon) != normal_icon, ICON_SECONDS,
+             "the tray icon showing publications pending")
+    event_loop_round_trip(session, client)
+    assert session.screen.find(client.pid, size=ALERT_SIZE) is None, "an alert window appeared"
+    assert session.opened() == [], "the site was opened without a click"
+
+    service.invoke_action(call["id"], "abrir")
+    wait_for(session.opened, OPEN_SECONDS, "an address handed to the browser")
+    assert stays(lambda: len(session.opened()) == 1, 1), f"addresses opened: {session.opened()}"
+    check_site_link(session.opened()[0], url_login(demo.base), LOGIN, PASSWORD, UF)
+    wait_for(lambda: session.tray.image(icon) == normal_icon, ICON_SECONDS,
+             "the tray icon back to nothing pending")
+    # A click on the notification itself is its default action: the site again.
+    service.invoke_action(call["id"], "default")
+    wait_for(lambda: len(session.opened()) == 2, OPEN_SECONDS, "the site opened again")
+    assert len(service.calls()) == 1, service.calls()
+
+
+def test_desktop_notification_without_a_service_shows_the_alert(session):
+    """Modo=Notificacao on a desktop whose bus has no notification service: the alert appears."""
+    demo = session.start_demo(PUBLISHER)
+    client = start_in_mode(session, demo, "Notificacao", bus=session.bus().address)
+    session.tray.choose(client.pid, CHECK_NOW)
+    wait_alert_opened(session.screen, client.pid)
+
+
+def silenced_alert(session, client):
+    """A check from the tray whose alert the desktop's Do Not Disturb holds back: the tray icon
+    still shows the publications pending, and no alert window appears."""
+    icon = session.tray.icon(client.pid)
+    normal_icon = session.tray.image(icon)
+    session.tray.choose(client.pid, CHECK_NOW)
+    log = session.folder / "client-1.log"
+    wait_for(lambda: SILENCED_LINE.search(log.read_text(encoding="utf-8", errors="replace")),
+             ICON_SECONDS, "the alert held back, in the log")
+    event_loop_round_trip(session, client)
+    assert session.screen.find(client.pid, size=ALERT_SIZE) is None, "an alert window appeared"
+    wait_for(lambda: session.tray.image(icon) != normal_icon, ICON_SECONDS,
+             "the tray icon showing publications pending")
+
+
+def test_gnome_banners_off_hold_the_alert_back(session):
+    """GNOME's show-banners set to false through GSettings (dconf, on the run's bus): a check in
+    the alert mode shows no alert window."""
+    bus = session.bus()
+    session.processes.start(["/usr/libexec/dconf-service"], env=bus.env,
+                            stdout=session.log("dconf"), stderr=session.log("dconf"))
+    subprocess.run(["gdbus", "wait", "--session", "--timeout", "30", "ca.desrt.dconf"],
+                   env=bus.env, check=True, timeout=40)
+    subprocess.run(["gsettings", "set", NOTIFICATIONS_SCHEMA, "show-banners", "false"],
+                   env=bus.env, check=True, timeout=30)
+    shown = subprocess.run(["gsettings", "get", NOTIFICATIONS_SCHEMA, "show-banners"],
+                           env=bus.env, check=True, timeout=30, stdout=subprocess.PIPE, text=True)
+    assert shown.stdout.strip() == "false", shown.stdout
+    demo = session.start_demo(PUBLISHER)
+    client = start_in_mode(session, demo, "Alerta", bus=bus.address, args=["--verbose"])
+    silenced_alert(session, client)
+
+
+def test_notification_service_inhibited_holds_the_alert_back(session):
+    """The notification service says Inhibited (KDE Plasma's Do Not Disturb): a check in the alert
+    mode shows no alert window."""
+    bus = session.bus()
+    NotificationService(session.processes, bus, session.folder, session.log("notifications"),
+                        inhibited=True)
+    demo = session.start_demo(PUBLISHER)
+    client = start_in_mode(session, demo, "Alerta", bus=bus.address, args=["--verbose"])
+    silenced_alert(session, client)

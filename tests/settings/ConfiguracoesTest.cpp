@@ -77,8 +77,15 @@ TEST_F(ConfiguracoesTest, WhatIsWrittenReadsBackTheSameAndNoLongerDiffers) {
 TEST_F(ConfiguracoesTest, ComparisonsAreExactAndCaseSensitive) {
     const Notificacoes alerta{ModoAviso::Alerta, seconds(10), false};
     const Notificacoes navegador{ModoAviso::Navegador, seconds(10), false};
+    const Notificacoes notificacao{ModoAviso::Notificacao, seconds(10), false};
     guardar("[Aviso]\r\nModo=Alerta\r\nDuracao=10\r\nSemPub=0\r\n");
     EXPECT_FALSE(difereDoArquivo(arquivo, alerta));
+    EXPECT_TRUE(difereDoArquivo(arquivo, navegador));
+    EXPECT_TRUE(difereDoArquivo(arquivo, notificacao));
+    guardar("[Aviso]\r\nModo=Notificacao\r\nDuracao=10\r\nSemPub=0\r\n");
+    EXPECT_EQ(lerNotificacoes(arquivo), notificacao);
+    EXPECT_FALSE(difereDoArquivo(arquivo, notificacao));
+    EXPECT_TRUE(difereDoArquivo(arquivo, alerta));
     EXPECT_TRUE(difereDoArquivo(arquivo, navegador));
     guardar("[Aviso]\r\nModo=alerta\r\nDuracao=10\r\nSemPub=0\r\n"
             "[Horario]\r\nIntervalo=01 hora\r\n"

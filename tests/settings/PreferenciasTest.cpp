@@ -31,9 +31,16 @@ TEST(Preferencias, StoredTextsReadAsThePagesReadThem) {
     for (const auto& caso : intervalos)
         EXPECT_EQ(intervaloDoTexto(caso.texto), caso.intervalo) << caso.texto;
 
-    EXPECT_EQ(modoDoTexto("Alerta"), ModoAviso::Alerta);
-    for (const char* outro : {"alerta", "", "Navegador", "Alerta "})
-        EXPECT_EQ(modoDoTexto(outro), ModoAviso::Navegador) << outro;
+    const struct {
+        const char* texto;
+        ModoAviso modo;
+    } modos[] = {{"Alerta", ModoAviso::Alerta},         {"Notificacao", ModoAviso::Notificacao},
+                 {"alerta", ModoAviso::Navegador},      {"", ModoAviso::Navegador},
+                 {"Navegador", ModoAviso::Navegador},   {"Alerta ", ModoAviso::Navegador},
+                 {"notificacao", ModoAviso::Navegador}, {"Notificação", ModoAviso::Navegador},
+                 {"Notificacao ", ModoAviso::Navegador}};
+    for (const auto& caso : modos)
+        EXPECT_EQ(modoDoTexto(caso.texto), caso.modo) << caso.texto;
 }
 
 TEST(Preferencias, EachValueWritesTheTextThatReadsItBack) {
@@ -45,9 +52,10 @@ TEST(Preferencias, EachValueWritesTheTextThatReadsItBack) {
         EXPECT_EQ(intervaloDoTexto(textoIntervalo(Intervalo(i))), Intervalo(i));
     EXPECT_EQ(textoIntervalo(Intervalo::Hora1), "01 Hora");
     EXPECT_EQ(textoIntervalo(std::nullopt), "");
-    for (const ModoAviso modo : {ModoAviso::Alerta, ModoAviso::Navegador})
+    for (const ModoAviso modo : {ModoAviso::Alerta, ModoAviso::Navegador, ModoAviso::Notificacao})
         EXPECT_EQ(modoDoTexto(textoModo(modo)), modo);
     EXPECT_EQ(textoModo(ModoAviso::Navegador), "Navegador");
+    EXPECT_EQ(textoModo(ModoAviso::Notificacao), "Notificacao");
 }
 
 } // namespace

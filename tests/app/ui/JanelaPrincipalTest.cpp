@@ -292,17 +292,22 @@ TEST_F(MainWindowTest, SavingAChangedAccountShowsTheStoredTypeAndPlanAgain) {
     }
 }
 
+// The user asked for the sample: it shows even while the desktop silences notifications.
 TEST_F(MainWindowTest, ThePersonalisationPagesSampleButtonShowsASampleAlert) {
     controle<QRadioButton>(janela, "rdbVermelho")->setChecked(true);
 
-    controle<FlatImageButton>(janela, "btnTestar")->click();
+    for (const bool silenciado : {false, true}) {
+        areaDeTrabalho.naoPerturbe->silenciado = silenciado;
+        controle<FlatImageButton>(janela, "btnTestar")->click();
 
-    const QList<JanelaAlerta*> alertas = visibleAlerts();
-    ASSERT_EQ(alertas.size(), 1);
-    EXPECT_EQ(alertas[0]->findChild<QLabel*>("lblMensagem")->text(),
-              "Este é um exemplo de como você verá seus avisos.");
-    EXPECT_TRUE(alertas[0]->findChild<QWidget*>("imgFundoVermelho")->isVisible());
-    EXPECT_EQ(janela->indiceIconeBandeja(), 0);
+        const QList<JanelaAlerta*> alertas = visibleAlerts();
+        ASSERT_EQ(alertas.size(), 1) << silenciado;
+        EXPECT_EQ(alertas[0]->findChild<QLabel*>("lblMensagem")->text(),
+                  "Este é um exemplo de como você verá seus avisos.");
+        EXPECT_TRUE(alertas[0]->findChild<QWidget*>("imgFundoVermelho")->isVisible());
+        EXPECT_EQ(janela->indiceIconeBandeja(), 0);
+        closeAlerts();
+    }
 }
 
 TEST_F(MainWindowTest, SavingWithAnIncompleteAccessPageSavesNothing) {
@@ -415,8 +420,8 @@ TEST_F(MainWindowTest, TabVisitsTheHeaderTheTabsAndTheShownPage) {
     controle<FlatImageButton>(janela, "btnNotificacoes")->click();
     controle(janela, "rdbAvisoCantoInferior")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    EXPECT_EQ(QApplication::focusWidget(), controle(janela, "rdbAbrirPubNavegador"));
-    EXPECT_TRUE(controle<QRadioButton>(janela, "rdbAbrirPubNavegador")->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), controle(janela, "rdbNotificacaoAreaTrabalho"));
+    EXPECT_TRUE(controle<QRadioButton>(janela, "rdbNotificacaoAreaTrabalho")->isChecked());
     controle<FlatImageButton>(janela, "btnPersonalizar")->click();
     // The panel's link, once shown, comes before the close button.
     janela->mostrarPainel({"Você possui 2 publicações não visualizadas.", "Última em ontem."});

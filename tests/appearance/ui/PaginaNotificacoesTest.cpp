@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
+#include <vector>
 
 namespace {
 
@@ -50,6 +51,14 @@ protected:
     }
     QRadioButton* rdbAbrirPubNavegador() {
         return controle<QRadioButton>(&pagina, "rdbAbrirPubNavegador");
+    }
+    QRadioButton* rdbNotificacaoAreaTrabalho() {
+        return controle<QRadioButton>(&pagina, "rdbNotificacaoAreaTrabalho");
+    }
+    // The selected mode buttons, in the page's order: alert, desktop notification, browser.
+    std::vector<bool> modosSelecionados() {
+        return {rdbAvisoCantoInferior()->isChecked(), rdbNotificacaoAreaTrabalho()->isChecked(),
+                rdbAbrirPubNavegador()->isChecked()};
     }
     QComboBox* cbxAvisoVisivelDurante() {
         return controle<QComboBox>(&pagina, "cbxAvisoVisivelDurante");
@@ -91,6 +100,8 @@ TEST_F(PaginaNotificacoesTest, ShowsItsTextsAndHints) {
         {"lblManterTela1", "Manter na tela durante",
          "Tempo que você deseja manter o aviso na tela"},
         {"lblManterTela2", "segundos", "Tempo que você deseja manter o aviso na tela"},
+        {"lblNotificacaoAreaTrabalho", "Mostrar na lista de notificações da área de trabalho",
+         "Veja seus avisos na lista de notificações do seu computador"},
         {"lblAbrirPubNavegador", "Abrir publicações diretamente no navegador",
          "Veja suas publicações diretamente no site"},
         {"lblAvisoSemPublicacao", "Notificar mesmo quando não houver nenhuma publicação",
@@ -106,6 +117,9 @@ TEST_F(PaginaNotificacoesTest, ShowsItsTextsAndHints) {
               "Veja seus avisos numa pequena caixa informativa");
     EXPECT_EQ(rdbAbrirPubNavegador()->toolTip(),
               "Veja suas publicações diretamente no site da Quarix");
+    EXPECT_EQ(rdbNotificacaoAreaTrabalho()->toolTip(),
+              "Veja seus avisos na lista de notificações do seu computador");
+    EXPECT_EQ(rdbNotificacaoAreaTrabalho()->text(), "");
     EXPECT_EQ(cbxAvisoVisivelDurante()->toolTip(), "Tempo que você deseja manter o aviso na tela");
     EXPECT_EQ(chkAvisoSemPublicacao()->toolTip(),
               "Receba avisos mesmo que você não tenha tido novas publicações");
@@ -134,6 +148,31 @@ TEST_F(PaginaNotificacoesTest, ClickingTheRadioButtonsThemselvesRunsTheirHandler
     EXPECT_TRUE(cbxAvisoVisivelDurante()->isEnabled());
 }
 
+// The desktop's notification is the third choice of the same group: a click on its caption or its
+// button selects it alone and disables the display time, which only the alert uses. Each step
+// starts from the one before.
+TEST_F(PaginaNotificacoesTest, TheDesktopsNotificationIsOneOfTheThreeModes) {
+    const struct {
+        const char* clicado;
+        std::vector<bool> selecionados;
+        ModoAviso modo;
+        bool duracaoHabilitada;
+    } passos[] = {
+        {"lblNotificacaoAreaTrabalho", {false, true, false}, ModoAviso::Notificacao, false},
+        {"lblAvisoCantoInferior", {true, false, false}, ModoAviso::Alerta, true},
+        {"rdbNotificacaoAreaTrabalho", {false, true, false}, ModoAviso::Notificacao, false},
+        {"lblAbrirPubNavegador", {false, false, true}, ModoAviso::Navegador, false},
+        {"lblNotificacaoAreaTrabalho", {false, true, false}, ModoAviso::Notificacao, false},
+        {"rdbAbrirPubNavegador", {false, false, true}, ModoAviso::Navegador, false},
+    };
+    for (const auto& passo : passos) {
+        clicar(passo.clicado);
+        EXPECT_EQ(modosSelecionados(), passo.selecionados) << passo.clicado;
+        EXPECT_EQ(pagina.valores().modo, passo.modo) << passo.clicado;
+        EXPECT_EQ(cbxAvisoVisivelDurante()->isEnabled(), passo.duracaoHabilitada) << passo.clicado;
+    }
+}
+
 TEST_F(PaginaNotificacoesTest, SelectingAModeFromCodeRunsItsHandler) {
     rdbAbrirPubNavegador()->setChecked(true);
     EXPECT_FALSE(cbxAvisoVisivelDurante()->isEnabled());
@@ -157,6 +196,12 @@ TEST_F(PaginaNotificacoesTest, LoadingAppliesTheStoredTextsAsThePageReadsThem) {
          false},
         {"Modo=Alerta\r\nDuracao=5\r\nSemPub=sim", {ModoAviso::Alerta, std::nullopt, false}, true},
         {"Modo=\r\nDuracao=05\r\nSemPub=1", {ModoAviso::Navegador, seconds(5), true}, false},
+        {"Modo=Notificacao\r\nDuracao=15\r\nSemPub=0",
+         {ModoAviso::Notificacao, seconds(15), false},
+         false},
+        {"Modo=notificacao\r\nDuracao=15\r\nSemPub=0",
+         {ModoAviso::Navegador, seconds(15), false},
+         false},
     };
     for (const auto& caso : casos) {
         guardar(std::string("[Aviso]\r\n") + caso.arquivo + "\r\n");
@@ -194,6 +239,18 @@ TEST_F(PaginaNotificacoesTest, SimWritesTheThreeKeys) {
     EXPECT_EQ(conteudo(), "[Aviso]\r\nDuracao=15\r\nSemPub=0\r\nModo=Alerta\r\n");
 }
 
+TEST_F(PaginaNotificacoesTest, TheDesktopsNotificationIsAChangeWrittenAsNotificacao) {
+    carregarPadrao();
+    clicar("lblNotificacaoAreaTrabalho");
+    respostas.answer({"btnSim"});
+    sairDaPagina();
+    EXPECT_EQ(respostas.seen().size(), 1);
+    EXPECT_EQ(conteudo(), "[Aviso]\r\nDuracao=10\r\nSemPub=0\r\nModo=Notificacao\r\n");
+    // Left again unchanged: the stored mode is the page's.
+    sairDaPagina();
+    EXPECT_EQ(respostas.seen().size(), 1);
+}
+
 TEST_F(PaginaNotificacoesTest, NaoKeepsTheFileAndThePage) {
     carregarPadrao();
     clicar("lblAbrirPubNavegador");
@@ -225,13 +282,15 @@ TEST_F(PaginaNotificacoesTest, LockedSettingsShowTheOfficesValueDisabled) {
     pagina.carregar({ModoAviso::Alerta, seconds(15), false});
 
     for (const char* nome :
-         {"rdbAvisoCantoInferior", "rdbAbrirPubNavegador", "lblAvisoCantoInferior",
-          "lblAbrirPubNavegador", "cbxAvisoVisivelDurante"})
+         {"rdbAvisoCantoInferior", "rdbNotificacaoAreaTrabalho", "rdbAbrirPubNavegador",
+          "lblAvisoCantoInferior", "lblNotificacaoAreaTrabalho", "lblAbrirPubNavegador",
+          "cbxAvisoVisivelDurante"})
         EXPECT_TRUE(definidoPeloEscritorio(controle(&pagina, nome)));
     EXPECT_TRUE(rdbAvisoCantoInferior()->isChecked());
     EXPECT_EQ(cbxAvisoVisivelDurante()->currentText(), "15");
-    clicar("lblAbrirPubNavegador");
-    clicar("rdbAbrirPubNavegador");
+    for (const char* nome : {"lblAbrirPubNavegador", "rdbAbrirPubNavegador",
+                             "lblNotificacaoAreaTrabalho", "rdbNotificacaoAreaTrabalho"})
+        clicar(nome);
     EXPECT_EQ(pagina.valores(),
               (configuracoes::Notificacoes{ModoAviso::Alerta, seconds(15), false}));
 

@@ -62,16 +62,16 @@ def url_login(base):
     return f"{base}/site/entrar?token=%s&c="
 
 
-def write_account(folder, base, duracao="05"):
+def write_account(folder, base, duracao="05", modo="Alerta"):
     """A settings file as a first access leaves it, with the password in plain text as older
     files hold it, so that the client starts withdrawn into the tray; alerts stay `duracao`
-    seconds."""
+    seconds, shown in the notification mode `modo`."""
     settings_file.write(folder / "Sentinax.dat", {
         "QuarixAlerta": {"Versao": "2.00"},
         "Acesso": {"Tipo": "0", "Plano": "2", "Login": LOGIN, "Senha": PASSWORD, "UF": UF,
                    "UrlLogin": url_login(base),
                    "UrlImagem": f"{base}/logo.jpg"},
-        "Aviso": {"Modo": "Alerta", "Duracao": duracao, "SemPub": "0"},
+        "Aviso": {"Modo": modo, "Duracao": duracao, "SemPub": "0"},
         "Horario": {"Intervalo": "30 Minutos"},
         "Personalizar": {"Cor": "Preto", "Efeito": "Baixo"},
     })

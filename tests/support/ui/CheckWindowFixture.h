@@ -17,6 +17,7 @@
 #include "support/SoapVersionAnswer.h"
 #include "support/ui/AguardarCliente.h"
 #include "support/ui/Alertas.h"
+#include "support/ui/AreaDeTrabalhoDeTeste.h"
 #include "support/ui/ModalAnswerer.h"
 
 #include <QApplication>
@@ -49,7 +50,8 @@ inline std::string soapQuantityAnswer(const std::optional<RetornoGetQuantidadePu
 // The main window, created from a settings file with an account, over a publication service on
 // 127.0.0.1: the version check hears "current", the logo is a small JPEG and
 // getQuantidadePublicacao answers what the test sets. Web addresses are recorded, not opened;
-// every box is answered (closed unless told otherwise) and recorded.
+// every box is answered (closed unless told otherwise) and recorded. The desktop does not silence
+// notifications, and its notification service records them, unless the test says otherwise.
 class CheckWindowFixture : public ::testing::Test {
 protected:
     CheckWindowFixture() {
@@ -72,8 +74,8 @@ protected:
     // The client and its main window, with its pages built as once the user has opened it, on a
     // desktop with a notification area unless the test says otherwise.
     void createWindow(std::function<QTime()> clock = {}, std::function<bool()> tray = {}) {
-        cliente = std::make_unique<ClienteSentinax>(ClienteSentinax::Dependencias{
-            std::move(clock), tray ? std::move(tray) : [] { return true; }, {}});
+        cliente = std::make_unique<ClienteSentinax>(areaDeTrabalho.sobreEsta(
+            {std::move(clock), tray ? std::move(tray) : [] { return true; }, {}}));
         cliente->criarJanelaPrincipal(false);
         aguardarCliente(*cliente);
         janela = cliente->janelaPrincipal();
@@ -208,6 +210,7 @@ private:
 protected:
     ScopedEnvironment environment;
     ModalAnswerer caixas;
+    AreaDeTrabalhoDeTeste areaDeTrabalho;
     std::unique_ptr<ClienteSentinax> cliente;
     JanelaPrincipal* janela = nullptr;
     QList<QUrl> openedUrls;

@@ -14,6 +14,7 @@
 #include "support/ScopedEnvironment.h"
 #include "support/SoapVersionAnswer.h"
 #include "support/ui/AguardarCliente.h"
+#include "support/ui/AreaDeTrabalhoDeTeste.h"
 #include "support/ui/ModalAnswerer.h"
 
 #include <filesystem>
@@ -61,7 +62,7 @@ protected:
     // The client and its main window as the start makes them over the file in place.
     void criarJanela() {
         cliente = std::make_unique<ClienteSentinax>(
-            ClienteSentinax::Dependencias{{}, [] { return true; }, {}});
+            areaDeTrabalho.sobreEsta({{}, [] { return true; }, {}}));
         cliente->criarJanelaPrincipal(false);
         aguardarCliente(*cliente);
         janela = cliente->janelaPrincipal();
@@ -90,6 +91,7 @@ protected:
 
     ScopedEnvironment ambiente;
     ModalAnswerer caixas;
+    AreaDeTrabalhoDeTeste areaDeTrabalho;
     std::unique_ptr<ClienteSentinax> cliente;
     JanelaPrincipal* janela = nullptr;
     // Last, so that it stops before anything its handler reads goes away.
