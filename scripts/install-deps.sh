@@ -13,6 +13,7 @@ packages=(
   dbus-x11 dpkg-dev file python3
   qtkeychain-qt6-dev libsecret-1-0 gnome-keyring libsecret-tools dbus-daemon libglib2.0-bin
   lintian appstream desktop-file-utils man-db
+  at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 missing=()

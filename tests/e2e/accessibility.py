@@ -1,0 +1,114 @@
+"""The client's windows audited as a screen reader and a keyboard user meet them, through the
+accessibility bus of the private desktop: each test_* function is one ctest test."""
+
+from harness.accessibility import AccessibilityBus
+from harness.accessibility_audit import Audit
+from harness.sentinax_ui import (ALERT_SIZE, BOX_CLOSE, BOX_SIZE, CHECK_NOW, CONFIRM_NO,
+                                 FIRST_ACCESS_TITLE, MAIN_TITLE, OK_BUTTON, RESTORE, TABS,
+                                 write_account)
+from scenarios import PUBLISHER
+
+PAGES = ("access", "notifications", "schedule", "personalisation")
+# Boxes by their titles, and a part of their messages, which a screen reader must be able to read.
+REFUSED = ("Acesso negado", "OAB, usuário, senha ou UF incorretos")
+SAVE_QUESTION = ("Deseja salvar suas configurações?", "Você alterou dados nesta tela")
+SITE_LINK_TEXT = "Clique aqui para abri-la(s) no site."
+
+
+def start_audited_client(session, account=False):
+    """The client on a session bus that says a screen reader runs, and the audit of its
+    windows. With `account`, it starts withdrawn into the tray, its alerts shown for as long as
+    they can be, so that the audit reads one before it closes."""
+    accessibility = AccessibilityBus(session.processes, session.bus(),
+                                     session.log("accessibility-bus"))
+    demo = session.start_demo(PUBLISHER)
+    if account:
+        write_account(session.settings, demo.base, duracao="15")
+    client = session.start_client(demo.url, bus=session.bus().address)
+    return client, Audit(session, accessibility.reader(), client.pid)
+
+
+def audit_box(session, audit, client, label, box, answer):
+    """A box: a dialog whose message can be read, its controls and Tab cycle, and Escape closing
+    it; when Escape does not, the `answer` button closes it so that the audit goes on."""
+    title, text = box
+    box = session.screen.wait_window(client.pid, title, BOX_SIZE)
+    tree = audit.read(label, box)
+    roles = (audit.reader.role_number("DIALOG"), audit.reader.role_number("ALERT"))
+    audit.expect(label, tree.role in roles, f"its role is {tree.role_name!r}, not dialog", tree)
+    audit.expect(label, any(text in node.name for node, _ in tree.walk() if node.shown),
+                 f"no object reads {text!r}", tree)
+    audit.tab_cycle(label, box, tree)
+    if not audit.escape_closes(label, box, tree, BOX_SIZE):
+        session.screen.click(box, *answer)
+        session.screen.wait_closed(client.pid, box.title, BOX_SIZE)
+
+
+def expect_one_password_field(audit, label, tree):
+    fields = [node for node in audit.controls(tree)
+              if node.role == audit.reader.role_number("PASSWORD_TEXT")]
+    audit.expect(label, len(fields) == 1,
+                 f"{len(fields)} fields are password fields to AT-SPI, where one should be", tree)
+
+
+def test_accessibility_of_the_first_access(session):
+    """The first-access window (its password field one to AT-SPI) and the box that a refused
+    access brings."""
+    client, audit = start_audited_client(session)
+    window = session.screen.wait_window(client.pid, FIRST_ACCESS_TITLE, BOX_SIZE)
+    label = "first-access window"
+    tree = audit.read(label, window)
+    expect_one_password_field(audit, label, tree)
+    audit.tab_cycle(label, window, tree)
+
+    session.screen.click(window, *OK_BUTTON)
+    audit_box(session, audit, client, "box of a refused access", REFUSED, BOX_CLOSE)
+    audit.finish()
+
+
+def test_accessibility_of_the_main_window(session):
+    """The main window with each page shown; the box that asks whether to save a change when the
+    page is left, whose Escape is its "no" (the file unchanged); the alert of a check, an alert
+    to AT-SPI; and the main window with the publications that wait, its site link reached with
+    Tab."""
+    client, audit = start_audited_client(session, account=True)
+    session.tray.choose(client.pid, RESTORE)
+    main = session.screen.wait_window(client.pid, MAIN_TITLE)
+    for page in PAGES:
+        session.screen.click(main, *TABS[page])
+        session.screen.wait_drawn(main)
+        label = f"main window's {page} page"
+        tree = audit.read(label, main)
+        if page == "access":
+            expect_one_password_field(audit, label, tree)
+        audit.tab_cycle(label, main, tree)
+
+    settings = session.settings / "Sentinax.dat"
+    before = settings.read_bytes()
+    session.screen.click(main, *TABS["notifications"])
+    session.screen.wait_drawn(main)
+    tree = audit.reader.read(audit.reader.wait_window(client.pid, main))
+    audit.reader.press(next(node for node in audit.controls(tree)
+                            if node.role == audit.reader.role_number("CHECK_BOX")))
+    session.screen.click(main, *TABS["schedule"])
+    label = "box asking to save a change"
+    audit_box(session, audit, client, label, SAVE_QUESTION, CONFIRM_NO)
+    audit.expect(label, settings.read_bytes() == before, "its answer changed the settings file",
+                 None)
+
+    session.tray.choose(client.pid, CHECK_NOW)
+    label = "alert"
+    tree = audit.read(label, session.screen.wait_window(client.pid, size=ALERT_SIZE))
+    audit.expect(label, tree.role == audit.reader.role_number("ALERT"),
+                 f"its role is {tree.role_name!r}, not alert", tree)
+
+    label = "main window with publications waiting"
+    tree = audit.read(label, session.screen.wait_window(client.pid, MAIN_TITLE))
+    links = [node for node, _ in tree.walk() if node.shown and node.name == SITE_LINK_TEXT]
+    audit.expect(label, links, f"no object reads {SITE_LINK_TEXT!r}", tree)
+    audit.tab_cycle(label, main, tree, also=links)
+    audit.finish()
+
+
+# Five windows and four pages, each read and gone through with Tab: a minute on a loaded machine.
+test_accessibility_of_the_main_window.seconds = 200
