@@ -6,6 +6,7 @@ from harness.accessibility_audit import Audit
 from harness.sentinax_ui import (ALERT_SIZE, BOX_CLOSE, BOX_SIZE, CHECK_NOW, CONFIRM_NO,
                                  FIRST_ACCESS_TITLE, MAIN_TITLE, OK_BUTTON, RESTORE, TABS,
                                  write_account)
+from harness.waiting import wait_for
 from scenarios import PUBLISHER
 
 PAGES = ("access", "notifications", "schedule", "personalisation")
@@ -13,6 +14,8 @@ PAGES = ("access", "notifications", "schedule", "personalisation")
 REFUSED = ("Acesso negado", "OAB, usuário, senha ou UF incorretos")
 SAVE_QUESTION = ("Deseja salvar suas configurações?", "Você alterou dados nesta tela")
 SITE_LINK_TEXT = "Clique aqui para abri-la(s) no site."
+# From the alert to the description panel with its site link.
+PANEL_SECONDS = 10
 
 
 def start_audited_client(session, account=False):
@@ -42,6 +45,11 @@ def audit_box(session, audit, client, label, box, answer):
     if not audit.escape_closes(label, box, tree, BOX_SIZE):
         session.screen.click(box, *answer)
         session.screen.wait_closed(client.pid, box.title, BOX_SIZE)
+
+
+def site_links(tree):
+    return [node for node, _ in tree.walk() if node.shown and node.name == SITE_LINK_TEXT] \
+        if tree else []
 
 
 def expect_one_password_field(audit, label, tree):
@@ -103,10 +111,11 @@ def test_accessibility_of_the_main_window(session):
                  f"its role is {tree.role_name!r}, not alert", tree)
 
     label = "main window with publications waiting"
-    tree = audit.read(label, session.screen.wait_window(client.pid, MAIN_TITLE))
-    links = [node for node, _ in tree.walk() if node.shown and node.name == SITE_LINK_TEXT]
-    audit.expect(label, links, f"no object reads {SITE_LINK_TEXT!r}", tree)
-    audit.tab_cycle(label, main, tree, also=links)
+    accessible = audit.reader.wait_window(client.pid, main)
+    wait_for(lambda: site_links(audit.reader.read(accessible)), PANEL_SECONDS,
+             "the site link in the main window")
+    tree = audit.read(label, main)
+    audit.tab_cycle(label, main, tree, also=site_links(tree))
     audit.finish()
 
 
