@@ -21,6 +21,7 @@ NO_ROLES = ("INVALID", "UNKNOWN", "FILLER", "REDUNDANT_OBJECT")
 FIELD_ROLES = ("TEXT", "ENTRY")
 FOCUS_SECONDS = 10
 CLOSE_SECONDS = 10
+READ_SECONDS = 10
 
 
 def describe(node):
@@ -55,11 +56,13 @@ class Audit:
         """The window's tree once published, its role and each control's name and role
         checked."""
         accessible = self.reader.wait_window(self._pid, window)
-        tree = wait_for(lambda: self.reader.read(accessible), FOCUS_SECONDS,
+        tree = wait_for(lambda: self.reader.read(accessible), READ_SECONDS,
                         f"the tree of the {label}")
         if self._keep:
+            folder = Path(self._keep)
+            folder.mkdir(parents=True, exist_ok=True)
             name = "".join(c if c.isalnum() else "-" for c in label)
-            (Path(self._keep) / f"{name}.txt").write_text(tree_text(tree) + "\n")
+            (folder / f"{name}.txt").write_text(tree_text(tree) + "\n")
         if self._is(tree, *NO_ROLES):
             self.fault(label, f"the window's role says nothing of it: {tree.role_name}", tree)
         for node in self.controls(tree):
