@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 
 class QComboBox;
 class QLineEdit;
@@ -26,12 +27,14 @@ Q_SIGNALS:
     void fechada();
 
 protected:
-    // Enter in a field moves on to the next one, as Tab does; it never confirms.
+    // Enter in a field moves on to the next field; it never confirms.
     bool eventFilter(QObject* observado, QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
 private:
     void pedirAcesso();
+    std::array<QWidget*, 3> campos() const;
+    void focarCampoSeguinte(const QObject* campo);
 
     QLineEdit* edtLogin_;
     QLineEdit* edtSenha_;

@@ -143,6 +143,8 @@ void PaginaAcesso::criarEscolhasDeTipo() {
         *radios[i] = criarRadio(this, escolhasDeTipo[i]);
         *rotulos[i] = criarRotuloDeTipo(this, escolhasDeTipo[i]);
         *descricoes[i] = criarDescricao(this, escolhasDeTipo[i]);
+        // Screen readers name the button by its caption.
+        (*rotulos[i])->setBuddy(*radios[i]);
     }
     connect(lblIndividual_, &ClickableLabel::clicked, this, [this] { escolherIndividual(); });
     connect(lblEmGrupo_, &ClickableLabel::clicked, this, [this] { escolherEmGrupo(); });
@@ -151,9 +153,9 @@ void PaginaAcesso::criarEscolhasDeTipo() {
 
 void PaginaAcesso::criarCredenciais() {
     using controlesAcesso::criarRotulo;
-    criarRotulo(this, "lblUsuario", "OAB ou usuário", {20, 155});
-    criarRotulo(this, "lblSenha", "Senha", {218, 155});
-    criarRotulo(this, "lblUF", "UF", {359, 155});
+    QLabel* lblUsuario = criarRotulo(this, "lblUsuario", "OAB ou usuário", {20, 155});
+    QLabel* lblSenha = criarRotulo(this, "lblSenha", "Senha", {218, 155});
+    QLabel* lblUF = criarRotulo(this, "lblUF", "UF", {359, 155});
     edtUsuario_ = controlesAcesso::criarEdicao(this, {"edtUsuario",
                                                       {19, 171, 179, 21},
                                                       30,
@@ -167,6 +169,9 @@ void PaginaAcesso::criarCredenciais() {
                                                     true});
     cbxUF_ = controlesAcesso::criarListaUF(this, "cbxUF", {359, 171, 50, 21},
                                            "Digite a UF (estado) de sua OAB");
+    lblUsuario->setBuddy(edtUsuario_);
+    lblSenha->setBuddy(edtSenha_);
+    lblUF->setBuddy(cbxUF_);
 }
 
 QString PaginaAcesso::tipoEscolhido() const {

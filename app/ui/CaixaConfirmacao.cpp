@@ -4,16 +4,12 @@
 #include "platform/widgets/CentrarNaTela.h"
 #include "platform/widgets/FlatImageButton.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <memory>
 
 bool CaixaConfirmacao::perguntar(const QString& titulo, const QString& mensagem) {
     auto caixa = std::make_unique<CaixaConfirmacao>();
-    caixa->lblTitulo->setText(titulo);
-    caixa->lblMensagem->setText(mensagem);
-    // Frameless, so the title shows only where the desktop lists windows (and to UI automation).
-    caixa->setWindowTitle(titulo);
+    layoutCaixa::preencher(*caixa, {*caixa->lblTitulo, *caixa->lblMensagem}, titulo, mensagem);
     centrarNaTela(*caixa);
     return caixa->exec() == QDialog::Accepted;
 }
@@ -25,20 +21,15 @@ CaixaConfirmacao::CaixaConfirmacao(QWidget* parent) : QDialog(parent) {
     lblMensagem = layoutCaixa::criarMensagem(*this, QRect(23, 90, 322, 50));
 
     btnNao = layoutCaixa::criarBotao(*this, ":/resources/botao_nao.svg", "btnNao",
-                                     QRect(131, 175, 53, 30), "Não");
+                                     QRect(131, 175, 53, 30), "Não", "Não");
 
     btnSim = layoutCaixa::criarBotao(*this, ":/resources/botao_sim.svg", "btnSim",
-                                     QRect(188, 175, 53, 30), "Sim");
+                                     QRect(188, 175, 53, 30), "Sim", "Sim");
 
     btnFechar = layoutCaixa::criarBotao(*this, ":/resources/botao_fechar.svg", "btnFechar",
-                                        QRect(338, 9, 29, 23));
+                                        QRect(338, 9, 29, 23), "Fechar");
 
     connect(btnSim, &QAbstractButton::clicked, this, &QDialog::accept);
     connect(btnNao, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(btnFechar, &QAbstractButton::clicked, this, &QDialog::reject);
-}
-
-void CaixaConfirmacao::keyPressEvent(QKeyEvent* event) {
-    // No key answers the question, Escape included: only a click does.
-    event->ignore();
 }

@@ -5,16 +5,13 @@
 class QLabel;
 class FlatImageButton;
 
-// The program's own yes/no box; only "Sim" answers yes.
+// The program's own yes/no box; only "Sim" answers yes, Escape answers no.
 class CaixaConfirmacao : public QDialog {
     Q_OBJECT
 public:
     static bool perguntar(const QString& titulo, const QString& mensagem);
 
     explicit CaixaConfirmacao(QWidget* parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QLabel* lblTitulo;

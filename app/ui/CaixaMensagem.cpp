@@ -12,10 +12,7 @@ void CaixaMensagem::mostrar(const QString& titulo, const QString& mensagem) {
     // Each call owns its own box: a box opened by a timer while another is shown lives and dies
     // independently of it.
     auto caixa = std::make_unique<CaixaMensagem>();
-    caixa->lblTitulo->setText(titulo);
-    caixa->lblMensagem->setText(mensagem);
-    // Frameless, so the title shows only where the desktop lists windows (and to UI automation).
-    caixa->setWindowTitle(titulo);
+    layoutCaixa::preencher(*caixa, {*caixa->lblTitulo, *caixa->lblMensagem}, titulo, mensagem);
     centrarNaTela(*caixa);
     caixa->exec();
 }
@@ -30,11 +27,11 @@ CaixaMensagem::CaixaMensagem(QWidget* parent) : QDialog(parent) {
     lblMensagem = layoutCaixa::criarMensagem(*this, QRect(30, 84, 322, 50));
 
     btnFechar = layoutCaixa::criarBotao(*this, ":/resources/botao_ok.svg", "btnFechar",
-                                        QRect(159, 175, 53, 30), "Fechar");
+                                        QRect(159, 175, 53, 30), "OK", "Fechar");
 
     btnFecharPrincipal =
         layoutCaixa::criarBotao(*this, ":/resources/botao_fechar.svg", "btnFecharPrincipal",
-                                QRect(336, 10, 29, 23), "Fechar");
+                                QRect(336, 10, 29, 23), "Fechar", "Fechar");
 
     connect(btnFechar, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(btnFecharPrincipal, &QAbstractButton::clicked, this, &QDialog::reject);

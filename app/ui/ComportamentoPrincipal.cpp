@@ -2,8 +2,10 @@
 
 #include "check/DivisaoMensagem.h"
 #include "platform/ExecucaoProtegida.h"
+#include "platform/widgets/AccessibleRoles.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/FlatImageButton.h"
+#include "platform/widgets/OrdemTab.h"
 #include "platform/widgets/Pictures.h"
 
 #include <QApplication>
@@ -54,6 +56,17 @@ void JanelaPrincipal::adicionarPaginas(const std::array<QWidget*, 4>& paginas) {
     for (QWidget* pagina : paginas)
         pilhaPaginas_->addWidget(pagina);
     pilhaPaginas_->setCurrentIndex(0);
+    ordenarTab();
+}
+
+// Tab goes through the header's buttons and the tabs, the shown page in its own order, the
+// panel's link and the close button; the pages were made after the header.
+void JanelaPrincipal::ordenarTab() {
+    QList<QWidget*> ordem{btnSalvar_, btnVerificar_};
+    ordem.append(QList<QWidget*>(btnAbas_.begin(), btnAbas_.end()));
+    ordem.append(controlesComTab(*pilhaPaginas_));
+    ordem.append({lblAbrirSiteQuarix_, btnFechar_});
+    encadearTab(ordem);
 }
 
 JanelaPrincipal::Pagina JanelaPrincipal::paginaMostrada() const {
@@ -64,8 +77,10 @@ void JanelaPrincipal::mostrarPagina(Pagina pagina) {
     const int indice = int(pagina);
     imgBotoes_.at(std::size_t(indice))->raise();
     pilhaPaginas_->setCurrentIndex(indice);
-    for (FlatImageButton* botao : btnAbas_)
-        botao->raise();
+    for (std::size_t aba = 0; aba < btnAbas_.size(); ++aba) {
+        btnAbas_[aba]->raise();
+        accessibleRoles::setPageTab(*btnAbas_[aba], int(aba) == indice);
+    }
 }
 
 void JanelaPrincipal::mostrarVersao(const QString& versao) {
@@ -121,6 +136,8 @@ void JanelaPrincipal::mostrarPainel(const MensagemDividida& mensagem) {
                               lblAbrirSiteQuarix_->y());
     pnlDescricao_->show();
     repaint();
+    accessibleRoles::announceNameChange(*lblPubNaoVisualizadas_);
+    accessibleRoles::announceNameChange(*lblDataPub_);
 }
 
 void JanelaPrincipal::realcarLinkDoPainel() {
@@ -166,14 +183,45 @@ void JanelaPrincipal::recolherAoFechar(QCloseEvent* event) {
         hide();
 }
 
-void JanelaPrincipal::avancarComEnter(QObject* destino, const QKeyEvent& tecla) {
-    if (tecla.key() != Qt::Key_Return && tecla.key() != Qt::Key_Enter)
-        return;
+bool JanelaPrincipal::tratarTecla(QObject* destino, const QKeyEvent& tecla) {
     // Only the first delivery: the key then goes on to the control it was meant for, and when
-    // that control passes it up to its parents the focus must not move again.
+    // that control passes it up to its parents it must not act again.
     QWidget* foco = QApplication::focusWidget();
-    if (destino == foco || (!foco && destino == this))
+    if (destino != foco && (foco || destino != this))
+        return false;
+    const Qt::KeyboardModifiers modificadores = tecla.modifiers() & ~Qt::KeypadModifier;
+    if (modificadores == Qt::NoModifier && tecla.key() == Qt::Key_Escape) {
+        Q_EMIT fecharPedido();
+        return true;
+    }
+    if (modificadores & Qt::ControlModifier) {
+        const bool voltar = tecla.key() == Qt::Key_Backtab || tecla.key() == Qt::Key_PageUp ||
+                            (tecla.key() == Qt::Key_Tab && (modificadores & Qt::ShiftModifier));
+        const bool avancar =
+            !voltar && (tecla.key() == Qt::Key_Tab || tecla.key() == Qt::Key_PageDown);
+        if (!voltar && !avancar)
+            return false;
+        pedirAbaVizinha(avancar ? 1 : -1);
+        return true;
+    }
+    // Enter moves on from a field; a button or a link it presses.
+    if ((tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter) && !pressionaComEnter(foco))
         focusNextChild();
+    return false;
+}
+
+bool JanelaPrincipal::pressionaComEnter(const QWidget* controle) {
+    return qobject_cast<const FlatImageButton*>(controle) ||
+           (qobject_cast<const ClickableLabel*>(controle) &&
+            controle->focusPolicy() != Qt::NoFocus);
+}
+
+// The tab beside the shown one, as a click on it asks for it: the page shown may keep itself.
+void JanelaPrincipal::pedirAbaVizinha(int passo) {
+    if (!controlesMontados_ || !btnAbas_[0]->isEnabled())
+        return;
+    const int quantas = int(btnAbas_.size());
+    Q_EMIT abaPedida(Pagina((int(paginaMostrada()) + passo + quantas) % quantas));
 }
 
 bool JanelaPrincipal::naFaixaDeArrasto(const QPoint& posicaoNaJanela, int larguraJanela) {
@@ -204,8 +252,11 @@ void JanelaPrincipal::mousePressEvent(QMouseEvent* event) {
 bool JanelaPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress) {
         const auto* controle = qobject_cast<QWidget*>(objeto);
+        bool tratada = false;
         if (controle && controle->window() == this)
-            executarProtegido([&] { avancarComEnter(objeto, static_cast<QKeyEvent&>(*evento)); });
+            executarProtegido(
+                [&] { tratada = tratarTecla(objeto, static_cast<QKeyEvent&>(*evento)); });
+        return tratada;
     }
     return false;
 }

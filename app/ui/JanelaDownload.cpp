@@ -38,12 +38,13 @@ JanelaDownload::JanelaDownload(const QString& nomeArquivo, QWidget* parent) : QD
     lblProgresso->setObjectName("lblProgresso");
     lblProgresso->setText(textoProgresso(0, 0));
 
-    btnCancelar = layoutCaixa::criarBotao(*this, ":/resources/botao_cancelar.svg", "btnCancelar",
-                                          QRect(146, 175, 81, 30), "Cancelar o download");
+    btnCancelar =
+        layoutCaixa::criarBotao(*this, ":/resources/botao_cancelar.svg", "btnCancelar",
+                                QRect(146, 175, 81, 30), "Cancelar", "Cancelar o download");
 
     btnFecharPrincipal =
         layoutCaixa::criarBotao(*this, ":/resources/botao_fechar.svg", "btnFecharPrincipal",
-                                QRect(336, 10, 29, 23), "Cancelar o download");
+                                QRect(336, 10, 29, 23), "Fechar", "Cancelar o download");
 
     connect(btnCancelar, &QAbstractButton::clicked, this, &JanelaDownload::cancelamentoPedido);
     connect(btnFecharPrincipal, &QAbstractButton::clicked, this,

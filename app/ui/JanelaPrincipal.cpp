@@ -1,6 +1,7 @@
 #include "app/ui/JanelaPrincipal.h"
 
 #include "platform/Fonts.h"
+#include "platform/widgets/AccessibleRoles.h"
 #include "platform/widgets/CentrarNaTela.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/FlatImageButton.h"
@@ -85,13 +86,16 @@ void JanelaPrincipal::montarCabecalho() {
     btnFechar_ = criar<FlatImageButton>(this, "btnFechar", QRect(724, 10, 29, 23),
                                         ":/resources/botao_fechar.svg");
     btnFechar_->setToolTip("Fechar Sentinax");
+    btnFechar_->setAccessibleName("Fechar");
     btnSalvar_ = criar<FlatImageButton>(this, "btnSalvar", QRect(15, 49, 33, 30),
                                         ":/resources/principal_salvar.svg");
     btnSalvar_->setToolTip("Salvar configurações");
+    btnSalvar_->setAccessibleName("Salvar configurações");
     btnVerificar_ = criar<FlatImageButton>(this, "btnVerificar", QRect(65, 49, 34, 31),
                                            ":/resources/principal_verificar.svg",
                                            ":/resources/principal_verificar_inativo.svg");
     btnVerificar_->setToolTip("Verificar publicações agora (Intervalo de 15 minutos)");
+    btnVerificar_->setAccessibleName("Verificar agora");
     // The menu item holds whether a check may be asked for now.
     btnVerificar_->setEnabled(verificarAgora_->isEnabled());
 
@@ -107,27 +111,43 @@ void JanelaPrincipal::montarAbas() {
         const char* figura;
         const char* botao;
         QRect lugarBotao;
+        const char* pagina;
     } abas[] = {
-        {"imgBotoesAcesso", ":/resources/abas_acesso.svg", "btnAcesso", {18, 146, 115, 23}},
+        {"imgBotoesAcesso",
+         ":/resources/abas_acesso.svg",
+         "btnAcesso",
+         {18, 146, 115, 23},
+         "Acesso"},
         {"imgBotoesNotificacoes",
          ":/resources/abas_notificacoes.svg",
          "btnNotificacoes",
-         {134, 146, 114, 23}},
-        {"imgBotoesHorarios", ":/resources/abas_horarios.svg", "btnHorarios", {250, 146, 114, 23}},
+         {134, 146, 114, 23},
+         "Notificações"},
+        {"imgBotoesHorarios",
+         ":/resources/abas_horarios.svg",
+         "btnHorarios",
+         {250, 146, 114, 23},
+         "Horários"},
         {"imgBotoesPersonalizar",
          ":/resources/abas_personalizar.svg",
          "btnPersonalizar",
-         {366, 146, 114, 23}},
+         {366, 146, 114, 23},
+         "Personalizar"},
     };
     for (std::size_t i = 0; i < imgBotoes_.size(); ++i)
         imgBotoes_[i] = criar<PictureBox>(this, abas[i].faixa, faixa, abas[i].figura);
-    for (std::size_t i = 0; i < btnAbas_.size(); ++i)
+    for (std::size_t i = 0; i < btnAbas_.size(); ++i) {
         btnAbas_[i] = criar<FlatImageButton>(this, abas[i].botao, abas[i].lugarBotao);
+        btnAbas_[i]->setAccessibleName(abas[i].pagina);
+        accessibleRoles::setPageTab(*btnAbas_[i], i == 0);
+    }
 }
 
 void JanelaPrincipal::montarPainelDescricao() {
     pnlDescricao_ = criar<QWidget>(this, "pnlDescricao", QRect(17, 411, 725, 50));
     pnlDescricao_->hide();
+    // What a check found: read as a status, whose changes are told.
+    accessibleRoles::setRole(*pnlDescricao_, QAccessible::StatusBar);
     criar<PictureBox>(pnlDescricao_, "JvImage1", QRect(1, 1, 723, 48),
                       ":/resources/principal_descricao.svg");
 
@@ -138,6 +158,8 @@ void JanelaPrincipal::montarPainelDescricao() {
         criar<ClickableLabel>(pnlDescricao_, "lblAbrirSiteQuarix", QRect(371, 7, 208, 18)),
         pixelFont("Calibri", 15), "Clique aqui para abri-la(s) no site.");
     pintarTexto(lblAbrirSiteQuarix_, QColor(34, 66, 160));
+    lblAbrirSiteQuarix_->actWithKeyboard();
+    accessibleRoles::setRole(*lblAbrirSiteQuarix_, QAccessible::Link);
     lblDataPub_ = criarRotulo(criar<QLabel>(pnlDescricao_, "lblDataPub", QRect(61, 29, 184, 14)),
                               pixelFont("Calibri", 12), "Última em 03/09/2009, ás 14:25:00.");
     // The labels fit their texts when the panel is filled, not here: measuring text would load

@@ -107,8 +107,14 @@ private:
     void ligarEventos();
     void desenharLogo();
 
+    void ordenarTab();
     void recolherAoFechar(QCloseEvent* event);
-    void avancarComEnter(QObject* destino, const QKeyEvent& tecla);
+    // The window's own keys: Escape closes it as its close button does, Ctrl+Tab, Ctrl+Shift+Tab,
+    // Ctrl+PgDn and Ctrl+PgUp change the page as its tabs do, Enter moves the focus on. True
+    // when the key was used up.
+    bool tratarTecla(QObject* destino, const QKeyEvent& tecla);
+    static bool pressionaComEnter(const QWidget* controle);
+    void pedirAbaVizinha(int passo);
     void restaurarPelaBandeja();
     void restaurar();
     void visualizarPublicacoes();

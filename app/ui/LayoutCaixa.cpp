@@ -48,12 +48,21 @@ QLabel* criarMensagem(QDialog& caixa, const QRect& lugar) {
 }
 
 FlatImageButton* criarBotao(QDialog& caixa, const QString& figura, const char* nome,
-                            const QRect& lugar, const QString& dica) {
+                            const QRect& lugar, const QString& nomeAcessivel, const QString& dica) {
     auto* botao = new FlatImageButton(&caixa, figura);
     botao->setObjectName(nome);
     botao->setGeometry(lugar);
     botao->setToolTip(dica);
+    botao->setAccessibleName(nomeAcessivel);
     return botao;
+}
+
+void preencher(QDialog& caixa, Textos rotulos, const QString& titulo, const QString& mensagem) {
+    rotulos.lblTitulo.setText(titulo);
+    rotulos.lblMensagem.setText(mensagem);
+    // Frameless, so the title shows only where the desktop lists windows and to screen readers.
+    caixa.setWindowTitle(titulo);
+    caixa.setAccessibleDescription(mensagem);
 }
 
 } // namespace layoutCaixa

@@ -18,8 +18,17 @@ constexpr int altura = 222;
 void prepararJanela(QDialog& caixa);
 QLabel* criarTitulo(QDialog& caixa, const QRect& lugar);
 QLabel* criarMensagem(QDialog& caixa, const QRect& lugar);
-// One of the boxes' picture buttons, named nome, at lugar.
+// One of the boxes' picture buttons, named nome, at lugar; a screen reader reads it as
+// nomeAcessivel, what its picture shows or does.
 FlatImageButton* criarBotao(QDialog& caixa, const QString& figura, const char* nome,
-                            const QRect& lugar, const QString& dica = {});
+                            const QRect& lugar, const QString& nomeAcessivel,
+                            const QString& dica = {});
+// The box's title and text, shown and read by a screen reader as the dialog's name and
+// description.
+struct Textos {
+    QLabel& lblTitulo;
+    QLabel& lblMensagem;
+};
+void preencher(QDialog& caixa, Textos rotulos, const QString& titulo, const QString& mensagem);
 
 } // namespace layoutCaixa

@@ -3,6 +3,7 @@
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/DefinidoPeloEscritorio.h"
 #include "platform/widgets/LayoutPagina.h"
+#include "platform/widgets/OrdemTab.h"
 #include "platform/widgets/SelecaoLista.h"
 
 #include <QButtonGroup>
@@ -65,6 +66,7 @@ PaginaNotificacoes::PaginaNotificacoes(QWidget* parent)
         criarRotulo(*this, "lblManterTela2", "segundos",
                     QPoint(cbxAvisoVisivelDurante_->geometry().right() + 8, manterTela1->y()));
     manterTela2->setToolTip(dicaManterTela);
+    manterTela1->setBuddy(cbxAvisoVisivelDurante_);
 
     nomear(*rdbAbrirPubNavegador_, "rdbAbrirPubNavegador",
            "Veja suas publicações diretamente no site da Quarix");
@@ -80,6 +82,10 @@ PaginaNotificacoes::PaginaNotificacoes(QWidget* parent)
         criarLegenda(*chkAvisoSemPublicacao_, "lblAvisoSemPublicacao",
                      "Notificar mesmo quando não houver nenhuma publicação", dicaAvisoSemPublicacao,
                      [this] { alternarSemPublicacao(); });
+
+    // Tab follows the page from top to bottom.
+    encadearTab({rdbAvisoCantoInferior_, cbxAvisoVisivelDurante_, rdbAbrirPubNavegador_,
+                 chkAvisoSemPublicacao_});
 
     auto* modos = new QButtonGroup(this);
     modos->addButton(rdbAvisoCantoInferior_);

@@ -109,6 +109,7 @@ PaginaPersonalizar::PaginaPersonalizar(QWidget* parent) : QWidget(parent) {
     nomear(*btnTestar, "btnTestar",
            "Exibe um aviso de exemplo com as configurações que você escolheu");
     btnTestar->setGeometry(660, 191, 53, 30);
+    btnTestar->setAccessibleName("Testar");
     ligar(btnTestar, &FlatImageButton::clicked, this, [this] { pedirExemplo(); });
     for (QRadioButton* botao : botoesCor_)
         connect(botao, &QRadioButton::toggled, this, &PaginaPersonalizar::alterada);

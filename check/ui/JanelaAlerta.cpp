@@ -5,6 +5,7 @@
 #include "platform/DesktopNotification.h"
 #include "platform/ExecucaoProtegida.h"
 #include "platform/Fonts.h"
+#include "platform/widgets/AccessibleRoles.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/FlatImageButton.h"
 #include "platform/widgets/Pictures.h"
@@ -21,6 +22,8 @@ namespace {
 // Where each background lies in the form the alert was drawn on, in the order of the colour table.
 constexpr QPoint lugaresDosFundos[] = {{0, 0},   {0, 113},   {0, 226},
                                        {308, 0}, {308, 113}, {308, 226}};
+
+const QString textoConvite = QStringLiteral("Clique nesta caixa para obter acesso à sua conta");
 
 PictureBox* criarFundo(QWidget* alerta, const QString& cor, QPoint lugar) {
     auto* fundo = new PictureBox(alerta, ":/resources/alerta_" + cor.toLower() + ".svg");
@@ -57,6 +60,8 @@ JanelaAlerta::JanelaAlerta() {
     setPalette(paleta);
     setAutoFillBackground(true);
     setFont(pixelFont("Tahoma", 11));
+    // Qt does not forward the alert event to screen readers: the window says what it is.
+    accessibleRoles::setRole(*this, QAccessible::AlertMessage);
 
     for (std::size_t i = 0; i < fundos_.size(); ++i)
         fundos_[i] =
@@ -70,6 +75,8 @@ JanelaAlerta::JanelaAlerta() {
     link->setObjectName("lblLink");
     link->setGeometry(rect());
     link->setCursor(Qt::PointingHandCursor);
+    accessibleRoles::setRole(*link, QAccessible::Link);
+    link->setAccessibleName(textoConvite);
     connect(link, &ClickableLabel::clicked, this,
             [this] { executarProtegido([this] { abrirSiteDoAlerta(); }); });
     lblLink_ = link;
@@ -78,11 +85,11 @@ JanelaAlerta::JanelaAlerta() {
     btnFechar->setObjectName("btnFechar");
     btnFechar->setGeometry(268, 5, 28, 22);
     btnFechar->setToolTip("Fechar");
+    btnFechar->setAccessibleName("Fechar");
     connect(btnFechar, &QAbstractButton::clicked, this, [this] { close(); });
 
     QLabel* convite =
-        criarTextoBranco(new QLabel("Clique nesta caixa para obter acesso à sua conta", this),
-                         "Label1", QRect(10, 88, 281, 13), true);
+        criarTextoBranco(new QLabel(textoConvite, this), "Label1", QRect(10, 88, 281, 13), true);
     // The line invites a click on the box: let it reach the click area below.
     convite->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -109,6 +116,7 @@ void JanelaAlerta::exibir(const PedidoAlerta& pedido) {
     } else {
         temporizador_->start(pedido.duracaoMs);
         lblMensagem_->setText(pedido.mensagem);
+        setAccessibleName(pedido.mensagem);
         aplicarCor(pedido.cor);
         lblLink_->setVisible(pedido.mostrarLink);
         if (const QScreen* tela = QGuiApplication::primaryScreen())

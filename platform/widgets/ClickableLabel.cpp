@@ -1,9 +1,21 @@
 #include "platform/widgets/ClickableLabel.h"
 
+#include "platform/widgets/FocusRing.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {
     setCursor(Qt::PointingHandCursor);
+}
+
+void ClickableLabel::actWithKeyboard() {
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void ClickableLabel::click() {
+    Q_EMIT clicked();
 }
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event) {
@@ -28,4 +40,25 @@ void ClickableLabel::enterEvent(QEnterEvent* event) {
 void ClickableLabel::leaveEvent(QEvent* event) {
     QLabel::leaveEvent(event);
     Q_EMIT left();
+}
+
+void ClickableLabel::keyPressEvent(QKeyEvent* event) {
+    const bool activates = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                           event->key() == Qt::Key_Enter;
+    if (focusPolicy() == Qt::NoFocus || !activates ||
+        (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat())
+        click();
+}
+
+void ClickableLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        drawFocusRing(painter, rect());
+    }
 }

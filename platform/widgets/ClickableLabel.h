@@ -10,6 +10,14 @@ class ClickableLabel : public QLabel {
 public:
     explicit ClickableLabel(QWidget* parent = nullptr);
 
+    // For a label that acts by itself (a link), not the caption of a control that takes the focus
+    // in its place: it takes the focus with Tab, shows it with a ring, and Space, Enter and Return
+    // click it.
+    void actWithKeyboard();
+
+public Q_SLOTS:
+    void click();
+
 Q_SIGNALS:
     void clicked();
     void entered();
@@ -20,6 +28,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool pressed_ = false;

@@ -1,13 +1,15 @@
 #include "platform/widgets/FlatImageButton.h"
 
+#include "platform/widgets/FocusRing.h"
 #include "platform/widgets/Pictures.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 FlatImageButton::FlatImageButton(QWidget* parent, const QString& picture,
                                  const QString& disabledPicture)
     : QAbstractButton(parent), picture_(picture), disabledPicture_(disabledPicture) {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -20,10 +22,26 @@ void FlatImageButton::setPictures(const QString& picture, const QString& disable
 void FlatImageButton::paintEvent(QPaintEvent*) {
     const QString& shown =
         !isEnabled() && !disabledPicture_.isEmpty() ? disabledPicture_ : picture_;
-    if (shown.isEmpty())
-        return;
     QPainter painter(this);
-    if (isDown())
-        painter.translate(0, 1);
-    drawPicture(painter, rect(), shown);
+    if (!shown.isEmpty()) {
+        painter.save();
+        if (isDown())
+            painter.translate(0, 1);
+        drawPicture(painter, rect(), shown);
+        painter.restore();
+    }
+    if (hasFocus())
+        drawFocusRing(painter, rect());
+}
+
+void FlatImageButton::keyPressEvent(QKeyEvent* event) {
+    // A button has no default action of the window to give Enter to: Enter presses the button.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }

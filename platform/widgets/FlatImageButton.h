@@ -3,9 +3,10 @@
 #include <QAbstractButton>
 #include <QString>
 
-// A flat button drawn from a picture (SVG or bitmap resource), with the hand cursor and without
-// keyboard focus. An optional second picture is shown while the button is disabled; with no
-// picture at all the button draws nothing and only takes clicks.
+// A flat button drawn from a picture (SVG or bitmap resource), with the hand cursor. It takes the
+// keyboard focus with Tab only, so a click leaves the focus where it was; focused, it shows a ring
+// and Space, Enter and Return press it. An optional second picture is shown while the button is
+// disabled; with no picture at all the button draws only its focus ring and takes clicks.
 class FlatImageButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -16,6 +17,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString picture_;

@@ -62,6 +62,8 @@ ClickableLabel* criarLegenda(QAbstractButton& marcador, const char* nome, const 
     prepararRotulo(*legenda, nome, texto, QPoint(lugar.right() + 1 + espacoLegenda, 0));
     legenda->move(legenda->x(), lugar.center().y() - legenda->height() / 2);
     legenda->setToolTip(dica);
+    // Screen readers name the control by its caption; the control takes the focus, not this.
+    legenda->setBuddy(&marcador);
     ligar(legenda, &ClickableLabel::clicked, legenda, std::move(aoClicar));
     return legenda;
 }

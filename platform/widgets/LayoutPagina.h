@@ -31,7 +31,7 @@ QLabel* criarCabecalho(QWidget& pagina, const QString& texto);
 void nomear(QWidget& controle, const char* nome, const QString& dica = {});
 
 // The caption of a radio button or check box that has no text of its own: a label just right of
-// it whose click runs aoClicar.
+// it whose click runs aoClicar, and the name screen readers give the control.
 ClickableLabel* criarLegenda(QAbstractButton& marcador, const char* nome, const QString& texto,
                              const QString& dica, std::function<void()> aoClicar);
 

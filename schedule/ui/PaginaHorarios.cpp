@@ -5,6 +5,7 @@
 #include "platform/widgets/DefinidoPeloEscritorio.h"
 #include "platform/widgets/FlatImageButton.h"
 #include "platform/widgets/LayoutPagina.h"
+#include "platform/widgets/OrdemTab.h"
 #include "platform/widgets/SelecaoLista.h"
 #include "schedule/RegrasHorarios.h"
 
@@ -22,11 +23,20 @@ using regrasHorarios::Inclusao;
 // The field shows "_" in unfilled positions while the value holds blanks there.
 constexpr char marcaVazia = '_';
 
-FlatImageButton* criarBotao(QWidget* pagina, const QString& figura, const char* nome,
-                            const QString& dica, const QPoint& lugar) {
-    auto* botao = new FlatImageButton(pagina, ":/resources/" + figura + ".svg",
-                                      ":/resources/" + figura + "_desabilitado.svg");
-    layoutPagina::nomear(*botao, nome, dica);
+struct Botao {
+    const char* figura;
+    const char* nome;
+    const char* nomeAcessivel;
+    const char* dica;
+    QPoint lugar;
+};
+
+FlatImageButton* criarBotao(QWidget* pagina, const Botao& botaoNaPagina) {
+    const QString figura = QString(":/resources/") + botaoNaPagina.figura;
+    auto* botao = new FlatImageButton(pagina, figura + ".svg", figura + "_desabilitado.svg");
+    layoutPagina::nomear(*botao, botaoNaPagina.nome, botaoNaPagina.dica);
+    botao->setAccessibleName(botaoNaPagina.nomeAcessivel);
+    const QPoint lugar = botaoNaPagina.lugar;
     botao->setGeometry(QRect(lugar, QSize(28, 25)));
     botao->setEnabled(false);
     return botao;
@@ -37,12 +47,12 @@ FlatImageButton* criarBotao(QWidget* pagina, const QString& figura, const char* 
 PaginaHorarios::PaginaHorarios(QWidget* parent)
     : QWidget(parent), cbxIntervalo_(new QComboBox(this)), edtHorario_(new QLineEdit(this)),
       lbxHorarios_(new QListWidget(this)),
-      btnAdicionar_(criarBotao(this, "botao_adicionar", "btnAdicionar",
-                               "Adicionar o horário à lista", QPoint(200, 132))),
-      btnLimpar_(criarBotao(this, "botao_limpar", "btnLimpar", "Apagar todos os horários da lista",
-                            QPoint(538, 82))),
-      btnRemover_(criarBotao(this, "botao_remover", "btnRemover", "Excluir o horário selecionado",
-                             QPoint(538, 50))),
+      btnAdicionar_(criarBotao(this, {"botao_adicionar", "btnAdicionar", "Adicionar horário",
+                                      "Adicionar o horário à lista", QPoint(200, 132)})),
+      btnLimpar_(criarBotao(this, {"botao_limpar", "btnLimpar", "Apagar todos os horários",
+                                   "Apagar todos os horários da lista", QPoint(538, 82)})),
+      btnRemover_(criarBotao(this, {"botao_remover", "btnRemover", "Excluir horário selecionado",
+                                    "Excluir o horário selecionado", QPoint(538, 50)})),
       lblContagem_(new QLabel(this)) {
     using namespace layoutPagina;
     prepararPagina(*this, "imgFrameHorarios", ":/resources/pagina_horarios.svg");
@@ -58,6 +68,7 @@ PaginaHorarios::PaginaHorarios(QWidget* parent)
     cbxIntervalo_->setGeometry(140, 96, 125, 22);
     QLabel* notificarCada = criarRotulo(*this, "lblNotificarCada", "Notificar a cada", {});
     notificarCada->move(15, cbxIntervalo_->geometry().center().y() - notificarCada->height() / 2);
+    notificarCada->setBuddy(cbxIntervalo_);
     // Only the user's choice counts as a change: a choice made from code raises nothing.
     ligar(cbxIntervalo_, &QComboBox::activated, this, [this] { aplicarIntervalo(); });
     connect(cbxIntervalo_, &QComboBox::currentIndexChanged, this, &PaginaHorarios::alterada);
@@ -70,11 +81,13 @@ PaginaHorarios::PaginaHorarios(QWidget* parent)
     edtHorario_->installEventFilter(this);
     QLabel* digite = criarRotulo(*this, "Label2", "Digite um horário", {});
     digite->move(15, edtHorario_->geometry().center().y() - digite->height() / 2);
+    digite->setBuddy(edtHorario_);
 
     nomear(*lbxHorarios_, "lbxHorarios", "Lista dos horários que você cadastrou");
     lbxHorarios_->setSelectionMode(QAbstractItemView::SingleSelection);
     lbxHorarios_->setGeometry(410, 50, 120, 140);
     lbxHorarios_->setEnabled(false);
+    lbxHorarios_->setAccessibleName("Horários cadastrados");
     const auto mudouALista = [this] {
         Q_EMIT alterada();
         Q_EMIT listaAlterada();
@@ -107,6 +120,9 @@ PaginaHorarios::PaginaHorarios(QWidget* parent)
     atualizarContagem();
     criarRotulo(*this, "Label1", "horário(s) cadastrado(s)",
                 QPoint(lblContagem_->geometry().right() + 1, horarios->y()));
+
+    // Tab follows the page: the field and its button, then the list and its buttons.
+    encadearTab({cbxIntervalo_, edtHorario_, btnAdicionar_, lbxHorarios_, btnRemover_, btnLimpar_});
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
         executarProtegido([this, agora] { focoMudou(agora); });

@@ -1,6 +1,10 @@
 #include "app/ui/CaixaConfirmacao.h"
 #include "app/ui/CaixaMensagem.h"
+#include "support/ui/Acessibilidade.h"
 #include "support/ui/ModalAnswerer.h"
+
+#include <QApplication>
+#include <map>
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -24,18 +28,92 @@ TEST(CaixaConfirmacao, OnlySimAnswersYes) {
         {click("btnNao"), false, "Não"},
         {click("btnFechar"), false, "close cross"},
         {[](QWidget* box) { box->close(); }, false, "system close"},
+        {[](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); }, false, "Escape"},
         {[](QWidget* box) {
-             QTest::keyClick(box, Qt::Key_Escape);
              QTest::keyClick(box, Qt::Key_Return);
+             QTest::keyClick(box, Qt::Key_Y);
              box->findChild<QAbstractButton*>("btnSim")->click();
          },
-         true, "keys answer nothing"},
+         true, "other keys answer nothing"},
     };
     for (const Case& c : cases) {
         ModalAnswerer answerer;
         answerer.onNextBox(c.act);
         EXPECT_EQ(CaixaConfirmacao::perguntar("Título", "Texto"), c.expected) << c.name;
         EXPECT_EQ(answerer.seen(), QStringList{"Título|Texto"}) << c.name;
+    }
+}
+
+// Tab goes round the box's buttons from the first one; the focused button is pressed with Space,
+// Enter or Return.
+TEST(Caixas, TabVisitsTheButtonsAndTheKeyboardPressesTheFocusedOne) {
+    const struct {
+        bool confirmacao;
+        const char* botao;
+        Qt::Key tecla;
+        bool resposta;
+    } casos[] = {
+        {true, "btnSim", Qt::Key_Space, true},
+        {true, "btnSim", Qt::Key_Return, true},
+        {true, "btnNao", Qt::Key_Enter, false},
+        {true, "btnFechar", Qt::Key_Space, false},
+        {false, "btnFechar", Qt::Key_Return, false},
+        {false, "btnFecharPrincipal", Qt::Key_Space, false},
+    };
+    for (const auto& caso : casos) {
+        ModalAnswerer answerer;
+        QStringList ordem;
+        QWidget* foco = nullptr;
+        answerer.onNextBox([&](QWidget* box) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+            foco = QApplication::focusWidget();
+            ordem = ciclarComTab(foco);
+            QWidget* botao = box->findChild<QWidget*>(caso.botao);
+            botao->setFocus();
+            QTest::keyClick(botao, caso.tecla);
+        });
+        if (caso.confirmacao) {
+            EXPECT_EQ(CaixaConfirmacao::perguntar("Título", "Texto"), caso.resposta) << caso.botao;
+            EXPECT_EQ(ordem, QStringList({"btnNao", "btnSim", "btnFechar"}));
+        } else {
+            CaixaMensagem::mostrar("Título", "Texto");
+            EXPECT_EQ(ordem, QStringList({"btnFechar", "btnFecharPrincipal"}));
+        }
+        EXPECT_EQ(answerer.seen().size(), 1) << caso.botao;
+    }
+}
+
+// A screen reader reads a dialog named by its title, with its text as the description, and every
+// button by what its picture says.
+TEST(Caixas, AreDialogsAScreenReaderReads) {
+    const struct {
+        std::function<void()> mostrar;
+        std::map<QString, QString> botoes;
+    } casos[] = {
+        {[] { CaixaConfirmacao::perguntar("Título", "Texto"); },
+         {{"btnSim", "Sim"}, {"btnNao", "Não"}, {"btnFechar", "Fechar"}}},
+        {[] { CaixaMensagem::mostrar("Título", "Texto"); },
+         {{"btnFechar", "OK"}, {"btnFecharPrincipal", "Fechar"}}},
+    };
+    for (const auto& caso : casos) {
+        ModalAnswerer answerer;
+        answerer.onNextBox([&](QWidget* box) {
+            const Leitura caixa = leitura(box);
+            EXPECT_EQ(caixa.papel, QAccessible::Dialog);
+            EXPECT_EQ(caixa.nome, "Título");
+            EXPECT_EQ(caixa.descricao, "Texto");
+            EXPECT_EQ(leitura(box->findChild<QWidget*>("lblTitulo")).nome, "Título");
+            EXPECT_EQ(leitura(box->findChild<QWidget*>("lblMensagem")).nome, "Texto");
+            for (const auto& [botao, nome] : caso.botoes) {
+                const Leitura lida = leitura(box->findChild<QWidget*>(botao));
+                EXPECT_EQ(lida.papel, QAccessible::Button) << botao.toStdString();
+                EXPECT_EQ(lida.nome, nome) << botao.toStdString();
+            }
+            EXPECT_EQ(controlesSemNome(*box), QStringList());
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        caso.mostrar();
+        EXPECT_EQ(answerer.seen().size(), 1);
     }
 }
 

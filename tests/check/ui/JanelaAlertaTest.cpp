@@ -7,6 +7,7 @@
 #include "support/ArquivoConfiguracao.h"
 #include "support/Controles.h"
 #include "support/PastasDeTeste.h"
+#include "support/ui/Acessibilidade.h"
 #include "support/ui/Alertas.h"
 
 #include <QApplication>
@@ -83,6 +84,21 @@ TEST_F(JanelaAlertaTest, AppearsAboveTheTaskbarWithItsTextWithoutTakingTheFocus)
     EXPECT_TRUE(controle<QTimer>(alerta, "Timer")->isActive());
     EXPECT_TRUE(controle<QTimer>(alerta, "Timer")->isSingleShot());
     EXPECT_EQ(controle<QTimer>(alerta, "Timer")->interval(), 15000);
+}
+
+// Qt drops the alert event on its way to screen readers: the window reads as an alert itself.
+TEST_F(JanelaAlertaTest, ReadsAsAnAlertWithItsMessage) {
+    JanelaAlerta* alerta = criar("Azul", 0x8, true);
+    ASSERT_NE(alerta, nullptr);
+
+    const Leitura janela = leitura(alerta);
+    EXPECT_EQ(janela.papel, QAccessible::AlertMessage);
+    EXPECT_EQ(janela.nome, kTexto);
+    const Leitura fechar = leitura(controle(alerta, "btnFechar"));
+    EXPECT_EQ(fechar.papel, QAccessible::Button);
+    EXPECT_EQ(fechar.nome, "Fechar");
+    EXPECT_EQ(leitura(controle(alerta, "lblLink")).papel, QAccessible::Link);
+    EXPECT_FALSE(leitura(controle(alerta, "lblLink")).nome.isEmpty());
 }
 
 TEST_F(JanelaAlertaTest, FadesInOverTwoSecondsAndRollsInOverOne) {

@@ -1,0 +1,25 @@
+#include "platform/widgets/FocusRing.h"
+
+#include <QPainter>
+#include <QPen>
+
+namespace {
+
+const QColor ringColour(0xf2, 0xa3, 0x3a);
+constexpr qreal ringWidth = 2;
+constexpr qreal radius = 3;
+
+} // namespace
+
+void drawFocusRing(QPainter& painter, const QRect& area) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    const QRectF outer =
+        QRectF(area).adjusted(ringWidth / 2, ringWidth / 2, -ringWidth / 2, -ringWidth / 2);
+    painter.setPen(QPen(ringColour, ringWidth));
+    painter.drawRoundedRect(outer, radius, radius);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRoundedRect(outer.adjusted(1.5, 1.5, -1.5, -1.5), radius - 1, radius - 1);
+    painter.restore();
+}
