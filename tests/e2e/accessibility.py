@@ -9,7 +9,9 @@ from harness.sentinax_ui import (ALERT_SIZE, BOX_CLOSE, BOX_SIZE, CHECK_NOW, CON
 from harness.waiting import wait_for
 from scenarios import PUBLISHER
 
-PAGES = ("access", "notifications", "schedule", "personalisation")
+# The pages in the order of their tabs, with the names the tabs read.
+PAGES = {"access": "Acesso", "notifications": "Notificações", "schedule": "Horários",
+         "personalisation": "Personalizar"}
 # Boxes by their titles, and a part of their messages, which a screen reader must be able to read.
 REFUSED = ("Acesso negado", "OAB, usuário, senha ou UF incorretos")
 SAVE_QUESTION = ("Deseja salvar suas configurações?", "Você alterou dados nesta tela")
@@ -52,6 +54,17 @@ def site_links(tree):
         if tree else []
 
 
+def expect_page_tabs(audit, label, tree, shown):
+    """The four page tabs read as such, in order, the shown page's tab the selected one."""
+    tabs = [node for node in audit.controls(tree)
+            if node.role == audit.reader.role_number("PAGE_TAB")]
+    if [tab.name for tab in tabs] != list(PAGES.values()):
+        audit.fault(label, f"page tabs read {[tab.name for tab in tabs]}", tree)
+        return
+    selected = [tab.name for tab in tabs if "selected" in tab.states]
+    audit.expect(label, selected == [PAGES[shown]], f"selected page tabs: {selected}", tree)
+
+
 def expect_one_password_field(audit, label, tree):
     fields = [node for node in audit.controls(tree)
               if node.role == audit.reader.role_number("PASSWORD_TEXT")]
@@ -87,6 +100,7 @@ def test_accessibility_of_the_main_window(session):
         session.screen.wait_drawn(main)
         label = f"main window's {page} page"
         tree = audit.read(label, main)
+        expect_page_tabs(audit, label, tree, page)
         if page == "access":
             expect_one_password_field(audit, label, tree)
         audit.tab_cycle(label, main, tree)

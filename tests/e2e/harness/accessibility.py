@@ -116,18 +116,22 @@ class Reader:
         return [window for window in found if window is not None]
 
     def find_window(self, pid, window):
-        """The top-level accessible of the process that lies where the X window `window` is
-        shown, with its title as name; None while it is not published."""
+        """The top-level accessible of the process shown where the X window `window` lies: the
+        one named with its title when windows lie on top of each other (a box over the window
+        that opened it); None while it is not published."""
+        placed = []
         for accessible in self.windows(pid):
             try:
                 box = accessible.get_extents(self.atspi.CoordType.SCREEN)
-                if accessible.get_name() == window.title and (
-                        box.x, box.y, box.width, box.height) == (
+                if (box.x, box.y, box.width, box.height) == (
                         window.x, window.y, window.width, window.height):
-                    return accessible
+                    placed.append((accessible.get_name(), accessible))
             except self._gone:
                 continue
-        return None
+        titled = [accessible for name, accessible in placed if name == window.title]
+        if len(titled) == 1:
+            return titled[0]
+        return placed[0][1] if len(placed) == 1 else None
 
     def wait_window(self, pid, window):
         return wait_for(lambda: self.find_window(pid, window), TREE_SECONDS,
