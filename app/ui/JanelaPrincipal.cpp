@@ -138,8 +138,8 @@ void JanelaPrincipal::montarAbas() {
         imgBotoes_[i] = criar<PictureBox>(this, abas[i].faixa, faixa, abas[i].figura);
     for (std::size_t i = 0; i < btnAbas_.size(); ++i) {
         btnAbas_[i] = criar<FlatImageButton>(this, abas[i].botao, abas[i].lugarBotao);
-        btnAbas_[i]->setAccessibleName(abas[i].pagina);
         accessibleRoles::setPageTab(*btnAbas_[i], i == 0);
+        btnAbas_[i]->setAccessibleName(abas[i].pagina);
     }
 }
 
@@ -154,12 +154,12 @@ void JanelaPrincipal::montarPainelDescricao() {
     lblPubNaoVisualizadas_ =
         criarRotulo(criar<QLabel>(pnlDescricao_, "lblPubNaoVisualizadas", QRect(61, 7, 298, 18)),
                     pixelFont("Calibri", 15), "Você possui 10.000 publicações não visualizadas.");
-    lblAbrirSiteQuarix_ = criarRotulo(
-        criar<ClickableLabel>(pnlDescricao_, "lblAbrirSiteQuarix", QRect(371, 7, 208, 18)),
-        pixelFont("Calibri", 15), "Clique aqui para abri-la(s) no site.");
+    auto* link = criar<ClickableLabel>(pnlDescricao_, "lblAbrirSiteQuarix", QRect(371, 7, 208, 18));
+    accessibleRoles::setRole(*link, QAccessible::Link);
+    link->actWithKeyboard();
+    lblAbrirSiteQuarix_ =
+        criarRotulo(link, pixelFont("Calibri", 15), "Clique aqui para abri-la(s) no site.");
     pintarTexto(lblAbrirSiteQuarix_, QColor(34, 66, 160));
-    lblAbrirSiteQuarix_->actWithKeyboard();
-    accessibleRoles::setRole(*lblAbrirSiteQuarix_, QAccessible::Link);
     lblDataPub_ = criarRotulo(criar<QLabel>(pnlDescricao_, "lblDataPub", QRect(61, 29, 184, 14)),
                               pixelFont("Calibri", 12), "Última em 03/09/2009, ás 14:25:00.");
     // The labels fit their texts when the panel is filled, not here: measuring text would load

@@ -50,6 +50,8 @@ QLabel* criarTextoBranco(QLabel* rotulo, const char* nome, const QRect& lugar, b
 
 JanelaAlerta::JanelaAlerta() {
     setObjectName("frmCaixaAlerta");
+    // Qt does not forward the alert event to screen readers: the window says what it is.
+    accessibleRoles::setRole(*this, QAccessible::AlertMessage);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                    Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -60,8 +62,6 @@ JanelaAlerta::JanelaAlerta() {
     setPalette(paleta);
     setAutoFillBackground(true);
     setFont(pixelFont("Tahoma", 11));
-    // Qt does not forward the alert event to screen readers: the window says what it is.
-    accessibleRoles::setRole(*this, QAccessible::AlertMessage);
 
     for (std::size_t i = 0; i < fundos_.size(); ++i)
         fundos_[i] =

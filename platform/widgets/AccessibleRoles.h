@@ -11,7 +11,7 @@ namespace accessibleRoles {
 
 // Read with this role (a window that is an alert, a panel that tells a status, a label that acts
 // as a link) in place of the one Qt gives the widget's class. A widget with a click() slot is
-// pressed through it.
+// pressed through it. Set it before anything else of the widget: Qt keeps what it first read.
 void setRole(QWidget& widget, QAccessible::Role role);
 
 // Read as a page tab, selected while its page is shown.

@@ -88,6 +88,8 @@ PaginaHorarios::PaginaHorarios(QWidget* parent)
     lbxHorarios_->setGeometry(410, 50, 120, 140);
     lbxHorarios_->setEnabled(false);
     lbxHorarios_->setAccessibleName("Horários cadastrados");
+    // A list, unlike the other controls, does not read its hint by itself.
+    lbxHorarios_->setAccessibleDescription(lbxHorarios_->toolTip());
     const auto mudouALista = [this] {
         Q_EMIT alterada();
         Q_EMIT listaAlterada();

@@ -1,4 +1,5 @@
 #include "support/ContaDeTeste.h"
+#include "support/ui/Acessibilidade.h"
 #include "support/ui/ModalAnswerer.h"
 #include "support/ui/Teclado.h"
 
@@ -71,7 +72,7 @@ TEST_F(PrimeiroAcessoTest, ShowsTheLoginFieldsEmpty) {
     EXPECT_EQ(cbxUF()->count(), 28);
     EXPECT_EQ(cbxUF()->currentIndex(), -1);
     EXPECT_EQ(cbxUF()->toolTip(), "Selecione a UF (estado) de sua OAB");
-    EXPECT_EQ(btnOk()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(btnOk()->focusPolicy(), Qt::TabFocus);
     EXPECT_EQ(QApplication::focusWidget(), edtLogin());
 }
 
@@ -86,6 +87,48 @@ TEST_F(PrimeiroAcessoTest, EnterMovesTheFocusAroundTheFieldsAndNeverConfirms) {
         }
     EXPECT_EQ(pedidosDeLogin(), 0);
     EXPECT_TRUE(janela->isVisible());
+}
+
+TEST_F(PrimeiroAcessoTest, TabGoesThroughTheFieldsThenOkAndTheCloseButton) {
+    EXPECT_EQ(ciclarComTab(edtLogin()),
+              QStringList({"edtLogin", "edtSenha", "cbxUF", "btnOk", "btnFechar"}));
+}
+
+// Typing, Tab from field to field and to OK, then Space, Enter or Return on it.
+TEST_F(PrimeiroAcessoTest, TheKeyboardAloneAsksForAccess) {
+    for (const Qt::Key tecla : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        preencher("", "", "");
+        edtLogin()->setFocus();
+        for (const char* texto : {"abc", "s3Cr!t", "SP"}) {
+            digitar(QApplication::focusWidget(), texto);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), btnOk());
+        QTest::keyClick(btnOk(), tecla);
+    }
+    ASSERT_EQ(pedidos.size(), 3);
+    for (const QList<QVariant>& pedido : pedidos)
+        EXPECT_EQ(pedido, (QVariantList{"abc", "s3Cr!t", "SP"}));
+}
+
+TEST_F(PrimeiroAcessoTest, AScreenReaderReadsEachFieldByItsCaption) {
+    EXPECT_EQ(controlesSemNome(*janela), QStringList());
+    const struct {
+        QWidget* controle;
+        QAccessible::Role papel;
+        QString rotulo;
+    } campos[] = {
+        {edtLogin(), QAccessible::EditableText, "OAB ou usuário"},
+        {edtSenha(), QAccessible::EditableText, "Senha"},
+        {cbxUF(), QAccessible::ComboBox, "UF"},
+    };
+    for (const auto& campo : campos) {
+        EXPECT_EQ(leitura(campo.controle).papel, campo.papel);
+        EXPECT_EQ(leitura(campo.controle).rotulo, campo.rotulo);
+    }
+    EXPECT_TRUE(leitura(edtSenha()).estado.passwordEdit);
+    EXPECT_EQ(leitura(btnOk()).nome, "OK");
+    EXPECT_EQ(leitura(btnFechar()).nome, "Fechar");
 }
 
 TEST_F(PrimeiroAcessoTest, FieldsKeepTheCaseTypedAndRefuseWhatTheFileCannotHold) {

@@ -1,6 +1,7 @@
 #include "account/ui/PaginaAcesso.h"
 #include "appearance/ui/PaginaNotificacoes.h"
 #include "appearance/ui/PaginaPersonalizar.h"
+#include "check/DivisaoMensagem.h"
 #include "platform/widgets/FlatImageButton.h"
 #include "platform/widgets/Pictures.h"
 #include "schedule/ui/PaginaHorarios.h"
@@ -9,6 +10,7 @@
 #include "support/EndRequest.h"
 #include "support/JpegDeTeste.h"
 #include "support/PastasDeTeste.h"
+#include "support/ui/Acessibilidade.h"
 #include "support/ui/AguardarCliente.h"
 #include "support/ui/CheckWindowFixture.h"
 
@@ -378,6 +380,192 @@ TEST_F(MainWindowTest, EnterMovesTheFocusAndStillReachesTheFocusedControl) {
 
     EXPECT_EQ(enter.count(), 1);
     EXPECT_EQ(QApplication::focusWidget(), controle<QLineEdit>(janela, "edtSenha"));
+}
+
+// Tab goes through the header, the tabs, the page shown in its own order and the close button,
+// skipping what is disabled.
+TEST_F(MainWindowTest, TabVisitsTheHeaderTheTabsAndTheShownPage) {
+    const QStringList cabecalho{"btnSalvar",       "btnVerificar", "btnAcesso",
+                                "btnNotificacoes", "btnHorarios",  "btnPersonalizar"};
+    const struct {
+        const char* aba;
+        QStringList pagina;
+    } casos[] = {
+        // The account's plan shows the individual access alone.
+        {"btnAcesso", {"edtUsuario", "edtSenha", "cbxUF", "rdbIndividual"}},
+        {"btnNotificacoes",
+         {"rdbAvisoCantoInferior", "cbxAvisoVisivelDurante", "chkAvisoSemPublicacao"}},
+        {"btnHorarios",
+         {"cbxIntervalo", "edtHorario", "btnAdicionar", "lbxHorarios", "btnRemover", "btnLimpar"}},
+        // With no effect and no colour chosen, Tab enters each group at its first button.
+        {"btnPersonalizar", {"rdbDesbotamento", "rdbVermelho", "btnTestar"}},
+    };
+    mostrar();
+    // Every control of the schedule page enabled.
+    auto* intervalo = controle<QComboBox>(janela, "cbxIntervalo");
+    intervalo->setCurrentIndex(5);
+    Q_EMIT intervalo->activated(5);
+    controle<QTimer>(cliente.get(), "Horarios")->stop();
+    for (const auto& caso : casos) {
+        controle<FlatImageButton>(janela, caso.aba)->click();
+        EXPECT_EQ(ciclarComTab(controle(janela, "btnSalvar")).join(' ').toStdString(),
+                  (cabecalho + caso.pagina + QStringList{"btnFechar"}).join(' ').toStdString());
+    }
+    // The arrow keys choose within a group.
+    controle<FlatImageButton>(janela, "btnNotificacoes")->click();
+    controle(janela, "rdbAvisoCantoInferior")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), controle(janela, "rdbAbrirPubNavegador"));
+    EXPECT_TRUE(controle<QRadioButton>(janela, "rdbAbrirPubNavegador")->isChecked());
+    controle<FlatImageButton>(janela, "btnPersonalizar")->click();
+    // The panel's link, once shown, comes before the close button.
+    janela->mostrarPainel({"Você possui 2 publicações não visualizadas.", "Última em ontem."});
+    EXPECT_EQ(ciclarComTab(controle(janela, "btnTestar")).join(' ').toStdString(),
+              (QStringList({"btnTestar", "lblAbrirSiteQuarix", "btnFechar"}) + cabecalho +
+               casos[3].pagina.mid(0, 2))
+                  .join(' ')
+                  .toStdString());
+}
+
+// Ctrl+Tab and Ctrl+PgDn ask for the next tab, Ctrl+Shift+Tab and Ctrl+PgUp the previous one,
+// round the strip, as a click on it does: the page shown may keep itself.
+TEST_F(MainWindowTest, CtrlTabAndCtrlPageKeysChangeThePageAsTheTabsDo) {
+    const struct {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        const char* pagina;
+    } casos[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, "frameNotificacoes1"},
+        {Qt::Key_PageDown, Qt::ControlModifier, "frameNotificacoes1"},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "framePersonalizar1"},
+        {Qt::Key_PageUp, Qt::ControlModifier, "framePersonalizar1"},
+    };
+    mostrar();
+    auto* paginas = controle<QStackedWidget>(janela, "Notebook1");
+    for (const auto& caso : casos) {
+        controle<FlatImageButton>(janela, "btnAcesso")->click();
+        controle(janela, "edtSenha")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), caso.tecla, caso.modificadores);
+        EXPECT_EQ(paginas->currentWidget(), controle(janela, caso.pagina)) << caso.pagina;
+    }
+
+    controle<FlatImageButton>(janela, "btnAcesso")->click();
+    controle<QLineEdit>(janela, "edtSenha")->clear();
+    controle(janela, "edtUsuario")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(caixas.seen().last().startsWith(kCamposIncompletos));
+    EXPECT_EQ(paginas->currentIndex(), 0);
+}
+
+// Enter moves on from a field; on a focused button it presses the button and the focus stays.
+TEST_F(MainWindowTest, EnterPressesTheFocusedTab) {
+    mostrar();
+    QWidget* aba = controle(janela, "btnPersonalizar");
+    aba->setFocus();
+
+    QTest::keyClick(aba, Qt::Key_Return);
+
+    EXPECT_EQ(controle<QStackedWidget>(janela, "Notebook1")->currentWidget(),
+              controle(janela, "framePersonalizar1"));
+    EXPECT_EQ(QApplication::focusWidget(), aba);
+}
+
+// Escape closes the window as its close button does: the question, then into the tray.
+TEST_F(MainWindowTest, EscapeAsksAsTheCloseButtonDoesAndHidesTheWindow) {
+    mostrar();
+    caixas.answer({"btnNao"});
+    controle(janela, "edtSenha")->setFocus();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+    EXPECT_TRUE(caixas.seen().last().startsWith("Você alterou as configurações do programa."));
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_TRUE(controle<QSystemTrayIcon>(janela, "JvTrayIcon")->isVisible());
+}
+
+// What a screen reader reads of the window: every control that takes the focus has a name, the
+// picture buttons their purpose, the fields and choices their captions, the tabs their pages.
+TEST_F(MainWindowTest, AScreenReaderReadsEveryControlByItsPurpose) {
+    mostrar();
+    janela->mostrarPainel({"Você possui 2 publicações não visualizadas.", "Última em ontem."});
+    EXPECT_EQ(controlesSemNome(*janela), QStringList());
+
+    using R = QAccessible::Role;
+    const struct {
+        const char* controle;
+        R papel;
+        QString nome;
+        QString descricao;
+    } casos[] = {
+        {"btnSalvar", R::Button, "Salvar configurações", "Salvar configurações"},
+        {"btnVerificar", R::Button, "Verificar agora",
+         "Verificar publicações agora (Intervalo de 15 minutos)"},
+        {"btnFechar", R::Button, "Fechar", "Fechar Sentinax"},
+        {"btnAcesso", R::PageTab, "Acesso", ""},
+        {"btnNotificacoes", R::PageTab, "Notificações", ""},
+        {"btnHorarios", R::PageTab, "Horários", ""},
+        {"btnPersonalizar", R::PageTab, "Personalizar", ""},
+        {"edtUsuario", R::EditableText, "OAB ou usuário",
+         "Número de sua OAB ou seu nome de usuário"},
+        {"edtSenha", R::EditableText, "Senha", "Digite a senha de acesso"},
+        {"rdbIndividual", R::RadioButton, "Acesso individual (padrão)",
+         "Receba avisos sobre suas publicações apenas"},
+        {"rdbAvisoCantoInferior", R::RadioButton,
+         "Exibir avisos no canto inferior da tela (padrão)",
+         "Veja seus avisos numa pequena caixa informativa"},
+        {"chkAvisoSemPublicacao", R::CheckBox,
+         "Notificar mesmo quando não houver nenhuma publicação",
+         "Receba avisos mesmo que você não tenha tido novas publicações"},
+        {"edtHorario", R::EditableText, "Digite um horário",
+         "Digite o horário em que deseja receber avisos"},
+        {"lbxHorarios", R::List, "Horários cadastrados", "Lista dos horários que você cadastrou"},
+        {"btnAdicionar", R::Button, "Adicionar horário", "Adicionar o horário à lista"},
+        {"rdbVermelho", R::RadioButton, "Vermelho", "Marque para exibir seus avisos com esta cor"},
+        {"btnTestar", R::Button, "Testar",
+         "Exibe um aviso de exemplo com as configurações que você escolheu"},
+        {"lblAbrirSiteQuarix", R::Link, "Clique aqui para abri-la(s) no site.", ""},
+        {"pnlDescricao", R::StatusBar, "", ""},
+    };
+    for (const auto& caso : casos) {
+        const Leitura lida = leitura(controle(janela, caso.controle));
+        EXPECT_EQ(lida.papel, caso.papel) << caso.controle;
+        EXPECT_EQ(lida.nome, caso.nome) << caso.controle;
+        EXPECT_EQ(lida.descricao, caso.descricao) << caso.controle;
+    }
+    // Fields and lists are labelled by their captions; on Linux a list's name is its choice.
+    const struct {
+        const char* controle;
+        R papel;
+        QString rotulo;
+    } legendados[] = {
+        {"edtUsuario", R::EditableText, "OAB ou usuário"},
+        {"edtSenha", R::EditableText, "Senha"},
+        {"cbxUF", R::ComboBox, "UF"},
+        {"rdbIndividual", R::RadioButton, "Acesso individual (padrão)"},
+        {"cbxAvisoVisivelDurante", R::ComboBox, "Manter na tela durante"},
+        {"chkAvisoSemPublicacao", R::CheckBox,
+         "Notificar mesmo quando não houver nenhuma publicação"},
+        {"cbxIntervalo", R::ComboBox, "Notificar a cada"},
+        {"edtHorario", R::EditableText, "Digite um horário"},
+    };
+    for (const auto& caso : legendados) {
+        const Leitura lida = leitura(controle(janela, caso.controle));
+        EXPECT_EQ(lida.papel, caso.papel) << caso.controle;
+        EXPECT_EQ(lida.rotulo, caso.rotulo) << caso.controle;
+    }
+    EXPECT_TRUE(leitura(controle(janela, "edtSenha")).estado.passwordEdit);
+    EXPECT_FALSE(leitura(controle(janela, "edtUsuario")).estado.passwordEdit);
+}
+
+TEST_F(MainWindowTest, TheTabOfThePageShownReadsAsSelected) {
+    mostrar();
+    const char* abas[] = {"btnAcesso", "btnNotificacoes", "btnHorarios", "btnPersonalizar"};
+    for (const char* clicada : {"btnHorarios", "btnAcesso", "btnPersonalizar"}) {
+        controle<FlatImageButton>(janela, clicada)->click();
+        for (const char* aba : abas)
+            EXPECT_EQ(leitura(controle(janela, aba)).estado.selected, QString(aba) == clicada)
+                << clicada << " " << aba;
+    }
 }
 
 // Each tray image comes in every size a tray asks for, drawn for that size.

@@ -134,10 +134,10 @@ TEST_F(PaginaPersonalizarTest, SelectsOnlyExactStoredNames) {
     EXPECT_EQ(efeito(), "Centro");
 }
 
-TEST_F(PaginaPersonalizarTest, TabGoesThroughTheEffectsThenTheColoursInTheirOrder) {
-    const char* ordem[] = {"rdbDesbotamento", "rdbCentro", "rdbEsquerda", "rdbDireita",
-                           "rdbCima",         "rdbBaixo",  "rdbVermelho", "rdbAmarelo",
-                           "rdbVerde",        "rdbAzul",   "rdbLilas",    "rdbPreto"};
+TEST_F(PaginaPersonalizarTest, TabGoesThroughTheEffectsThenTheColoursInTheirOrderThenTheSample) {
+    const char* ordem[] = {"rdbDesbotamento", "rdbCentro",   "rdbEsquerda", "rdbDireita", "rdbCima",
+                           "rdbBaixo",        "rdbVermelho", "rdbAmarelo",  "rdbVerde",   "rdbAzul",
+                           "rdbLilas",        "rdbPreto",    "btnTestar"};
     QWidget* atual = botao(ordem[0]);
     for (std::size_t i = 1; i < std::size(ordem); ++i) {
         atual = atual->nextInFocusChain();
@@ -148,7 +148,7 @@ TEST_F(PaginaPersonalizarTest, TabGoesThroughTheEffectsThenTheColoursInTheirOrde
 TEST_F(PaginaPersonalizarTest, ThePreviewButtonAsksForASampleInTheChosenLook) {
     auto* btnTestar = controle<FlatImageButton>(&pagina, "btnTestar");
     EXPECT_EQ(btnTestar->geometry(), QRect(660, 191, 53, 30));
-    EXPECT_EQ(btnTestar->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(btnTestar->focusPolicy(), Qt::TabFocus);
     EXPECT_EQ(btnTestar->toolTip(),
               "Exibe um aviso de exemplo com as configurações que você escolheu");
 

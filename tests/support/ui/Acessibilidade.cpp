@@ -10,30 +10,38 @@ Leitura leitura(QWidget* controle) {
     if (!interface)
         throw std::logic_error("no accessible interface for " +
                                controle->objectName().toStdString());
+    const auto rotulos = interface->relations(QAccessible::Label);
     return {interface->role(), interface->text(QAccessible::Name),
-            interface->text(QAccessible::Description), interface->state()};
+            interface->text(QAccessible::Description), interface->state(),
+            rotulos.isEmpty() ? QString() : rotulos.first().first->text(QAccessible::Name)};
 }
 
 QStringList controlesSemNome(const QWidget& janela) {
     QStringList semNome;
     for (QWidget* controle : janela.findChildren<QWidget*>())
-        if ((controle->focusPolicy() & Qt::TabFocus) && leitura(controle).nome.isEmpty())
-            semNome << controle->objectName();
+        // A list's popup is a window of its own.
+        if (controle->window() == &janela && (controle->focusPolicy() & Qt::TabFocus) &&
+            leitura(controle).nome.isEmpty())
+            semNome << (controle->objectName().isEmpty() ? controle->metaObject()->className()
+                                                         : controle->objectName());
     return semNome;
 }
 
 QStringList ciclarComTab(QWidget* inicio) {
     // More steps than any window has controls: a chain that never comes back fails, not hangs.
     constexpr int maximoDePassos = 60;
+    // A box that was shown over the window took the activation away.
+    inicio->activateWindow();
+    if (!QTest::qWaitForWindowActive(inicio->window()))
+        return {"window not active"};
     inicio->setFocus(Qt::TabFocusReason);
-    QStringList visitados{QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
-                                                      : QString()};
-    for (int passo = 0; passo < maximoDePassos; ++passo) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* foco = QApplication::focusWidget();
-        if (!foco || foco == inicio)
-            break;
+    QStringList visitados;
+    for (QWidget* foco = QApplication::focusWidget(); foco && visitados.size() < maximoDePassos;
+         foco = QApplication::focusWidget()) {
         visitados << foco->objectName();
+        QTest::keyClick(foco, Qt::Key_Tab);
+        if (QApplication::focusWidget() == inicio)
+            break;
     }
     return visitados;
 }

@@ -12,13 +12,16 @@ struct Leitura {
     QString nome;
     QString descricao;
     QAccessible::State estado;
+    // The name of the label that names it, by its relation (on Linux a list's name is its choice).
+    QString rotulo;
 };
 Leitura leitura(QWidget* controle);
 
-// The object names of the window's controls that take the focus with Tab and have no accessible
-// name, or none at all when every one has a name.
+// The object names (class names where they have none) of the window's controls that take the
+// focus with Tab and have no accessible name, or none at all when every one has a name.
 QStringList controlesSemNome(const QWidget& janela);
 
 // Gives the control the focus, then presses Tab until the focus comes back to it: the object
-// names of the controls visited, the first one included.
+// names of the controls visited, the first one included. Tab enters a group of radio buttons at
+// the one chosen; the arrow keys move within it.
 QStringList ciclarComTab(QWidget* inicio);
