@@ -110,8 +110,8 @@ def test_accessibility_of_the_main_window(session):
     session.screen.click(main, *TABS["notifications"])
     session.screen.wait_drawn(main)
     tree = audit.reader.read(audit.reader.wait_window(client.pid, main))
-    audit.reader.press(next(node for node in audit.controls(tree)
-                            if node.role == audit.reader.role_number("CHECK_BOX")))
+    audit.reader.toggle(next(node for node in audit.controls(tree)
+                             if node.role == audit.reader.role_number("CHECK_BOX")))
     session.screen.click(main, *TABS["schedule"])
     label = "box asking to save a change"
     audit_box(session, audit, client, label, SAVE_QUESTION, CONFIRM_NO)

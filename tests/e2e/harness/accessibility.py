@@ -155,11 +155,13 @@ class Reader:
                 node.children.append(read)
         return node
 
-    @staticmethod
-    def press(node):
-        """The object's first action (a button's press, a check box's toggle), as a screen reader
-        user triggers it."""
+    def toggle(self, node):
+        """A check box's first action, as a screen reader user triggers it; returns once the box
+        has changed (Qt presses a button a moment after it is asked)."""
+        was_checked = "checked" in node.states
         node.accessible.get_action_iface().do_action(0)
+        wait_for(lambda: ("checked" in self.states(node.accessible)) != was_checked,
+                 CALL_SECONDS, f"{node.name!r} toggled")
 
     def labels(self, node):
         """The texts of the labels that say what the object is (its labelled-by relations)."""
