@@ -16,6 +16,7 @@ PAGES = {"access": "Acesso", "notifications": "Notificações", "schedule": "Hor
 REFUSED = ("Acesso negado", "OAB, usuário, senha ou UF incorretos")
 SAVE_QUESTION = ("Deseja salvar suas configurações?", "Você alterou dados nesta tela")
 SITE_LINK_TEXT = "Clique aqui para abri-la(s) no site."
+PASSWORD_CAPTION = "Senha"
 # From the alert to the description panel with its site link.
 PANEL_SECONDS = 10
 
@@ -33,10 +34,10 @@ def start_audited_client(session, account=False):
     return client, Audit(session, accessibility.reader(), client.pid)
 
 
-def audit_box(session, audit, client, label, box, answer):
+def audit_box(session, audit, client, label, title_and_text, answer):
     """A box: a dialog whose message can be read, its controls and Tab cycle, and Escape closing
     it; when Escape does not, the `answer` button closes it so that the audit goes on."""
-    title, text = box
+    title, text = title_and_text
     box = session.screen.wait_window(client.pid, title, BOX_SIZE)
     tree = audit.read(label, box)
     roles = (audit.reader.role_number("DIALOG"), audit.reader.role_number("ALERT"))
@@ -65,21 +66,23 @@ def expect_page_tabs(audit, label, tree, shown):
     audit.expect(label, selected == [PAGES[shown]], f"selected page tabs: {selected}", tree)
 
 
-def expect_one_password_field(audit, label, tree):
-    fields = [node for node in audit.controls(tree)
-              if node.role == audit.reader.role_number("PASSWORD_TEXT")]
-    audit.expect(label, len(fields) == 1,
-                 f"{len(fields)} fields are password fields to AT-SPI, where one should be", tree)
+def expect_password_field(audit, label, tree):
+    """The field captioned Senha, and it alone, is a password field to AT-SPI."""
+    names = [node.name for node in audit.controls(tree)
+             if node.role == audit.reader.role_number("PASSWORD_TEXT")]
+    audit.expect(label, names == [PASSWORD_CAPTION],
+                 f"the password fields to AT-SPI are {names}, not the field "
+                 f"{PASSWORD_CAPTION!r} alone", tree)
 
 
 def test_accessibility_of_the_first_access(session):
-    """The first-access window (its password field one to AT-SPI) and the box that a refused
+    """The first-access window (its password field one to AT-SPI too) and the box that a refused
     access brings."""
     client, audit = start_audited_client(session)
     window = session.screen.wait_window(client.pid, FIRST_ACCESS_TITLE, BOX_SIZE)
     label = "first-access window"
     tree = audit.read(label, window)
-    expect_one_password_field(audit, label, tree)
+    expect_password_field(audit, label, tree)
     audit.tab_cycle(label, window, tree)
 
     session.screen.click(window, *OK_BUTTON)
@@ -102,7 +105,7 @@ def test_accessibility_of_the_main_window(session):
         tree = audit.read(label, main)
         expect_page_tabs(audit, label, tree, page)
         if page == "access":
-            expect_one_password_field(audit, label, tree)
+            expect_password_field(audit, label, tree)
         audit.tab_cycle(label, main, tree)
 
     settings = session.settings / "Sentinax.dat"
