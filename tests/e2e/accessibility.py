@@ -136,5 +136,6 @@ def test_accessibility_of_the_main_window(session):
     audit.finish()
 
 
-# Five windows and four pages, each read and gone through with Tab: a minute on a loaded machine.
+# Seven trees read and six Tab cycles take half a minute on a loaded machine; each fault of the
+# focus (a Tab or an Escape that does nothing) adds its wait.
 test_accessibility_of_the_main_window.seconds = 200
