@@ -7,6 +7,7 @@ namespace {
 
 const QColor ringColour(0xf2, 0xa3, 0x3a);
 constexpr qreal ringWidth = 2;
+constexpr qreal innerWidth = 1.5;
 constexpr qreal radius = 3;
 
 } // namespace
@@ -19,7 +20,8 @@ void drawFocusRing(QPainter& painter, const QRect& area) {
         QRectF(area).adjusted(ringWidth / 2, ringWidth / 2, -ringWidth / 2, -ringWidth / 2);
     painter.setPen(QPen(ringColour, ringWidth));
     painter.drawRoundedRect(outer, radius, radius);
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawRoundedRect(outer.adjusted(1.5, 1.5, -1.5, -1.5), radius - 1, radius - 1);
+    painter.setPen(QPen(Qt::white, innerWidth));
+    const qreal inset = ringWidth / 2 + innerWidth / 2;
+    painter.drawRoundedRect(outer.adjusted(inset, inset, -inset, -inset), radius - 1, radius - 1);
     painter.restore();
 }
