@@ -1,5 +1,6 @@
 #include "app/ui/CaixaConfirmacao.h"
 #include "app/ui/CaixaMensagem.h"
+#include "app/ui/JanelaDownload.h"
 #include "support/ui/Acessibilidade.h"
 #include "support/ui/ModalAnswerer.h"
 
@@ -8,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -115,6 +117,27 @@ TEST(Caixas, AreDialogsAScreenReaderReads) {
         caso.mostrar();
         EXPECT_EQ(answerer.seen().size(), 1);
     }
+}
+
+// The download's window reads as a dialog with named buttons, Tab goes round them and Escape asks
+// to cancel, as "Cancelar" does.
+TEST(JanelaDownload, IsADialogUsedWithTheKeyboard) {
+    JanelaDownload janela("instalador.exe");
+    QSignalSpy cancelamentos(&janela, &JanelaDownload::cancelamentoPedido);
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+
+    EXPECT_EQ(leitura(&janela).papel, QAccessible::Dialog);
+    EXPECT_EQ(leitura(&janela).nome, "Baixando a atualização");
+    EXPECT_EQ(controlesSemNome(janela), QStringList());
+    EXPECT_EQ(leitura(janela.findChild<QWidget*>("btnCancelar")).nome, "Cancelar");
+    EXPECT_EQ(ciclarComTab(janela.findChild<QWidget*>("btnCancelar")),
+              QStringList({"btnCancelar", "btnFecharPrincipal"}));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(cancelamentos.count(), 2);
 }
 
 TEST(CaixaMensagem, EscapeClosesItAndEnterDoesNot) {

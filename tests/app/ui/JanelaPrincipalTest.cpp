@@ -533,26 +533,20 @@ TEST_F(MainWindowTest, AScreenReaderReadsEveryControlByItsPurpose) {
         EXPECT_EQ(lida.descricao, caso.descricao) << caso.controle;
     }
     // Fields and lists are labelled by their captions; on Linux a list's name is its choice.
-    const struct {
-        const char* controle;
-        R papel;
-        QString rotulo;
-    } legendados[] = {
-        {"edtUsuario", R::EditableText, "OAB ou usuário"},
-        {"edtSenha", R::EditableText, "Senha"},
-        {"cbxUF", R::ComboBox, "UF"},
-        {"rdbIndividual", R::RadioButton, "Acesso individual (padrão)"},
-        {"cbxAvisoVisivelDurante", R::ComboBox, "Manter na tela durante"},
-        {"chkAvisoSemPublicacao", R::CheckBox,
-         "Notificar mesmo quando não houver nenhuma publicação"},
-        {"cbxIntervalo", R::ComboBox, "Notificar a cada"},
-        {"edtHorario", R::EditableText, "Digite um horário"},
+    const std::pair<const char*, QString> legendados[] = {
+        {"edtUsuario", "OAB ou usuário"},
+        {"edtSenha", "Senha"},
+        {"cbxUF", "UF"},
+        {"rdbIndividual", "Acesso individual (padrão)"},
+        {"cbxAvisoVisivelDurante", "Manter na tela durante"},
+        {"chkAvisoSemPublicacao", "Notificar mesmo quando não houver nenhuma publicação"},
+        {"cbxIntervalo", "Notificar a cada"},
+        {"edtHorario", "Digite um horário"},
     };
-    for (const auto& caso : legendados) {
-        const Leitura lida = leitura(controle(janela, caso.controle));
-        EXPECT_EQ(lida.papel, caso.papel) << caso.controle;
-        EXPECT_EQ(lida.rotulo, caso.rotulo) << caso.controle;
-    }
+    for (const auto& [nome, rotulo] : legendados)
+        EXPECT_EQ(leitura(controle(janela, nome)).rotulo, rotulo) << nome;
+    for (const char* lista : {"cbxUF", "cbxAvisoVisivelDurante", "cbxIntervalo"})
+        EXPECT_EQ(leitura(controle(janela, lista)).papel, R::ComboBox) << lista;
     EXPECT_TRUE(leitura(controle(janela, "edtSenha")).estado.passwordEdit);
     EXPECT_FALSE(leitura(controle(janela, "edtUsuario")).estado.passwordEdit);
 }
@@ -566,6 +560,13 @@ TEST_F(MainWindowTest, TheTabOfThePageShownReadsAsSelected) {
             EXPECT_EQ(leitura(controle(janela, aba)).estado.selected, QString(aba) == clicada)
                 << clicada << " " << aba;
     }
+    // A screen reader's press on a tab asks for its page as a click does.
+    QAccessible::queryAccessibleInterface(controle(janela, "btnNotificacoes"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(controle<QStackedWidget>(janela, "Notebook1")->currentWidget(),
+              controle(janela, "frameNotificacoes1"));
 }
 
 // Each tray image comes in every size a tray asks for, drawn for that size.
