@@ -15,6 +15,7 @@ packages=(
   libglib2.0-dev gsettings-desktop-schemas dconf-service dconf-gsettings-backend
   python3-dbus python3-gi
   lintian appstream desktop-file-utils man-db
+  at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 missing=()

@@ -14,6 +14,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
+import accessibility  # noqa: E402
 import scenarios  # noqa: E402
 import walkthrough  # noqa: E402
 from harness.session import Session, Skipped  # noqa: E402
@@ -23,6 +24,8 @@ SKIPPED = 77  # ctest's SKIP_RETURN_CODE
 # Below ctest's timeout, so that a stuck run still leaves its screenshot and stops its processes.
 # A scenario that repeats its steps sets a longer limit of its own (a `seconds` attribute).
 RUN_SECONDS = 110
+# Each module's test_* functions are scenarios.
+SCENARIO_MODULES = (scenarios, accessibility)
 
 
 def absolute(path):
@@ -47,9 +50,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     modes = parser.add_subparsers(dest="mode", required=True)
-    names = sorted(name[len("test_"):] for name in dir(scenarios) if name.startswith("test_"))
+    found = {name[len("test_"):]: getattr(module, name)
+             for module in SCENARIO_MODULES for name in dir(module) if name.startswith("test_")}
     scenario = modes.add_parser("scenario")
-    scenario.add_argument("name", choices=names)
+    scenario.add_argument("name", choices=sorted(found))
     scenario.add_argument("--failures", required=True, type=absolute)
     scenario.add_argument("--build", required=True, type=absolute,
                           help="the build folder, which some scenarios install from")
@@ -69,7 +73,7 @@ def main():
     signal.signal(signal.SIGTERM, on_termination)
     signal.signal(signal.SIGHUP, on_termination)
     if args.mode == "scenario":
-        scenario = getattr(scenarios, f"test_{args.name}")
+        scenario = found[args.name]
         signal.signal(signal.SIGALRM, on_alarm)
         signal.alarm(getattr(scenario, "seconds", RUN_SECONDS))
         try:
