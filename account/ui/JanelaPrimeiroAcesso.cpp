@@ -2,6 +2,7 @@
 
 #include "account/ui/ControlesAcesso.h"
 #include "platform/ExecucaoProtegida.h"
+#include "platform/widgets/AccessibleRoles.h"
 #include "platform/widgets/CentrarNaTela.h"
 #include "platform/widgets/DefinidoPeloEscritorio.h"
 #include "platform/widgets/FlatImageButton.h"
@@ -18,6 +19,8 @@
 
 JanelaPrimeiroAcesso::JanelaPrimeiroAcesso() {
     setObjectName("frmPrimeiroAcesso");
+    // A plain widget reads as a filler; a screen reader must know it is the window.
+    accessibleRoles::setRole(*this, QAccessible::Window);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QApplication::applicationName());
     setFixedSize(372, 222);

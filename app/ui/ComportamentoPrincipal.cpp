@@ -171,6 +171,9 @@ void JanelaPrincipal::setVisible(bool visivel) {
     if (visivel) {
         montarControles();
         Q_EMIT paginasNecessarias();
+        // Keyboard users start where Tab starts: a key pressed at once must not close the window.
+        if (!focusWidget())
+            btnSalvar_->setFocus(Qt::OtherFocusReason);
     }
     QWidget::setVisible(visivel);
 }

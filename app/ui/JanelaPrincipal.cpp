@@ -46,6 +46,8 @@ Rotulo* criarRotulo(Rotulo* rotulo, const QFont& fonte, const QString& texto) {
 JanelaPrincipal::JanelaPrincipal(std::function<bool()> bandejaDisponivel)
     : bandejaDisponivel_(std::move(bandejaDisponivel)) {
     setObjectName("TfrmClienteQuarixAlerta");
+    // A plain widget reads as a filler; a screen reader must know it is the window.
+    accessibleRoles::setRole(*this, QAccessible::Window);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFixedSize(largura, altura);
     setWindowTitle("Sentinax - Módulo Cliente");

@@ -127,6 +127,7 @@ TEST_F(PrimeiroAcessoTest, AScreenReaderReadsEachFieldByItsCaption) {
         EXPECT_EQ(leitura(campo.controle).rotulo, campo.rotulo);
     }
     EXPECT_TRUE(leitura(edtSenha()).estado.passwordEdit);
+    EXPECT_EQ(leitura(janela.get()).papel, QAccessible::Window);
     EXPECT_EQ(leitura(btnOk()).nome, "OK");
     EXPECT_EQ(leitura(btnFechar()).nome, "Fechar");
 }

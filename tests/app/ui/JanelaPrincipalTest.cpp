@@ -406,6 +406,8 @@ TEST_F(MainWindowTest, TabVisitsTheHeaderTheTabsAndTheShownPage) {
         {"btnPersonalizar", {"rdbDesbotamento", "rdbVermelho", "btnTestar"}},
     };
     mostrar();
+    // Shown, the window waits where Tab starts: a key pressed at once must not close it.
+    EXPECT_EQ(QApplication::focusWidget(), controle(janela, "btnSalvar"));
     // Every control of the schedule page enabled.
     auto* intervalo = controle<QComboBox>(janela, "cbxIntervalo");
     intervalo->setCurrentIndex(5);
@@ -492,6 +494,7 @@ TEST_F(MainWindowTest, EscapeAsksAsTheCloseButtonDoesAndHidesTheWindow) {
 // picture buttons their purpose, the fields and choices their captions, the tabs their pages.
 TEST_F(MainWindowTest, AScreenReaderReadsEveryControlByItsPurpose) {
     mostrar();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(janela)->role(), QAccessible::Window);
     janela->mostrarPainel({"Você possui 2 publicações não visualizadas.", "Última em ontem."});
     EXPECT_EQ(controlesSemNome(*janela), QStringList());
 
