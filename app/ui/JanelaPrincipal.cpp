@@ -67,6 +67,8 @@ void JanelaPrincipal::montarControles() {
     if (controlesMontados_)
         return;
     controlesMontados_ = true;
+    // Only now: a control that takes the focus makes the hidden window set up its fonts at start.
+    lblAbrirSiteQuarix_->actWithKeyboard();
     montarCabecalho();
     montarAbas();
     pilhaPaginas_ = criar<QStackedWidget>(this, "Notebook1", QRect(17, 168, 725, 233));
@@ -158,7 +160,6 @@ void JanelaPrincipal::montarPainelDescricao() {
                     pixelFont("Calibri", 15), "Você possui 10.000 publicações não visualizadas.");
     auto* link = criar<ClickableLabel>(pnlDescricao_, "lblAbrirSiteQuarix", QRect(371, 7, 208, 18));
     accessibleRoles::setRole(*link, QAccessible::Link);
-    link->actWithKeyboard();
     lblAbrirSiteQuarix_ =
         criarRotulo(link, pixelFont("Calibri", 15), "Clique aqui para abri-la(s) no site.");
     pintarTexto(lblAbrirSiteQuarix_, QColor(34, 66, 160));
